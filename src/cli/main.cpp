@@ -1,0 +1,41 @@
+#include "cli/CliCommands.h"
+
+#include "core/Errors.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+} // namespace
+
+int main(int argc, char **argv) {
+    CLI::App app{"qorexport-cli: reads QOR-Precision ASCII export files and writes them in the "
+                 "formats of loudspeaker design programs."};
+    app.require_subcommand(1);
+    const qorcli::CommandRun runRead = qorcli::AddReadCommand(app);
+    const qorcli::CommandRun runConvert = qorcli::AddConvertCommand(app);
+    const qorcli::CommandRun runPlot = qorcli::AddPlotCommand(app);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp &help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError &error) {
+        app.exit(error);
+        return ExitUsage;
+    }
+
+    try {
+        if (app.got_subcommand("read"))
+            return runRead();
+        if (app.got_subcommand("convert"))
+            return runConvert();
+        return runPlot();
+    } catch (const qor::CommandError &error) {
+        qorcli::PrintError(qor::ErrorBoxText(error.what()));
+        return ExitFailure;
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The failures a command can end with. Each is thrown where it happens and reported in
+// one place by each program (the window's error box, the command line's stderr line).
+// Messages are texts in the system's 8-bit code page (Windows-1252), like every text here.
+#include <stdexcept>
+#include <string>
+
+namespace qor {
+
+// Base of every failure that ends a command with a message for the user.
+class CommandError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A failed open, read, write, flush or close. Carries the platform I/O code
+// (2 file not found, 3 invalid name, 4 too many open files, 5 access denied,
+// 100 read beyond end of file, 101 disk full, 106 invalid numeric input, or any other number).
+class IoError : public CommandError {
+  public:
+    explicit IoError(int code);
+    int code() const noexcept { return code_; }
+
+  private:
+    int code_;
+};
+
+// Maps an errno value of the operating system to the platform I/O code.
+int IoCodeFromErrno(int err) noexcept;
+
+// A value text with a decimal mark that breaks the conversion rules.
+class InvalidNumberError : public CommandError {
+  public:
+    explicit InvalidNumberError(const std::string &valueText);
+};
+
+// A value beyond the double-precision range.
+class OverflowError : public CommandError {
+  public:
+    OverflowError();
+};
+
+// The text of the error box: the message, plus a full stop when its last byte sorts after ".".
+std::string ErrorBoxText(const std::string &message);
+
+} // namespace qor

@@ -1,0 +1,29 @@
+#pragma once
+// An export command without its dialogs: build the rows of a format from the data list, then
+// write them to the chosen file (and, with the split option, to one file per curve).
+#include "core/ExportFormats.h"
+#include "core/SessionStore.h"
+
+#include <string>
+#include <vector>
+
+namespace qor {
+
+enum class BuildOutcome { Go, Stop };
+
+// Clears the output list and fills it from the data list with the format's row builder.
+// Stop: a data line holds more than two values (two-column builder only); the caller shows
+// the slot TooManyColumnsMessage and ends the command. Throws InvalidNumberError/OverflowError.
+BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format);
+
+// Writes the output list to fileName: header line, rows, curve files with the split option.
+// Returns the names of the files written, in order. Throws IoError; files finished before the
+// error stay as written, and the file being written is closed.
+std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
+                                     const std::string &fileName);
+
+// The name a save dialog makes of a typed name: "." and the default extension appended when
+// the name's last part has no extension.
+std::string WithDefaultExtension(const std::string &name, std::string_view defaultExtension);
+
+} // namespace qor

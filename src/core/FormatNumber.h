@@ -1,0 +1,26 @@
+#pragma once
+// Number rendering: one value text of a data line becomes the fixed-width text of an output
+// column. Uses std::from_chars / std::to_chars only, so no C locale can change a result.
+#include <string>
+#include <string_view>
+
+namespace qor {
+
+struct NumberSettings {
+    char systemSeparator = '.'; // "." or ","; any other character counts as "."
+    bool decimalComma = false;  // the decimal comma option: a comma as the mark of the result
+};
+
+// Converts a text to a number by the conversion rules (blanks, sign, digits, the given
+// separator and digits, exponent, blanks). Throws InvalidNumberError for text that breaks
+// the rules and OverflowError for a value beyond the double range.
+double ParseNumber(std::string_view text, char separator);
+
+// Renders valueText in a field of `width` characters before the decimal mark with `digits`
+// decimals, rounded half away from zero to at most five significant digits. A text without a
+// decimal mark that is still a valid number renders like the same number with one; any other
+// text without a mark gives the empty text. Throws InvalidNumberError or OverflowError.
+std::string FormatNumber(std::string_view valueText, int width, int digits,
+                         const NumberSettings &settings);
+
+} // namespace qor

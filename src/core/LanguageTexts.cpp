@@ -1,0 +1,72 @@
+#include "core/LanguageTexts.h"
+
+#include "core/Cp1252.h"
+
+#include <string>
+
+namespace qor {
+namespace {
+
+const LanguageTexts German{
+    .datei = "&Datei",
+    .openQorFile = "QOR-Datei ö&ffnen",
+    .exportData = "Daten-E&xport",
+    .closeProgram = "Programm be&enden",
+    .edit = "&Bearbeiten",
+    .splitData = "Daten nach Kurven &aufteilen",
+    .help = "&Hilfe",
+    .workingWith = "&Arbeiten mit QOR-Export",
+    .headerLabels = {"Parameter: ", "Überschrift: ", "Datum: ", "Messtyp: ", "Eingang: ",
+                     "Ausgang: ", "Einheiten: ", "Name: "},
+    .originalFile = "Originaldatei",
+    .data = "Daten",
+    .outputFile = "Ausgabedatei",
+    .dataLines = "Datenreihen",
+    .decimalMark = "Dezimaltrennung",
+    .point = "Punkt ( . )",
+    .quitQuestion = "Programm wirklich beenden?",
+    .tooManyColumns =
+        "Die Quelldatei hat mehr als 2 Parameter !\n\rBitte wählen Sie ein anderes Ausgabeformat.",
+    .helpBox = "Hilfe",
+    .find = "&Suchen",
+    .closeHelp = "Hilfe &beenden",
+};
+
+const LanguageTexts English{
+    .datei = "&File",
+    .openQorFile = "&Open QOR file",
+    .exportData = "E&xport Data",
+    .closeProgram = "&Close Program",
+    .edit = "&Edit",
+    .splitData = "&Split Data into Plots",
+    .help = "&Help",
+    .workingWith = "&Working with QOR-Export",
+    .headerLabels = {"Parameters: ", "Head line: ", "Date: ", "Measure type: ", "Input: ",
+                     "Output: ", "Values: ", "Name: "},
+    .originalFile = "Original file",
+    .data = "Data",
+    .outputFile = "Output file",
+    .dataLines = "Data lines",
+    .decimalMark = "Decimal point",
+    .point = "Point ( . )",
+    .quitQuestion = "Really Quit Program?",
+    .tooManyColumns = "The source file contains more than 2 parameters !\n\rPlease choose a "
+                      "different output format.",
+    .helpBox = "Help",
+    .find = "&Find",
+    .closeHelp = "&Close Help",
+};
+
+} // namespace
+
+const LanguageTexts &TextsFor(Language language) {
+    return language == Language::German ? German : English;
+}
+
+void ApplyLanguageSlots(SessionStore &store, Language language) {
+    const LanguageTexts &texts = TextsFor(language);
+    store[QuitQuestion] = Utf8ToCp1252(texts.quitQuestion);
+    store[TooManyColumnsMessage] = Utf8ToCp1252(texts.tooManyColumns);
+}
+
+} // namespace qor

@@ -1,0 +1,64 @@
+#pragma once
+// The working data that every command of the window shares, from the window's creation to
+// the program's end. Nothing here is saved between runs.
+#include "core/TextFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qor {
+
+using TextList = std::vector<std::string>;
+
+inline constexpr int LineTableSize = 32722;
+// The reader takes at most this many lines into the raw list.
+inline constexpr int RawLineCapacity = 32700;
+
+// Named entries of the line table, each at its fixed index. Entry 32713 belongs to no slot.
+enum Slot : int {
+    CurveLabel = 32710,
+    QuitQuestion = 32711,
+    TooManyColumnsMessage = 32712,
+    ParametersText = 32714,
+    HeadlineText = 32715,
+    DateText = 32716,
+    TypeText = 32717,
+    InputText = 32718,
+    OutputText = 32719,
+    UnitsText = 32720,
+    CurveName = 32721,
+};
+
+// The eight header slots, in the order the header bars show them.
+inline constexpr Slot HeaderSlots[] = {ParametersText, HeadlineText, DateText, TypeText,
+                                       InputText,      OutputText,   UnitsText, CurveName};
+
+struct SessionStore {
+    std::string CurrentFileName;
+    std::vector<std::string> LineTable = std::vector<std::string>(LineTableSize);
+    TextFile WorkFile;
+    std::int32_t PlotXMin = 0;
+    std::int32_t PlotXMax = 0;
+    std::int32_t PlotYMin = 0;
+    std::int32_t PlotYMax = 0;
+    std::int32_t LastDataIndex = 0;
+    TextList RawList;
+    TextList DataList;
+    TextList OutputList;
+    bool DecimalComma = false; // the decimal comma option
+    bool Split = false;        // the split option
+    // The first character of the system's decimal symbol, mirrored here by the program at start
+    // and whenever the regional settings change.
+    char SystemDecimalSeparator = '.';
+
+    std::string &operator[](Slot slot) { return LineTable[static_cast<std::size_t>(slot)]; }
+    const std::string &operator[](Slot slot) const {
+        return LineTable[static_cast<std::size_t>(slot)];
+    }
+};
+
+// A curve marker is any entry whose first character is an upper-case "V".
+inline bool IsCurveMarker(const std::string &entry) { return !entry.empty() && entry[0] == 'V'; }
+
+} // namespace qor

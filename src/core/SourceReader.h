@@ -1,0 +1,24 @@
+#pragma once
+// Reads a measurement export file into the session store: the examined lines into the raw list,
+// curve markers and data lines into the data list, the header blocks into the header slots.
+#include "core/SessionStore.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qor {
+
+struct ReadReport {
+    // The line number the window shows in Edit2: set at every pass, empty when no pass ran.
+    std::optional<std::int32_t> lineIndex;
+    // True when the raw list reached its capacity before the end of the file.
+    bool truncated = false;
+};
+
+// Runs the read once a file was chosen: clears the three lists and the header slots, sets
+// CurrentFileName, reads, closes the file and sets LastDataIndex. `report` is updated as the
+// read goes, so it holds the last line number also when an IoError ends the read.
+void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report);
+
+} // namespace qor
