@@ -114,7 +114,7 @@ std::string Rendered(double value, int width, int digits, bool decimalComma) {
 } // namespace
 
 double ParseNumber(std::string_view text, char separator) {
-    const std::size_t mark = text.find(separator);
+    const std::size_t mark = text.find(WorkingSeparator(separator));
     return HeldValue(ConvertNumber(text, mark), text, std::string_view::npos, separator);
 }
 

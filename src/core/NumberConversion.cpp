@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <system_error>
 
 namespace qor {
@@ -18,6 +19,14 @@ constexpr int KeptDigits = 800;
 constexpr long long SmallestExponent = -400;
 constexpr long long LargestExponent = 4932;
 
+// Short numbers skip the text conversion: integers below 2^53 and powers of ten up to 1E22 are
+// exact doubles, so one multiplication or division of them is already the nearest double.
+constexpr int FastDigits = 19; // fit a 64-bit integer
+constexpr std::uint64_t FastMantissaLimit = std::uint64_t{1} << 53;
+constexpr std::array<double, 23> ExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The exponent digits are taken only while the exponent read so far is below this.
 constexpr int ExponentDigitLimit = 500;
 
@@ -32,7 +41,7 @@ class DecimalDigits {
         if (count_ == 0 && c == '0')
             return;
         if (count_ < KeptDigits)
-            digits_[static_cast<std::size_t>(count_++)] = c;
+            KeepDigit(c);
         else
             DropDigit(c, 1);
     }
@@ -43,7 +52,7 @@ class DecimalDigits {
             return;
         }
         if (count_ < KeptDigits) {
-            digits_[static_cast<std::size_t>(count_++)] = c;
+            KeepDigit(c);
             --scale_;
         } else {
             DropDigit(c, 0);
@@ -56,6 +65,8 @@ class DecimalDigits {
     Conversion Magnitude() {
         if (count_ == 0)
             return {ConversionStatus::Number, 0.0};
+        if (IsShort())
+            return {ConversionStatus::Number, ShortValue()};
         int length = count_;
         long long scale = scale_;
         if (dropped_) {
@@ -71,9 +82,28 @@ class DecimalDigits {
     }
 
   private:
+    void KeepDigit(char c) {
+        if (count_ < FastDigits)
+            mantissa_ = mantissa_ * 10 + static_cast<std::uint64_t>(c - '0');
+        digits_[static_cast<std::size_t>(count_++)] = c;
+    }
+
     void DropDigit(char c, long long scaleStep) {
         dropped_ = dropped_ || c != '0';
         scale_ += scaleStep;
+    }
+
+    bool IsShort() const {
+        const auto lastPower = static_cast<long long>(ExactPowersOfTen.size()) - 1;
+        return count_ <= FastDigits && !dropped_ && mantissa_ <= FastMantissaLimit &&
+               scale_ >= -lastPower && scale_ <= lastPower;
+    }
+
+    double ShortValue() const {
+        const auto mantissa = static_cast<double>(mantissa_);
+        const double power =
+            ExactPowersOfTen[static_cast<std::size_t>(scale_ < 0 ? -scale_ : scale_)];
+        return scale_ < 0 ? mantissa / power : mantissa * power;
     }
 
     Conversion Convert(int length, long long scale, long long leading) {
@@ -95,6 +125,7 @@ class DecimalDigits {
     // Kept digits, the digit for dropped ones, "e" and the scale.
     std::array<char, KeptDigits + 32> digits_;
     int count_ = 0;
+    std::uint64_t mantissa_ = 0; // the first FastDigits kept digits
     long long scale_ = 0;
     bool dropped_ = false;
 };

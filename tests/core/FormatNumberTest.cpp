@@ -54,9 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Exact ties go away from zero.
         Case{"125.125", 5, 2, false, "  125.13"}, Case{"-45.25", 6, 1, false, "   -45.3"},
         Case{"-0.00005", 6, 4, false, "    -0.0001"}, Case{"0.00005", 6, 4, false, "     0.0001"},
-        // Ties are judged on the 18-digit form of the double: 0.15 is 0.149999999999999994...,
-        // 0.01405 is 0.0140499999999999999888..., which 18 digits write as 0.0140500000...
-        Case{"0.15", 6, 1, false, "     0.1"}, Case{"0.01405", 6, 4, false, "     0.0141"},
+        // Ties are judged on the 18-digit form of the double: 1.45 is 1.44999999999999996 in
+        // 18 digits (1.4500000000000000 in 17), 0.105 is 0.104999999999999996; 0.01405 is
+        // 0.01404999999999999998889..., which 18 digits write as 0.0140500000000000000.
+        Case{"1.45", 6, 1, false, "     1.4"}, Case{"0.105", 5, 2, false, "    0.10"},
+        Case{"0.01405", 6, 4, false, "     0.0141"},
         // Five significant digits at most; later positions print as 0.
         Case{"99.99949", 6, 4, false, "    99.9990"}, Case{"99999.4", 6, 4, false, " 99999.0000"},
         Case{"0.000123456", 6, 4, false, "     0.0001"},

@@ -17,6 +17,10 @@ struct ValidCase {
     double expected;
 };
 
+void PrintTo(const ValidCase &c, std::ostream *os) {
+    *os << '"' << c.text << "\" '" << c.separator << "'";
+}
+
 class ParseNumberValid : public testing::TestWithParam<ValidCase> {};
 
 TEST_P(ParseNumberValid, GivesTheNearestDouble) {
@@ -31,21 +35,23 @@ const std::string ManyZeros(900, '0');
 INSTANTIATE_TEST_SUITE_P(
     Pieces, ParseNumberValid,
     testing::Values(
-        ValidCase{"1.5", '.', 1.5}, ValidCase{"1,5", ',', 1.5}, ValidCase{"  -2.25  ", '.', -2.25},
-        ValidCase{"+.5", '.', 0.5}, ValidCase{"5.", '.', 5.0}, ValidCase{".", '.', 0.0},
-        ValidCase{"-.", '.', 0.0}, ValidCase{"-0.000", '.', 0.0}, ValidCase{"-0E5", '.', 0.0},
-        ValidCase{"17", '.', 17.0}, ValidCase{"0.1", '.', 0.1}, ValidCase{"85.345", '.', 85.345},
-        ValidCase{"1E", '.', 1.0}, ValidCase{"1e+", '.', 1.0}, ValidCase{"2e-", '.', 2.0},
-        ValidCase{".E5", '.', 0.0}, ValidCase{"1.5e3", '.', 1500.0}, ValidCase{"15E-1 ", '.', 1.5},
-        ValidCase{"1E0000000000005", '.', 1e5}, ValidCase{"0001200.0500", '.', 1200.05},
-        ValidCase{"123.456E-2", '.', 1.23456}, ValidCase{"1E-4999", '.', 0.0},
-        ValidCase{"1E308", '.', 1e308},
+        ValidCase{"1.5", '.', 1.5}, ValidCase{"1,5", ',', 1.5}, ValidCase{"1.5", ';', 1.5},
+        ValidCase{"  -2.25  ", '.', -2.25}, ValidCase{"+.5", '.', 0.5}, ValidCase{"5.", '.', 5.0},
+        ValidCase{".", '.', 0.0}, ValidCase{"-.", '.', 0.0}, ValidCase{"-0.000", '.', 0.0},
+        ValidCase{"-0E5", '.', 0.0}, ValidCase{"17", '.', 17.0}, ValidCase{"0.1", '.', 0.1},
+        ValidCase{"85.345", '.', 85.345}, ValidCase{"1E", '.', 1.0}, ValidCase{"1e+", '.', 1.0},
+        ValidCase{"2e-", '.', 2.0}, ValidCase{".E5", '.', 0.0}, ValidCase{"1.5e3", '.', 1500.0},
+        ValidCase{"15E-1 ", '.', 1.5}, ValidCase{"1E0000000000005", '.', 1e5},
+        ValidCase{"0001200.0500", '.', 1200.05}, ValidCase{"123.456E-2", '.', 1.23456},
+        ValidCase{"1E-4999", '.', 0.0}, ValidCase{"1E308", '.', 1e308},
         ValidCase{"1.7976931348623157E308", '.', std::numeric_limits<double>::max()},
         // Values too small for a double become the nearest denormal or zero.
         ValidCase{"4.9406564584124654E-324", '.', std::numeric_limits<double>::denorm_min()},
         ValidCase{"2.4703282292062328E-324", '.', std::numeric_limits<double>::denorm_min()},
         ValidCase{"-2.4703282292062327E-324", '.', 0.0},
         ValidCase{"2.2250738585072014E-308", '.', std::numeric_limits<double>::min()},
+        // 2^53 + 3 tenths: the digits must not pass through a double before the division.
+        ValidCase{"900719925474099.5", '.', 900719925474099.5},
         // Many digits: 2^53 + 1 is a tie that goes to even, any later digit above it rounds up.
         ValidCase{"9007199254740993", '.', 9007199254740992.0},
         ValidCase{"9007199254740993." + ManyZeros, '.', 9007199254740992.0},
@@ -58,6 +64,10 @@ struct InvalidCase {
     std::string text;
     char separator;
 };
+
+void PrintTo(const InvalidCase &c, std::ostream *os) {
+    *os << '"' << c.text << "\" '" << c.separator << "'";
+}
 
 class ParseNumberInvalid : public testing::TestWithParam<InvalidCase> {};
 
