@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,15 +28,32 @@ constexpr int FileNotOpenForOutput = 105;
     throw IoError(IoCodeFromErrno(err));
 }
 
+bool EndsLineOrFile(char c) noexcept {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= EndOfFileMark &&
+           (byte == CarriageReturn || byte == LineFeed || byte == EndOfFileMark);
+}
+
 // The first byte in [p, end) that ends a line or the file, or `end`. The three bytes all lie
-// at or below 26, so most bytes are passed with one comparison.
+// below 27, so eight bytes at a time are passed over while none of them does.
 const char *FindLineStop(const char *p, const char *end) noexcept {
-    for (; p != end; ++p) {
-        const auto byte = static_cast<unsigned char>(*p);
-        if (byte <= EndOfFileMark &&
-            (byte == CarriageReturn || byte == LineFeed || byte == EndOfFileMark))
-            return p;
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t HighBits = Ones * 0x80;
+    constexpr std::uint64_t Limit = Ones * (EndOfFileMark + 1);
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (((word - Limit) & ~word & HighBits) == 0) {
+            p += 8;
+            continue;
+        }
+        for (const char *stop = p + 8; p != stop; ++p)
+            if (EndsLineOrFile(*p))
+                return p;
     }
+    for (; p != end; ++p)
+        if (EndsLineOrFile(*p))
+            return p;
     return end;
 }
 

@@ -86,6 +86,24 @@ TEST(TextFile, LinesAcrossBufferRefills) {
     EXPECT_EQ(ReadAllLines(dir.Write("f.txt", bytes)), expected);
 }
 
+// Lines of every length up to several words, with control bytes that end no line and bytes
+// just around the line-ending ones, each ended in turn by CR, LF and CR LF.
+TEST(TextFile, LineEndsFoundAtEveryOffset) {
+    const qortest::TempDir dir;
+    const std::string filler = "a\t\x1B\xFF\x19 \x0B\x80\x0C";
+    const char *lineEnds[] = {"\r", "\n", "\r\n"};
+    std::string bytes;
+    Lines expected;
+    for (std::size_t length = 0; length < 40; ++length) {
+        std::string line;
+        for (std::size_t pos = 0; pos < length; ++pos)
+            line += filler[(pos + length) % filler.size()];
+        expected.push_back(line);
+        bytes += line + lineEnds[length % 3];
+    }
+    EXPECT_EQ(ReadAllLines(dir.Write("f.txt", bytes)), expected);
+}
+
 TEST(TextFile, ReadAtTheEndYieldsEmptyLines) {
     const qortest::TempDir dir;
     TextFile file;
