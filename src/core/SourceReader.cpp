@@ -1,8 +1,10 @@
 #include "core/SourceReader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 namespace qor {
 namespace {
@@ -33,8 +35,18 @@ constexpr std::string_view CurveLineStart = "//VAL";
 constexpr std::size_t CurveNameOffset = 8;
 constexpr std::size_t CurveNameLength = 30;
 
+// True when the keyword's first occurrence in the line begins at the kind's position.
 bool IsKeywordLine(std::string_view line, const BlockKind &kind) {
-    return line.substr(0, kind.position + kind.keyword.size()).find(kind.keyword) == kind.position;
+    const auto occursAt = [&](std::size_t at) {
+        return line.size() >= at + kind.keyword.size() && line[at] == kind.keyword[0] &&
+               line.compare(at, kind.keyword.size(), kind.keyword) == 0;
+    };
+    if (!occursAt(kind.position))
+        return false;
+    for (std::size_t earlier = 0; earlier < kind.position; ++earlier)
+        if (occursAt(earlier))
+            return false;
+    return true;
 }
 
 std::string CurveNameOf(const std::string &curveLine) {
@@ -49,12 +61,40 @@ std::string CurveMarker(std::int32_t curveNumber) {
     return std::string(digits, end);
 }
 
+// Empties a working list and refills it. The strings of its earlier entries are kept aside and
+// filled again, so that reading a file again allocates no memory for its lines. Room for a
+// full raw list is made at once (a full file has about as many data lines), so that a long
+// first read does not grow the list step by step.
+class ListRefill {
+  public:
+    explicit ListRefill(TextList &list) : list_(list) {
+        spares_.swap(list_);
+        list_.reserve(std::max<std::size_t>(spares_.size(), RawLineCapacity));
+    }
+
+    void Append(const std::string &text) {
+        if (next_ == spares_.size()) {
+            list_.push_back(text);
+            return;
+        }
+        std::string &spare = spares_[next_++];
+        spare.assign(text);
+        list_.push_back(std::move(spare));
+    }
+
+  private:
+    TextList &list_;
+    TextList spares_;
+    std::size_t next_ = 0;
+};
+
 // One read of an open source file into the store. Entry i_ of the line table holds the line
 // being examined; the raw list always holds i_ + 1 lines once the first line is read.
 class Reader {
   public:
-    Reader(SessionStore &store, ReadReport &report)
-        : store_(store), file_(store.WorkFile), report_(report) {}
+    Reader(SessionStore &store, ListRefill &rawList, ListRefill &dataList, ReadReport &report)
+        : store_(store), file_(store.WorkFile), rawList_(rawList), dataList_(dataList),
+          report_(report) {}
 
     void Run() {
         while (!file_.Eof() && i_ < RawLineCapacity)
@@ -68,7 +108,7 @@ class Reader {
 
     void ReadExamined() {
         file_.ReadLine(Entry());
-        store_.RawList.push_back(Entry());
+        rawList_.Append(Entry());
     }
 
     // Examines one line; from the first curve line on, also takes one data line.
@@ -114,14 +154,16 @@ class Reader {
     void ReadDataLine() {
         file_.ReadLine(Entry());
         if (markerCount_ < curveCount_) {
-            store_.DataList.push_back(CurveMarker(curveCount_));
+            dataList_.Append(CurveMarker(curveCount_));
             markerCount_ = curveCount_;
         }
-        store_.DataList.push_back(Entry());
+        dataList_.Append(Entry());
     }
 
     SessionStore &store_;
     TextFile &file_;
+    ListRefill &rawList_;
+    ListRefill &dataList_;
     ReadReport &report_;
     std::int32_t i_ = 0;
     std::int32_t curveCount_ = 0;
@@ -131,8 +173,8 @@ class Reader {
 } // namespace
 
 void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report) {
-    store.RawList.clear();
-    store.DataList.clear();
+    ListRefill rawList(store.RawList);
+    ListRefill dataList(store.DataList);
     store.OutputList.clear();
     for (const Slot slot : HeaderSlots)
         store[slot].clear();
@@ -142,7 +184,7 @@ void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &re
     const CloseOnExit closeOnFailure(file);
     file.Assign(fileName);
     file.Reset();
-    Reader(store, report).Run();
+    Reader(store, rawList, dataList, report).Run();
     file.Close();
 
     store.LastDataIndex = static_cast<std::int32_t>(store.DataList.size()) - 1;
