@@ -2,6 +2,7 @@
 // The failures a command can end with. Each is thrown where it happens and reported in
 // one place by each program (the window's error box, the command line's stderr line).
 // Messages are texts in the system's 8-bit code page (Windows-1252), like every text here.
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -10,7 +11,15 @@ namespace qor {
 // Base of every failure that ends a command with a message for the user.
 class CommandError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit CommandError(const std::string &message)
+        : std::runtime_error(message), message_(std::make_shared<const std::string>(message)) {}
+
+    // The whole message. what() ends at the first NUL byte, which a value text quoted in the
+    // message may hold; report this instead.
+    const std::string &message() const noexcept { return *message_; }
+
+  private:
+    std::shared_ptr<const std::string> message_; // shared, so that copying cannot throw
 };
 
 // A failed open, read, write, flush or close. Carries the platform I/O code

@@ -154,6 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\xFC"
                                 ".5"}));
 
+// A data line of a binary file may hold NUL bytes; the message must not end at the first one.
+TEST(FormatNumberInvalid, MessageKeepsTheBytesAfterANul) {
+    const std::string text(",\x01\0\x02", 4);
+    try {
+        FormatNumber(text, 6, 4, {'.', false});
+        FAIL() << "no error for a text with a NUL byte";
+    } catch (const InvalidNumberError &error) {
+        EXPECT_EQ(error.message(), "'" + std::string(".\x01\0\x02", 4) + "' ist kein g\xFC" +
+                                       "ltiger Gleitkommawert");
+    }
+}
+
 TEST(FormatNumberOverflow, ValueBeyondDoubleRange) {
     for (const std::string text : {"1.8E308", "-1.0E309", "1.1E4932", "1E400"}) {
         for (const char separator : SystemSeparators) {
