@@ -1,9 +1,12 @@
-# make build | run | test | bench   (each installs missing Debian packages first)
-BUILD      := build
-ASAN_BUILD := build/asan
-JOBS       := $(shell nproc)
+# make build | run | test | bench | fuzz | fuzz-merge | memcheck
+# (each installs missing Debian packages first)
+BUILD        := build
+ASAN_BUILD   := build/asan
+FUZZ_BUILD   := build/libfuzzer
+JOBS         := $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench fuzz-build fuzz fuzz-merge clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +27,19 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/*Bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+
+# libFuzzer targets, built with clang in a build of their own (no Qt there).
+fuzz-build: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DQOR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Runs each target for FUZZ_SECONDS on its saved corpus in fuzz/corpus/.
+fuzz: fuzz-build
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh run $(FUZZ_BUILD)
+
+# Adds the inputs of the last runs that reach new coverage to fuzz/corpus/.
+fuzz-merge: fuzz-build
+	@scripts/fuzz.sh merge $(FUZZ_BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs the libFuzzer targets of a fuzzing build.
+#   fuzz.sh run BUILD     each target for FUZZ_SECONDS (default 60) on its saved corpus
+#                         (fuzz/corpus/<target>); new inputs go to BUILD/corpus/<target>, so the
+#                         repository is not touched. Ends with a line of figures per target.
+#   fuzz.sh merge BUILD   adds to the saved corpus only those found inputs that reach new
+#                         coverage (libFuzzer -merge=1), which keeps it small.
+# A crash or a failed property stops the run; its input is kept under BUILD/artifacts/.
+set -euo pipefail
+
+mode=${1:?run or merge}
+build=${2:?fuzzing build directory}
+seconds=${FUZZ_SECONDS:-60}
+cd "$(dirname "$0")/.."
+
+summary=()
+for target in "$build"/fuzz/*Fuzz; do
+  name=$(basename "$target")
+  saved=fuzz/corpus/$name
+  found=$build/corpus/$name
+  mkdir -p "$saved" "$found" "$build/artifacts"
+  options=(-artifact_prefix="$build/artifacts/$name-")
+  [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
+  log=$build/$name.log
+  case $mode in
+    run)
+      echo "== $name: ${seconds} s"
+      "$target" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+        "$found" "$saved" >"$log" 2>&1 || { tail -n 40 "$log"; echo "$name failed: see $log"; exit 1; }
+      runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+      last=$(grep -E '^#[0-9]+' "$log" | tail -n 1)
+      cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
+      ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
+      corp=$(sed -n 's/.* corp: \([0-9]*\/[0-9]*[a-zA-Z]*\).*/\1/p' <<<"$last")
+      summary+=("$name: $runs runs in ${seconds} s, coverage $cov edges, $ft features, corpus $corp")
+      ;;
+    merge)
+      "$target" "${options[@]}" -merge=1 "$saved" "$found" >"$log" 2>&1 \
+        || { tail -n 40 "$log"; exit 1; }
+      echo "$name: $(ls "$saved" | wc -l) saved inputs, $(du -sh "$saved" | cut -f1)"
+      ;;
+    *) echo "unknown mode $mode" >&2; exit 2 ;;
+  esac
+done
+[ ${#summary[@]} -eq 0 ] || printf '%s\n' "${summary[@]}"
