@@ -1,0 +1,145 @@
+// Faults of the file system while a source is read: the read ends with the platform's message,
+// the source is closed, and the store holds what the read had made so far.
+#include "core/SourceReader.h"
+
+#include "common/OpenFiles.h"
+#include "common/TempDir.h"
+#include "core/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One file whose reads fail once its first `bytesBeforeFailure` bytes were delivered, as when
+// the medium or the network share that holds it goes away during the read.
+struct ReadFault {
+    bool armed = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t bytesBeforeFailure = 0;
+    int error = 0;
+};
+
+ReadFault fault;
+
+bool IsFaultyFile(int fd) {
+    struct stat info {};
+    return fault.armed && ::fstat(fd, &info) == 0 && info.st_dev == fault.device &&
+           info.st_ino == fault.inode;
+}
+
+// Arms the fault for the file at `path` while in scope.
+class FailingReads {
+  public:
+    FailingReads(const std::string &path, off_t bytesBeforeFailure, int error) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0)
+            throw std::runtime_error("cannot stat " + path);
+        fault = {true, info.st_dev, info.st_ino, bytesBeforeFailure, error};
+    }
+    FailingReads(const FailingReads &) = delete;
+    FailingReads &operator=(const FailingReads &) = delete;
+    ~FailingReads() { fault.armed = false; }
+};
+
+} // namespace
+
+// Stands in for the C library's read() in this test program: passes every call on to the system,
+// except for the armed file, which delivers its first bytes and then fails.
+extern "C" ssize_t read(int fd, void *buffer, size_t count) {
+    if (IsFaultyFile(fd)) {
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        if (at >= fault.bytesBeforeFailure) {
+            errno = fault.error;
+            return -1;
+        }
+        count = std::min(count, static_cast<size_t>(fault.bytesBeforeFailure - at));
+    }
+    return ::syscall(SYS_read, fd, buffer, count);
+}
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Lines ExampleLines{
+    "//Parameters",
+    "Sweep 20 Hz - 20 kHz",
+    "//HEADLINE1",
+    "Woofer",
+    "in box",
+    "//DATE",
+    "12.03.2001",
+    "//Type",
+    "Frequency response",
+    "//INPUT",
+    "Mic 1",
+    "//OUTPUT",
+    "Amp A",
+    "//DATA",
+    "Hz;dB;deg",
+    "SPL",
+    "//VAL01 Woofer",
+    "20;85.1;-12.5",
+    "21;85.3;-13.0",
+    "22;85.6;-13.4",
+    "//VAL02 Tweeter",
+    "20;70.2;5.0",
+    "21;70.4;4.8",
+    "22;70.5;4.6",
+};
+
+std::string Joined(const Lines &lines) {
+    std::string bytes;
+    for (const std::string &line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// Stale file handle: a source on a network share that was removed on the server.
+TEST(SourceReaderFault, SourceVanishesDuringTheRead) {
+    const qortest::TempDir dir;
+    const std::string bytes = Joined(ExampleLines);
+    const std::string path = dir.Write("source.txt", bytes);
+    // The reads stop in the middle of line 20, the second line of the pass that examines line 19.
+    const auto failAt = static_cast<off_t>(bytes.find("85.6;-13.4"));
+    qor::SessionStore store;
+    store.LastDataIndex = 7;
+    store.OutputList = {"row of an earlier export"};
+    const long filesBefore = qortest::OpenFileCount();
+
+    qor::ReadReport report;
+    try {
+        const FailingReads failing(path, failAt, ESTALE);
+        qor::ReadSource(store, path, report);
+        FAIL() << "the read did not fail";
+    } catch (const qor::IoError &error) {
+        EXPECT_EQ(error.code(), ESTALE);
+        EXPECT_EQ(qor::ErrorBoxText(error.message()), "E/A-Fehler " + std::to_string(ESTALE) + ".");
+    }
+
+    EXPECT_FALSE(store.WorkFile.IsOpen());
+    EXPECT_EQ(qortest::OpenFileCount(), filesBefore);
+    Lines raw(ExampleLines.begin(), ExampleLines.begin() + 17);
+    raw.push_back(ExampleLines[18]);
+    EXPECT_EQ(store.RawList, raw);
+    EXPECT_EQ(store.DataList, (Lines{"V1", "20;85.1;-12.5"}));
+    EXPECT_TRUE(store.OutputList.empty());
+    EXPECT_EQ(store[qor::HeadlineText], "Wooferin box");
+    EXPECT_EQ(store[qor::UnitsText], "Hz;dB;deg SPL");
+    EXPECT_EQ(store[qor::CurveName], "Woofer");
+    EXPECT_EQ(store.CurrentFileName, path);
+    EXPECT_EQ(report.lineIndex, 17);
+    EXPECT_EQ(store.LastDataIndex, 7) << "LastDataIndex is set only after a read that ends";
+}
+
+} // namespace
