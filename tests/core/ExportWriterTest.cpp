@@ -1,10 +1,11 @@
 #include "core/Errors.h"
 #include "core/ExportCommand.h"
 
-#include "support/ScratchDir.h"
+#include "common/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -20,6 +21,15 @@ std::string Lines(std::initializer_list<std::string_view> lines, std::string_vie
     for (const std::string_view line : lines)
         text.append(line).append(end);
     return text;
+}
+
+// The names of the files in the directory, sorted.
+std::vector<std::string> FileNamesIn(const qortest::TempDir &dir) {
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.PathOf("")))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
 }
 
 std::string CrLf(std::initializer_list<std::string_view> lines) {
@@ -58,7 +68,7 @@ class ExportWriterTest : public ::testing::Test {
         store->DataList = std::move(data);
         const ExportFormat &exportFormat = *FindFormatByCliName(format);
         EXPECT_EQ(BuildRows(*store, exportFormat), BuildOutcome::Go);
-        std::vector<std::string> names = WriteExport(*store, exportFormat, *dir / chosenName);
+        std::vector<std::string> names = WriteExport(*store, exportFormat, dir->PathOf(chosenName));
         for (std::string &name : names)
             name = std::filesystem::path(name).filename().string();
         return names;
@@ -69,14 +79,14 @@ class ExportWriterTest : public ::testing::Test {
         std::vector<std::string> names;
         for (const auto &[name, bytes] : files) {
             names.push_back(name);
-            EXPECT_EQ(ReadBytes(*dir / name), bytes) << name;
+            EXPECT_EQ(dir->Read(name), bytes) << name;
         }
         EXPECT_EQ(written, names);
         std::ranges::sort(names);
-        EXPECT_EQ(dir->FileNames(), names);
+        EXPECT_EQ(FileNamesIn(*dir), names);
     }
 
-    std::unique_ptr<ScratchDir> dir = std::make_unique<ScratchDir>();
+    std::unique_ptr<qortest::TempDir> dir = std::make_unique<qortest::TempDir>();
     std::unique_ptr<SessionStore> store = std::make_unique<SessionStore>();
 };
 
@@ -144,7 +154,7 @@ TEST_F(ExportWriterTest, EveryFormatWithAndWithoutSplit) {
     };
     for (const WriteCase &c : cases) {
         SCOPED_TRACE(std::string(c.format) + (c.split ? " split" : ""));
-        dir = std::make_unique<ScratchDir>();
+        dir = std::make_unique<qortest::TempDir>();
         store->Split = c.split;
         const TextList &data = c.format == "mlssa-fm" ? TwoValues : ThreeValues;
         ExpectFiles(c.files, Export(c.format, data, c.chosenName));
@@ -156,7 +166,7 @@ TEST_F(ExportWriterTest, SplitEmptiesTheMarkerRowsItStartsFilesAt) {
     Export("mlssa-fm", TwoValues, "Kurve.fm");
     EXPECT_EQ(store->OutputList, (TextList{"", A2, B2, "", C2}));
     EXPECT_EQ((*store)[CurveLabel], "V2");
-    EXPECT_EQ(store->CurrentFileName, *dir / "KurveV2.fm");
+    EXPECT_EQ(store->CurrentFileName, dir->PathOf("KurveV2.fm"));
     EXPECT_FALSE(store->WorkFile.IsOpen());
 
     // First row index 1: the first marker is never considered.
@@ -169,25 +179,25 @@ TEST_F(ExportWriterTest, WithoutSplitMarkersStayAndTheChosenNameIsCurrent) {
     Export("clio-spl", ThreeValues, "Kurve.txt");
     EXPECT_EQ(store->OutputList, (TextList{"V1", ASpl, BSpl, "V2", CSpl}));
     EXPECT_EQ((*store)[CurveLabel], "V7");
-    EXPECT_EQ(store->CurrentFileName, *dir / "Kurve.txt");
+    EXPECT_EQ(store->CurrentFileName, dir->PathOf("Kurve.txt"));
 }
 
 TEST_F(ExportWriterTest, OnlyAMarkerOrNothing) {
     store->Split = true;
     ExpectFiles({{"Kurve.frd", ""}}, Export("laud-frd", {"V1"}, "Kurve.frd"));
-    dir = std::make_unique<ScratchDir>();
+    dir = std::make_unique<qortest::TempDir>();
     ExpectFiles({{"Kurve.fm", CrLf({FmHeader})}, {"KurveV1.fm", CrLf({FmHeader})}},
                 Export("mlssa-fm", {"V1"}, "Kurve.fm"));
-    dir = std::make_unique<ScratchDir>();
+    dir = std::make_unique<qortest::TempDir>();
     ExpectFiles({{"Kurve.txt", ImpHeader}}, Export("clio-imp", {}, "Kurve.txt"));
 }
 
 // Rows that hold only blanks and tabs are left out; rows that are written keep their blanks.
 TEST_F(ExportWriterTest, RowsEmptyAfterTrimmingAreNotWritten) {
     Export("clio-spl", {"V1", "", "20.0;85.1;-12.5", "text"}, "Kurve.txt");
-    EXPECT_EQ(ReadBytes(*dir / "Kurve.txt"), SplHeader + Lf({ASpl}));
+    EXPECT_EQ(dir->Read("Kurve.txt"), SplHeader + Lf({ASpl}));
     Export("mlssa-fm", {"V1", "", "20.0;85.1", "text"}, "Kurve.fm");
-    EXPECT_EQ(ReadBytes(*dir / "Kurve.fm"), CrLf({FmHeader, A2}));
+    EXPECT_EQ(dir->Read("Kurve.fm"), CrLf({FmHeader, A2}));
 }
 
 // A line without ";" once added no row in the three-column formats, so the next marker was
@@ -233,16 +243,16 @@ TEST_F(ExportWriterTest, FailedCreateWritesNothing) {
     } catch (const IoError &error) {
         EXPECT_EQ(error.code(), 2);
     }
-    EXPECT_TRUE(dir->FileNames().empty());
+    EXPECT_TRUE(FileNamesIn(*dir).empty());
 }
 
 TEST_F(ExportWriterTest, FailedCurveFileKeepsFinishedFilesAndClosesTheFile) {
     store->Split = true;
-    std::filesystem::create_directory(*dir / "KurveV2.fmp");
+    std::filesystem::create_directory(dir->PathOf("KurveV2.fmp"));
     EXPECT_THROW(Export("mlssa-fmp", ThreeValues, "Kurve.fmp"), IoError);
-    EXPECT_EQ(ReadBytes(*dir / "Kurve.fmp"), CrLf({FmpHeader, A3, B3}));
+    EXPECT_EQ(dir->Read("Kurve.fmp"), CrLf({FmpHeader, A3, B3}));
     EXPECT_FALSE(store->WorkFile.IsOpen());
-    EXPECT_EQ(store->CurrentFileName, *dir / "KurveV2.fmp");
+    EXPECT_EQ(store->CurrentFileName, dir->PathOf("KurveV2.fmp"));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "hpgl/Hpgl.h"
 
+#include "common/TempDir.h"
 #include "core/Errors.h"
 #include "hpgl/PlotCoordinate.h"
-#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@ namespace hpgl {
 namespace {
 
 TEST(HpglTest, EachRoutineWritesItsLineWithCrLf) {
-    ScratchDir dir;
+    qortest::TempDir dir;
     constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::lowest();
     constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
     {
         PlotFile file;
-        file.Assign(dir / "p.plt");
+        file.Assign(dir.PathOf("p.plt"));
         file.Rewrite();
         HpglInit(file);
         HpglScale(file, 0, 50000000, -120000, 120000);
@@ -27,12 +27,12 @@ TEST(HpglTest, EachRoutineWritesItsLineWithCrLf) {
         HpglDrawTo(file, 20000, -12500);
         file.Close();
     }
-    EXPECT_EQ(ReadBytes(dir / "p.plt"), "IN;\r\n"
-                                        "SC0,50000000,-120000,120000;\r\n"
-                                        "SP1;\r\n"
-                                        "PUPA-2147483648,7;ER2147483647,-7;\r\n"
-                                        "PU;PA-1,0;\r\n"
-                                        "PD;PA20000,-12500;\r\n");
+    EXPECT_EQ(dir.Read("p.plt"), "IN;\r\n"
+                                 "SC0,50000000,-120000,120000;\r\n"
+                                 "SP1;\r\n"
+                                 "PUPA-2147483648,7;ER2147483647,-7;\r\n"
+                                 "PU;PA-1,0;\r\n"
+                                 "PD;PA20000,-12500;\r\n");
 }
 
 TEST(HpglTest, CoordinatesInThousandthsRoundedHalfToEven) {

@@ -1,10 +1,11 @@
 #include "hpgl/PlotCommand.h"
 
+#include "common/TempDir.h"
 #include "core/Errors.h"
-#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace hpgl {
@@ -21,11 +22,11 @@ class PlotCommandTest : public ::testing::Test {
     std::string Plot(qor::TextList data, const PlotWindowTexts &texts = {}) {
         store->DataList = std::move(data);
         BeginPlot(*store);
-        WritePlot(*store, dir / "p.plt", texts);
-        return ReadBytes(dir / "p.plt");
+        WritePlot(*store, dir.PathOf("p.plt"), texts);
+        return dir.Read("p.plt");
     }
 
-    ScratchDir dir;
+    qortest::TempDir dir;
     std::unique_ptr<qor::SessionStore> store = std::make_unique<qor::SessionStore>();
 };
 
@@ -89,21 +90,21 @@ TEST_F(PlotCommandTest, PlotWindowFromTheTexts) {
 
 TEST_F(PlotCommandTest, InvalidWindowTextCreatesNoFile) {
     store->DataList = {"20.0;85.0"};
-    EXPECT_THROW(WritePlot(*store, dir / "p.plt", {"0", "5O000", "0", "120"}),
+    EXPECT_THROW(WritePlot(*store, dir.PathOf("p.plt"), {"0", "5O000", "0", "120"}),
                  qor::InvalidNumberError);
-    EXPECT_TRUE(dir.FileNames().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.PathOf("p.plt")));
 }
 
 TEST_F(PlotCommandTest, OverflowEndsTheCommandAndKeepsTheLinesWritten) {
     EXPECT_THROW(Plot({"20.0;85.0", "2147483.65;1.0", "30.0;70.0"}), qor::OverflowError);
-    EXPECT_EQ(ReadBytes(dir / "p.plt"), Header + "PU;PA20000,85000;\r\n"
-                                                 "PD;PA20000,85000;\r\n");
+    EXPECT_EQ(dir.Read("p.plt"), Header + "PU;PA20000,85000;\r\n"
+                                          "PD;PA20000,85000;\r\n");
     EXPECT_EQ(store->OutputList.size(), 2u);
 }
 
 TEST_F(PlotCommandTest, FailedCreateIsAnIoError) {
     try {
-        WritePlot(*store, dir / "missing/p.plt", {});
+        WritePlot(*store, dir.PathOf("missing/p.plt"), {});
         FAIL();
     } catch (const qor::IoError &error) {
         EXPECT_EQ(error.code(), 2);
