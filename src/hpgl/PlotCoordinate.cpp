@@ -40,20 +40,17 @@ DecimalDigits ShortestDigits(double value) {
 std::int64_t RoundedMagnitude(const DecimalDigits &decimal) {
     if (decimal.exponent > 10)
         throw qor::OverflowError();
-    const int integerDigits = decimal.exponent < 0 ? 0 : decimal.exponent;
-    std::int64_t magnitude = 0;
-    for (int i = 0; i < integerDigits; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        magnitude =
-            magnitude * 10 + (index < decimal.digits.size() ? decimal.digits[index] - '0' : 0);
-    }
     if (decimal.exponent < 0)
         return 0; // below 0.1 in magnitude
-    const auto firstFraction = static_cast<std::size_t>(integerDigits);
-    if (firstFraction >= decimal.digits.size())
+    const auto integerDigits = static_cast<std::size_t>(decimal.exponent);
+    const std::string &digits = decimal.digits;
+    std::int64_t magnitude = 0;
+    for (std::size_t i = 0; i < integerDigits; ++i)
+        magnitude = magnitude * 10 + (i < digits.size() ? digits[i] - '0' : 0);
+    if (integerDigits >= digits.size())
         return magnitude;
-    const char roundingDigit = decimal.digits[firstFraction];
-    const bool moreAfter = firstFraction + 1 < decimal.digits.size(); // shortest form: no zeros
+    const char roundingDigit = digits[integerDigits];
+    const bool moreAfter = integerDigits + 1 < digits.size(); // the shortest form ends in no 0
     if (roundingDigit > '5' || (roundingDigit == '5' && (moreAfter || magnitude % 2 == 1)))
         ++magnitude;
     return magnitude;
