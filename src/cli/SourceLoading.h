@@ -1,6 +1,7 @@
 #pragma once
 // The first step of every command that works on a source file: read it into a fresh store.
 #include "core/SessionStore.h"
+#include "core/SourceReader.h"
 
 #include <string>
 
@@ -10,5 +11,8 @@ namespace qorcli {
 // decimal separator of the environment; warns on stderr when the capacity cut the read short.
 // Throws IoError.
 void LoadSource(qor::SessionStore &store, const std::string &source);
+
+// The warning on stderr when the capacity cut the read of source short.
+void WarnIfCutShort(const qor::ReadReport &report, const std::string &source);
 
 } // namespace qorcli
