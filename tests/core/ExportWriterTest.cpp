@@ -255,5 +255,53 @@ TEST_F(ExportWriterTest, FailedCurveFileKeepsFinishedFilesAndClosesTheFile) {
     EXPECT_EQ(store->CurrentFileName, dir->PathOf("KurveV2.fmp"));
 }
 
+// Every data line that begins with "V" counts as a curve marker, so two curves can carry one
+// label. The second curve file of that name replaced the first one, which was finished: its
+// curve was lost without a word. The export now ends before it, with the files so far kept.
+TEST_F(ExportWriterTest, RepeatedCurveLabelDoesNotReplaceAFinishedFile) {
+    store->Split = true;
+    try {
+        Export("clio-spl", {"V1", "20.0;85.1;-12.5", "V1", "20.0;70.2;5.0"}, "Kurve.txt");
+        FAIL() << "the export wrote a second file of one name";
+    } catch (const IoError &error) {
+        EXPECT_EQ(error.code(), 5);
+        EXPECT_EQ(error.message(), "Dateizugriff verweigert");
+    }
+    EXPECT_EQ(FileNamesIn(*dir), (std::vector<std::string>{"Kurve.txt", "KurveV1.txt"}));
+    EXPECT_EQ(dir->Read("KurveV1.txt"), SplHeader + Lf({ASpl}));
+    EXPECT_FALSE(store->WorkFile.IsOpen());
+    EXPECT_EQ(store->OutputList[2], "V1") << "no curve file was begun at the second marker";
+}
+
+// A marker row is source text: a "/" in it named a file in another directory than the chosen
+// file's.
+TEST_F(ExportWriterTest, CurveLabelWithASlashIsAnInvalidFileName) {
+    store->Split = true;
+    std::filesystem::create_directory(dir->PathOf("KurveV"));
+    try {
+        Export("clio-spl", {"V1", "20.0;85.1;-12.5", "V/x", "20.0;70.2;5.0"}, "Kurve.txt");
+        FAIL() << "the export wrote into another directory";
+    } catch (const IoError &error) {
+        EXPECT_EQ(error.code(), 3);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir->PathOf("KurveV")));
+    EXPECT_EQ(dir->Read("KurveV1.txt"), SplHeader + Lf({ASpl}));
+}
+
+// The system takes a name up to its first NUL byte: the label "V1", NUL, "x" wrote to KurveV1,
+// the finished file of curve V1.
+TEST_F(ExportWriterTest, CurveLabelWithANulByteIsAnInvalidFileName) {
+    store->Split = true;
+    try {
+        Export("clio-spl", {"V1", "20.0;85.1;-12.5", std::string("V1\0x", 4), "20.0;70.2;5.0"},
+               "Kurve");
+        FAIL() << "the export wrote a file under a name cut at its NUL byte";
+    } catch (const IoError &error) {
+        EXPECT_EQ(error.code(), 3);
+    }
+    EXPECT_EQ(FileNamesIn(*dir), (std::vector<std::string>{"Kurve", "KurveV1"}));
+    EXPECT_EQ(dir->Read("KurveV1"), SplHeader + Lf({ASpl}));
+}
+
 } // namespace
 } // namespace qor

@@ -228,6 +228,18 @@ TEST(TextFile, OpenFailuresCarryThePlatformCodes) {
     EXPECT_FALSE(file.IsOpen());
 }
 
+// The system would take the name only up to its NUL byte and open another file.
+TEST(TextFile, NameWithANulByteIsInvalid) {
+    const qortest::TempDir dir;
+    const std::string cut = dir.Write("a", "kept");
+    TextFile file;
+    file.Assign(cut + std::string("\0b", 2));
+    EXPECT_EQ(IoCodeOf([&] { file.Rewrite(); }), 3);
+    EXPECT_EQ(IoCodeOf([&] { file.Reset(); }), 3);
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(dir.Read("a"), "kept");
+}
+
 TEST(TextFile, FullDiskReportsCode101) {
     TextFile file;
     file.Assign("/dev/full");
