@@ -1,9 +1,15 @@
 #include "core/ExportCommand.h"
 
+#include "core/Errors.h"
+
 #include <algorithm>
 
 namespace qor {
 namespace {
+
+// Platform I/O codes of a curve file that must not be written.
+constexpr int InvalidFileName = 3;
+constexpr int AccessDenied = 5;
 
 bool IsTrimmed(char c) {
     return static_cast<unsigned char>(c) <= ' ';
@@ -67,8 +73,19 @@ class ExportWriter {
         store_[CurveLabel] = std::string(Trimmed(markerRow));
         store_.WorkFile.Close();
         store_.CurrentFileName = CurveFileName(fileName_, store_[CurveLabel]);
+        RequireNameOfItsOwn(store_[CurveLabel], store_.CurrentFileName);
         Open(store_.CurrentFileName);
         markerRow.clear();
+    }
+
+    // The label is source text. A curve file must lie in the chosen file's directory, so a label
+    // with a "/" (or a NUL byte, which ends a name for the system) makes an invalid name; and it
+    // must not replace a file this export finished, which a label met twice would name again.
+    void RequireNameOfItsOwn(std::string_view label, const std::string &name) const {
+        if (label.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
+            throw IoError(InvalidFileName);
+        if (std::ranges::find(written_, name) != written_.end())
+            throw IoError(AccessDenied);
     }
 
     SessionStore &store_;

@@ -19,6 +19,8 @@ constexpr unsigned char LineFeed = 10;
 constexpr unsigned char CarriageReturn = 13;
 constexpr unsigned char EndOfFileMark = 26; // Ctrl-Z
 
+// The platform I/O code of a name that names no file.
+constexpr int InvalidFileName = 3;
 // Platform I/O codes for a file variable used in the wrong state.
 constexpr int FileNotOpen = 103;
 constexpr int FileNotOpenForInput = 104;
@@ -93,6 +95,9 @@ void TextFile::RequireOpen(bool forWriting) const {
 
 void TextFile::OpenWith(int flags) {
     Close();
+    // The system would take the name only up to a NUL byte, and so open another file.
+    if (name_.find('\0') != std::string::npos)
+        throw IoError(InvalidFileName);
     const int fd = ::open(name_.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0)
         ThrowIoError(errno);
