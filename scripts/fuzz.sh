@@ -25,7 +25,9 @@ for target in "$build"/fuzz/*Fuzz; do
   case $mode in
     run)
       echo "== $name: ${seconds} s"
-      "$target" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+      # Inputs beyond 4 KB only slow the search down; the larger saved seeds (capacity, long
+      # lines) still run whole in the test suite's replay.
+      "$target" "${options[@]}" -max_len=4096 -max_total_time="$seconds" -print_final_stats=1 \
         "$found" "$saved" >"$log" 2>&1 || { tail -n 40 "$log"; echo "$name failed: see $log"; exit 1; }
       runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
       last=$(grep -E '^#[0-9]+' "$log" | tail -n 1)
