@@ -1,0 +1,75 @@
+#include "core/CurveAxes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace qor {
+namespace {
+
+constexpr std::array<double, 4> StepFactors{1.0, 2.0, 5.0, 10.0};
+// Part of a step by which a value may miss a multiple of the step and still count as on it, so
+// that 85.6 / 0.1 = 856.0000000000001 ends the range at 85.6.
+constexpr double StepSlack = 1e-9;
+
+void Widen(std::optional<ValueRange> &range, double value) {
+    if (!range)
+        range = ValueRange{value, value};
+    range->min = std::min(range->min, value);
+    range->max = std::max(range->max, value);
+}
+
+// The exponent k with 10^k <= value < 10^(k+1), safe against rounding of log10.
+int DecadeBelow(double value) {
+    int k = static_cast<int>(std::floor(std::log10(value)));
+    if (std::pow(10.0, k) > value)
+        --k;
+    else if (std::pow(10.0, k + 1) <= value)
+        ++k;
+    return k;
+}
+
+double StepFor(double span) {
+    const double smallest = span / MaxSteps;
+    const double power = std::pow(10.0, std::floor(std::log10(smallest)));
+    for (const double factor : StepFactors)
+        if (factor * power >= smallest)
+            return factor * power;
+    return StepFactors.back() * power;
+}
+
+} // namespace
+
+CurveRanges RangesOf(const std::vector<Curve> &curves) {
+    CurveRanges ranges;
+    for (const Curve &curve : curves) {
+        for (const CurvePoint &point : curve.points) {
+            Widen(ranges.frequency, point.frequency);
+            Widen(ranges.value, point.value);
+            if (point.third)
+                Widen(ranges.third, *point.third);
+        }
+    }
+    return ranges;
+}
+
+ValueRange DecadeRange(ValueRange frequencies) {
+    int low = DecadeBelow(frequencies.min);
+    int high = DecadeBelow(frequencies.max);
+    if (std::pow(10.0, high) < frequencies.max)
+        ++high;
+    if (high == low)
+        --low;
+    return {std::pow(10.0, low), std::pow(10.0, high)};
+}
+
+AxisScale NiceScale(ValueRange values) {
+    if (values.min == values.max)
+        values = {values.min - 1.0, values.max + 1.0};
+    const double step = StepFor(values.max - values.min);
+    const double first = std::floor(values.min / step + StepSlack);
+    const double last = std::ceil(values.max / step - StepSlack);
+    return {first * step, last * step, static_cast<int>(last - first) + 1};
+}
+
+} // namespace qor
