@@ -11,6 +11,26 @@ namespace qor {
 
 enum class Language { German, English };
 
+// The texts of the curve window and of the menu item that opens it.
+struct CurveViewTexts {
+    // Menu item of Datei1 that opens the curve window.
+    std::string_view showCurves;
+    std::string_view windowTitle;
+    // Buttons: back from a zoom to the whole view; save the view as a picture.
+    std::string_view wholeView;
+    std::string_view saveImage;
+    // The save dialog's title and file types.
+    std::string_view saveTitle;
+    std::string_view pngFiles;
+    std::string_view svgFiles;
+    // Axis titles.
+    std::string_view frequencyAxis;
+    std::string_view valueAxis;
+    std::string_view phaseAxis;
+    // The message when the picture could not be written; the file name follows it.
+    std::string_view imageNotSaved;
+};
+
 struct LanguageTexts {
     std::string_view datei;           // menu Datei1
     std::string_view openQorFile;     // QORDateiffnen1
@@ -32,6 +52,7 @@ struct LanguageTexts {
     std::string_view helpBox;         // HelpBox
     std::string_view find;            // SuBtn
     std::string_view closeHelp;       // Button2
+    CurveViewTexts curves;            // the curve window
 };
 
 const LanguageTexts &TextsFor(Language language);
