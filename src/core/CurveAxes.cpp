@@ -29,13 +29,36 @@ int DecadeBelow(double value) {
     return k;
 }
 
+// The power of ten at or above the value.
+int DecadeAbove(double value) {
+    const int k = DecadeBelow(value);
+    return std::pow(10.0, k) < value ? k + 1 : k;
+}
+
+// The smallest of 1, 2, 5 or 10 times `power` that is at least `value`.
+double StepAtOrAbove(double value, double power) {
+    return power * *std::find_if(StepFactors.begin(), StepFactors.end(),
+                                 [&](double factor) { return factor * power >= value; });
+}
+
+// The largest of 1, 2 or 5 times a power of ten that is at most `value`.
+double StepAtOrBelow(double value) {
+    const double power = std::pow(10.0, DecadeBelow(value));
+    return power * *std::find_if(StepFactors.rbegin(), StepFactors.rend(),
+                                 [&](double factor) { return factor * power <= value; });
+}
+
 double StepFor(double span) {
     const double smallest = span / MaxSteps;
-    const double power = std::pow(10.0, std::floor(std::log10(smallest)));
-    for (const double factor : StepFactors)
-        if (factor * power >= smallest)
-            return factor * power;
-    return StepFactors.back() * power;
+    return StepAtOrAbove(smallest, std::pow(10.0, std::floor(std::log10(smallest))));
+}
+
+// The whole decades around the frequencies; one that is a power of ten itself gets the decade
+// below it too.
+ValueRange DecadeRange(ValueRange frequencies) {
+    const int high = DecadeAbove(frequencies.max);
+    const int low = std::min(DecadeBelow(frequencies.min), high - 1);
+    return {std::pow(10.0, low), std::pow(10.0, high)};
 }
 
 } // namespace
@@ -53,14 +76,13 @@ CurveRanges RangesOf(const std::vector<Curve> &curves) {
     return ranges;
 }
 
-ValueRange DecadeRange(ValueRange frequencies) {
-    int low = DecadeBelow(frequencies.min);
-    int high = DecadeBelow(frequencies.max);
-    if (std::pow(10.0, high) < frequencies.max)
-        ++high;
-    if (high == low)
-        --low;
-    return {std::pow(10.0, low), std::pow(10.0, high)};
+ValueRange FrequencyRange(ValueRange frequencies) {
+    const ValueRange steps{
+        StepAtOrBelow(frequencies.min),
+        StepAtOrAbove(frequencies.max, std::pow(10.0, DecadeBelow(frequencies.max)))};
+    if (DecadeBelow(steps.max) > DecadeAbove(steps.min))
+        return steps;
+    return DecadeRange(frequencies);
 }
 
 AxisScale NiceScale(ValueRange values) {

@@ -1,6 +1,7 @@
 #pragma once
-// The axis ranges of the curve view: the frequency axis in whole decades, the value axes in
-// steps of 1, 2 or 5 times a power of ten, each enclosing every point of every curve.
+// The axis ranges of the curve view, each enclosing every point of every curve and ending on 1, 2
+// or 5 times a power of ten: the frequency axis with at least two decades to label, the value
+// axes in whole steps of such a size.
 #include "core/CurveData.h"
 
 #include <optional>
@@ -22,10 +23,12 @@ struct CurveRanges {
 
 CurveRanges RangesOf(const std::vector<Curve> &curves);
 
-// The whole decades around frequencies above 0: 20 to 20000 gives 10 to 100000. A range within
-// a single power of ten (100 to 100) gets the decade below it too, so that two decades are
-// labelled.
-ValueRange DecadeRange(ValueRange frequencies);
+// The range of a logarithmic frequency axis for frequencies above 0: from the 1, 2 or 5 times a
+// power of ten at or below the lowest frequency to the one at or above the highest, so 23 to
+// 18000 gives 20 to 20000. When that range holds fewer than two powers of ten, the whole decades
+// around the frequencies, so that two decades are labelled: 20 to 500 gives 10 to 1000, and a
+// single frequency of 100 gives 10 to 100.
+ValueRange FrequencyRange(ValueRange frequencies);
 
 struct AxisScale {
     double min;

@@ -34,28 +34,34 @@ TEST(RangesOf, NothingWithoutPoints) {
     EXPECT_FALSE(ranges.frequency || ranges.value || ranges.third);
 }
 
-struct DecadeCase {
+struct FrequencyCase {
     ValueRange frequencies;
     ValueRange expected;
 };
 
-class DecadeRangeCases : public testing::TestWithParam<DecadeCase> {};
+class FrequencyRangeCases : public testing::TestWithParam<FrequencyCase> {};
 
-TEST_P(DecadeRangeCases, EnclosesInWholeDecades) {
-    const DecadeCase &c = GetParam();
-    const ValueRange range = DecadeRange(c.frequencies);
+TEST_P(FrequencyRangeCases, EndsOnOneTwoOrFiveWithTwoDecadesToLabel) {
+    const FrequencyCase &c = GetParam();
+    const ValueRange range = FrequencyRange(c.frequencies);
     EXPECT_EQ(range.min, c.expected.min);
     EXPECT_EQ(range.max, c.expected.max);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, DecadeRangeCases,
-                         testing::Values(DecadeCase{{20.0, 20000.0}, {10.0, 100000.0}},
-                                         DecadeCase{{10.0, 1000.0}, {10.0, 1000.0}},
-                                         DecadeCase{{20.0, 22.0}, {10.0, 100.0}},
-                                         DecadeCase{{100.0, 100.0}, {10.0, 100.0}},
-                                         DecadeCase{{99.9, 100.1}, {10.0, 1000.0}},
-                                         DecadeCase{{0.5, 2.0}, {0.1, 10.0}},
-                                         DecadeCase{{1e-3, 1e-3}, {1e-4, 1e-3}}));
+INSTANTIATE_TEST_SUITE_P(Steps, FrequencyRangeCases,
+                         testing::Values(FrequencyCase{{20.0, 20000.0}, {20.0, 20000.0}},
+                                         FrequencyCase{{23.0, 18000.0}, {20.0, 20000.0}},
+                                         FrequencyCase{{15.0, 2100.0}, {10.0, 5000.0}},
+                                         FrequencyCase{{10.0, 100.0}, {10.0, 100.0}},
+                                         FrequencyCase{{0.03, 0.25}, {0.01, 1.0}}));
+
+INSTANTIATE_TEST_SUITE_P(WholeDecades, FrequencyRangeCases,
+                         testing::Values(FrequencyCase{{20.0, 22.0}, {10.0, 100.0}},
+                                         FrequencyCase{{20.0, 500.0}, {10.0, 1000.0}},
+                                         FrequencyCase{{100.0, 100.0}, {10.0, 100.0}},
+                                         FrequencyCase{{99.9, 100.1}, {10.0, 1000.0}},
+                                         FrequencyCase{{0.5, 2.0}, {0.1, 10.0}},
+                                         FrequencyCase{{1e-3, 1e-3}, {1e-4, 1e-3}}));
 
 struct ScaleCase {
     ValueRange values;
