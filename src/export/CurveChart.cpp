@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 #include "core/CurveAxes.h"
 
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -21,7 +22,7 @@ const std::array<QColor, 8> CurveColours{QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 
                                          QColor(0x2c, 0xa0, 0x2c), QColor(0xff, 0x7f, 0x0e),
                                          QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
                                          QColor(0xe3, 0x77, 0xc2), QColor(0x17, 0xbe, 0xcf)};
-constexpr qreal LineWidth = 1.5;
+constexpr qreal LineWidth = 1.0;
 
 // The frequency axis without any point: the audio band.
 constexpr qor::ValueRange EmptyFrequencies{20.0, 20000.0};
@@ -76,18 +77,24 @@ CurveChart::CurveChart()
 }
 
 void CurveChart::setCurves(const std::vector<qor::Curve> &curves, const QString &curveName) {
-    zoomReset();
     removeAllSeries();
     valueSeries_.clear();
     phaseSeries_.clear();
+    zoomReset();
+    setRanges(curves);
+    std::vector<SeriesPoints> filling;
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const bool last = i + 1 == curves.size();
         QString name = QString::fromStdString(qor::Cp1252ToUtf8(curves[i].marker));
         if (last && !curveName.isEmpty())
             name = name.isEmpty() ? curveName : name + QLatin1Char(' ') + curveName;
-        addCurve(curves[i], name, CurveColours[i % CurveColours.size()]);
+        addCurve(curves[i], name, CurveColours[i % CurveColours.size()], filling);
     }
-    setRanges(curves);
+    // The series get their points once the axes, the legend and so the plot area have their final
+    // size: each series then maps and outlines its points once instead of at every change.
+    layout()->activate();
+    for (const SeriesPoints &series : filling)
+        series.series->replace(series.points);
 }
 
 void CurveChart::setAxisTitles(const QString &frequency, const QString &value,
@@ -110,26 +117,26 @@ std::optional<ChartPosition> CurveChart::positionAt(QPointF point) const {
     return position;
 }
 
-void CurveChart::addCurve(const qor::Curve &curve, const QString &name, const QColor &colour) {
+void CurveChart::addCurve(const qor::Curve &curve, const QString &name, const QColor &colour,
+                          std::vector<SeriesPoints> &filling) {
     QPen pen(colour, LineWidth);
-    QLineSeries *values = addSeries(ValuePoints(curve), valueAxis_, pen);
-    values->setName(name);
+    QLineSeries *values = addSeries(name, valueAxis_, pen);
     valueSeries_.append(values);
-    const QList<QPointF> phases = PhasePoints(curve);
+    filling.push_back({values, ValuePoints(curve)});
+    QList<QPointF> phases = PhasePoints(curve);
     if (phases.isEmpty())
         return;
     pen.setStyle(Qt::DashLine);
-    QLineSeries *phase = addSeries(phases, phaseAxis_, pen);
-    phase->setName(name);
+    QLineSeries *phase = addSeries(name, phaseAxis_, pen);
     for (QLegendMarker *marker : legend()->markers(phase))
         marker->setVisible(false);
     phaseSeries_.append(phase);
+    filling.push_back({phase, std::move(phases)});
 }
 
-QLineSeries *CurveChart::addSeries(const QList<QPointF> &points, QValueAxis *axis,
-                                   const QPen &pen) {
+QLineSeries *CurveChart::addSeries(const QString &name, QValueAxis *axis, const QPen &pen) {
     auto *series = new QLineSeries;
-    series->replace(points);
+    series->setName(name);
     series->setPen(pen);
     QChart::addSeries(series);
     series->attachAxis(frequencyAxis_);

@@ -46,8 +46,15 @@ class CurveChart : public QChart {
     const QList<QLineSeries *> &phaseSeries() const { return phaseSeries_; }
 
   private:
-    void addCurve(const qor::Curve &curve, const QString &name, const QColor &colour);
-    QLineSeries *addSeries(const QList<QPointF> &points, QValueAxis *axis, const QPen &pen);
+    // A series added without points and the points it is to show.
+    struct SeriesPoints {
+        QLineSeries *series;
+        QList<QPointF> points;
+    };
+
+    void addCurve(const qor::Curve &curve, const QString &name, const QColor &colour,
+                  std::vector<SeriesPoints> &filling);
+    QLineSeries *addSeries(const QString &name, QValueAxis *axis, const QPen &pen);
     void setRanges(const std::vector<qor::Curve> &curves);
 
     QLogValueAxis *frequencyAxis_;

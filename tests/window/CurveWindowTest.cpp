@@ -256,6 +256,18 @@ class CurveWindowTest : public QObject {
         QVERIFY(HasDrawing(drawn));
     }
 
+    void pictureRightAfterNewDataShowsThem() {
+        window_->showData(TwoCurves, "");
+        QCoreApplication::processEvents();
+        QTemporaryDir dir;
+        window_->showData({"V1", "20;1;5", "2000;3;-5"}, "");
+        QVERIFY(window_->saveImage(dir.filePath(QStringLiteral("at-once.png"))));
+        QCoreApplication::processEvents();
+        QVERIFY(window_->saveImage(dir.filePath(QStringLiteral("settled.png"))));
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("at-once.png"))),
+                 QImage(dir.filePath(QStringLiteral("settled.png"))));
+    }
+
     void saveDialogOffersPngAndSvg() {
         QTemporaryDir dir;
         dialogs_->answer = dir.filePath(QStringLiteral("view.svg"));
