@@ -22,13 +22,15 @@ const std::array<QColor, 8> CurveColours{QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 
                                          QColor(0x2c, 0xa0, 0x2c), QColor(0xff, 0x7f, 0x0e),
                                          QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
                                          QColor(0xe3, 0x77, 0xc2), QColor(0x17, 0xbe, 0xcf)};
+// Pens of one pixel go to the raster engine's fast line drawer, dashed ones too; wider dashed
+// pens are outlined dash by dash, many times slower for curves of thousands of points.
 constexpr qreal LineWidth = 1.0;
 
 // The frequency axis without any point: the audio band.
 constexpr qor::ValueRange EmptyFrequencies{20.0, 20000.0};
 constexpr qor::ValueRange EmptyValues{0.0, 0.0};
 
-// Log axis labels: plain numbers for the decades (100000, not 1e+05, up to 1 MHz).
+// Plain numbers as labels: the decades up to 100000 without an exponent, 85.5 rather than 85.50.
 const QString FrequencyLabelFormat = QStringLiteral("%g");
 const QString ValueLabelFormat = QStringLiteral("%g");
 

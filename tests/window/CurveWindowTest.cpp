@@ -72,6 +72,28 @@ class CurveWindowTest : public QObject {
         return view()->mapFromScene(window_->chart().mapToScene(chartPoint));
     }
 
+    // Drags the mouse over the second quarter of the plot area, both ways.
+    void DragOverTheMiddle() const {
+        const QRectF area = window_->chart().plotArea();
+        QWidget *viewport = view()->viewport();
+        const QPoint end = InView(area.center());
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier,
+                          InView(area.topLeft() + QPointF(area.width() / 4, area.height() / 4)));
+        QTest::mouseMove(viewport, end);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+    }
+
+    // The axes of TwoCurves when nothing is zoomed.
+    void ExpectWholeView() const {
+        const CurveChart &chart = window_->chart();
+        QCOMPARE(chart.frequencyAxis()->min(), 10.0);
+        QCOMPARE(chart.frequencyAxis()->max(), 100.0);
+        QCOMPARE(chart.valueAxis()->min(), 70.0);
+        QCOMPARE(chart.valueAxis()->max(), 86.0);
+        QCOMPARE(chart.phaseAxis()->min(), -15.0);
+        QCOMPARE(chart.phaseAxis()->max(), 5.0);
+    }
+
   private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
@@ -172,36 +194,36 @@ class CurveWindowTest : public QObject {
         QCOMPARE(window_->chart().valueSeries().size(), 2);
     }
 
-    void zoomAndBackToTheWholeView() {
-        window_->showData(TwoCurves, "");
-        auto &chart = const_cast<CurveChart &>(window_->chart());
-        const QRectF area = chart.plotArea();
-        chart.zoomIn(QRectF(area.center(), area.size() / 4));
-        QVERIFY(chart.frequencyAxis()->min() > 10.0);
-        QVERIFY(chart.valueAxis()->max() < 86.0);
-        window_->findChildren<QPushButton *>().front()->click();
-        QCOMPARE(chart.frequencyAxis()->min(), 10.0);
-        QCOMPARE(chart.valueAxis()->max(), 86.0);
-
-        chart.zoomIn(QRectF(area.center(), area.size() / 4));
-        QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           InView(area.center()));
-        QCOMPARE(chart.frequencyAxis()->max(), 100.0);
-        QCOMPARE(chart.valueAxis()->min(), 70.0);
-    }
-
     void zoomByDraggingARectangle() {
         window_->showData(TwoCurves, "");
+        DragOverTheMiddle();
         const CurveChart &chart = window_->chart();
-        const QRectF area = chart.plotArea();
-        QWidget *viewport = view()->viewport();
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier,
-                          InView(area.topLeft() + QPointF(area.width() / 4, area.height() / 4)));
-        QTest::mouseMove(viewport, InView(area.center()));
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, InView(area.center()));
         QVERIFY(chart.frequencyAxis()->min() > 10.0);
         QVERIFY(chart.frequencyAxis()->max() < 100.0);
+        QVERIFY(chart.valueAxis()->min() > 70.0);
         QVERIFY(chart.valueAxis()->max() < 86.0);
+    }
+
+    void wholeViewButtonUndoesTheZoom() {
+        window_->showData(TwoCurves, "");
+        DragOverTheMiddle();
+        window_->findChildren<QPushButton *>().front()->click();
+        ExpectWholeView();
+    }
+
+    void doubleClickUndoesTheZoom() {
+        window_->showData(TwoCurves, "");
+        DragOverTheMiddle();
+        QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           InView(window_->chart().plotArea().center()));
+        ExpectWholeView();
+    }
+
+    void newDataShowsTheWholeViewOfIt() {
+        window_->showData(TwoCurves, "");
+        DragOverTheMiddle();
+        window_->showData(TwoCurves, "");
+        ExpectWholeView();
     }
 
     void positionInTheCurvesUnits() {
