@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/SourceLoading.h"
 
 #include "core/Cp1252.h"
 #include "core/SourceReader.h"
@@ -61,10 +62,7 @@ CommandRun AddReadCommand(CLI::App &app) {
         qor::SessionStore store;
         qor::ReadReport report;
         qor::ReadSource(store, *source, report);
-        if (report.truncated)
-            std::cerr << "qorexport-cli: warning: only the first " << qor::RawLineCapacity
-                      << " lines of the raw list were read from " << *source
-                      << "; the rest of the file was not read\n";
+        WarnIfCutShort(report, *source);
         std::cout << ReadResult(store, report).dump(JsonIndent) << '\n';
         return 0;
     };
