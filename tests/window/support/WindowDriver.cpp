@@ -1,0 +1,53 @@
+#include "support/WindowDriver.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QListView>
+
+void UseDesignFont() {
+    for (int pixels = 8; pixels < 40; ++pixels) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() == 16) {
+            QApplication::setFont(font);
+            return;
+        }
+    }
+    qFatal("no font with a text height of 16 pixels");
+}
+
+void Choose(const QWidget &window, const char *item) {
+    Named<QAction>(window, item)->trigger();
+}
+
+QStringList HeaderTexts(const QWidget &window) {
+    QStringList texts;
+    for (const char *bar : {"HC1", "HC2", "HC3"}) {
+        const auto *header = Named<qorwin::HeaderBar>(window, bar);
+        for (int section = 0; section < header->count(); ++section)
+            texts << header->SectionText(section);
+    }
+    return texts;
+}
+
+QStringList ListTexts(const QWidget &window, const char *listBox) {
+    const QAbstractItemModel *model = Named<QListView>(window, listBox)->model();
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data().toString();
+    return texts;
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray ReadBytes(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
