@@ -12,14 +12,19 @@ struct NumberSettings {
 };
 
 // Converts a text to a number by the conversion rules (blanks, sign, digits, the given
-// separator and digits, exponent, blanks). Throws InvalidNumberError for text that breaks
-// the rules and OverflowError for a value beyond the double range.
+// separator and digits, exponent, blanks): the nearest double, +0 for every zero and for values
+// too small for a denormal. The separator is the system decimal separator; any character other
+// than "," counts as ".". Throws InvalidNumberError (message with the text as given) for text
+// that breaks the rules or whose magnitude is beyond about 1.19E4932, and OverflowError for a
+// value beyond the double range.
 double ParseNumber(std::string_view text, char separator);
 
 // Renders valueText in a field of `width` characters before the decimal mark with `digits`
-// decimals, rounded half away from zero to at most five significant digits. A text without a
-// decimal mark that is still a valid number renders like the same number with one; any other
-// text without a mark gives the empty text. Throws InvalidNumberError or OverflowError.
+// (1 or more) decimals, rounded half away from zero to at most five significant digits. A text
+// without a decimal mark that is still a number renders like the same number with one; any
+// other text without a mark gives the empty text. Rounded magnitudes of 100000 or more take the
+// exponent form (1.2346E5) with the first digit in column `width`, also when it has no mark
+// (1E5). Throws InvalidNumberError or OverflowError.
 std::string FormatNumber(std::string_view valueText, int width, int digits,
                          const NumberSettings &settings);
 
