@@ -1,11 +1,10 @@
 #include "support/FakePlatform.h"
 
 std::optional<QString> FakePlatform::NextFileName() {
-    if (fileNames.empty())
+    const QString name = fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    if (name.isEmpty())
         return std::nullopt;
-    std::optional<QString> answer = fileNames.front();
-    fileNames.pop_front();
-    return answer;
+    return name;
 }
 
 std::optional<QString> FakePlatform::AskOpenFileName(const qorwin::FileFilter &filter) {

@@ -16,8 +16,9 @@ class FakePlatform : public qorwin::WindowPlatform {
         QString defaultExtension;
     };
 
-    // Answers, taken from the front; an empty queue cancels the dialog (and answers Yes).
-    std::deque<std::optional<QString>> fileNames;
+    // Answers, taken from the front. An empty name, or none left, cancels the file dialog; with
+    // no answer left the quit confirmation answers Yes.
+    QStringList fileNames;
     std::deque<qorwin::QuitAnswer> quitAnswers;
     QString findText;
     QSize screen{1280, 1024};

@@ -1,9 +1,14 @@
 #include "support/WindowDriver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 
 void UseDesignFont() {
     for (int pixels = 8; pixels < 40; ++pixels) {
@@ -15,6 +20,22 @@ void UseDesignFont() {
         }
     }
     qFatal("no font with a text height of 16 pixels");
+}
+
+QString TextOf(const QObject *control) {
+    if (const auto *action = qobject_cast<const QAction *>(control))
+        return action->text();
+    if (const auto *menu = qobject_cast<const QMenu *>(control))
+        return menu->title();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *box = qobject_cast<const QGroupBox *>(control))
+        return box->title();
+    return {};
 }
 
 void Choose(const QWidget &window, const char *item) {

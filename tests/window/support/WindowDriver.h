@@ -12,12 +12,15 @@
 // is built at its design size.
 void UseDesignFont();
 
-template <typename T> T *Named(const QWidget &window, const char *name) {
+template <typename T> T *Named(const QObject &window, const char *name) {
     T *child = window.findChild<T *>(QString::fromLatin1(name));
     if (!child)
         qFatal("no control named %s", name);
     return child;
 }
+
+// The text or caption a control or menu item shows, whatever its kind.
+QString TextOf(const QObject *control);
 
 // Chooses a menu item.
 void Choose(const QWidget &window, const char *item);
