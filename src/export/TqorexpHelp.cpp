@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 
 namespace qorwin {
 
@@ -62,6 +64,8 @@ void Tqorexp::JumpToEnglish() {
     const int position = helpText_.Find(QStringLiteral("LOAD"), 0, helpText_.Length());
     FocusControl(RichEdit1);
     SelectHelp({position, 0});
+    // The English part fills the view, its heading at the top.
+    RichEdit1->verticalScrollBar()->setValue(RichEdit1->textCursor().block().firstLineNumber());
 }
 
 Tqorexp::Selection Tqorexp::HelpSelection() const {

@@ -65,7 +65,7 @@ QWidget *CreateControl(const design::Control &control, QWidget *parent, const De
         return new QLineEdit(DesignedText(control), parent);
     case design::Kind::StaticText: {
         auto *label = new QLabel(DesignedText(control), parent);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
         return label;
     }
@@ -80,9 +80,7 @@ QWidget *CreateControl(const design::Control &control, QWidget *parent, const De
         auto *edit = new QPlainTextEdit(parent);
         edit->setReadOnly(true);
         edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return edit;
     }
     case design::Kind::Button:
