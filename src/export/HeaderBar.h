@@ -9,6 +9,7 @@ class QStandardItemModel;
 namespace qorwin {
 
 class HeaderBar : public QHeaderView {
+    Q_OBJECT
   public:
     HeaderBar(const std::vector<int> &sectionWidths, QWidget *parent);
 

@@ -51,6 +51,7 @@ QSize QtWindowPlatform::ScreenSize() const {
 std::optional<QString> QtWindowPlatform::AskOpenFileName(const FileFilter &filter) {
     if (!openDialog_) {
         openDialog_ = new QFileDialog(window_);
+        openDialog_->setObjectName(QStringLiteral("OpenDialog1"));
         openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
         // A typed name of a file that does not exist is taken; opening it then fails.
         openDialog_->setFileMode(QFileDialog::AnyFile);
@@ -62,6 +63,7 @@ std::optional<QString> QtWindowPlatform::AskSaveFileName(const FileFilter &filte
                                                          const QString &defaultExtension) {
     if (!saveDialog_) {
         saveDialog_ = new QFileDialog(window_);
+        saveDialog_->setObjectName(QStringLiteral("SaveDialog1"));
         saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
         saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
     }

@@ -27,8 +27,6 @@ Tqorexp::Tqorexp(WindowPlatform &platform, QWidget *parent)
     FormCreate();
 }
 
-Tqorexp::~Tqorexp() = default;
-
 void Tqorexp::FormCreate() {
     // The outer size follows the controls: the right list box's right edge plus the left margin,
     // and the hidden Edit1's bottom edge plus twice a header bar's height.

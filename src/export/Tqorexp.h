@@ -30,7 +30,6 @@ class Tqorexp : public QMainWindow {
     Q_OBJECT
   public:
     explicit Tqorexp(WindowPlatform &platform, QWidget *parent = nullptr);
-    ~Tqorexp() override;
 
     const qor::SessionStore &Store() const { return store_; }
     const HelpText &Help() const { return helpText_; }

@@ -177,6 +177,7 @@ void Tqorexp::BuildHelpPanel() {
 }
 
 void Tqorexp::BuildMenu() {
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     QHash<QString, QMenu *> menus;
     for (const design::MenuItem &item : design::MainMenu) {
         const QString name = QString::fromUtf8(item.name);

@@ -29,7 +29,7 @@ extern const std::array<Control, 4> HelpPanelControls;
 // The section widths of the header bars HC1, HC2 and HC3.
 extern const std::array<std::vector<int>, 3> HeaderSections;
 
-// The designed size of the window font and of the help panel's fonts, as character heights.
+// The help panel's fonts: character heights in the design's pixels (the window font has 13).
 inline constexpr int HelpCaptionFontHeight = 15;
 inline constexpr int HelpTextFontHeight = 17;
 
