@@ -5,6 +5,7 @@
 #include "core/SessionStore.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qor {
@@ -21,6 +22,10 @@ BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format);
 // error stay as written, and the file being written is closed.
 std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
                                      const std::string &fileName);
+
+// The name of a curve file: the curve's label goes before the extension of the chosen name (the
+// last "." of the part after the last "/"), or at its end when that part has none.
+std::string CurveFileName(std::string_view fileName, std::string_view label);
 
 // The name a save dialog makes of a typed name: "." and the default extension appended when
 // the name's last part has no extension.

@@ -9,11 +9,17 @@ namespace hpgl {
 // The plot writer's own file, apart from the session's WorkFile.
 using PlotFile = qor::TextFile;
 
-void HpglInit(PlotFile &file);                                                   // IN;
-void HpglScale(PlotFile &file, std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2); // SCx1,x2,y1,y2;
-void HpglSelectPen(PlotFile &file, std::int32_t pen);                            // SPn;
-void HpglFrame(PlotFile &file, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2); // PUPAx1,y1;ERx2,y2;
-void HpglMoveTo(PlotFile &file, std::int32_t x, std::int32_t y);                 // PU;PAx,y;
-void HpglDrawTo(PlotFile &file, std::int32_t x, std::int32_t y);                 // PD;PAx,y;
+// IN;
+void HpglInit(PlotFile &file);
+// SCx1,x2,y1,y2;
+void HpglScale(PlotFile &file, std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2);
+// SPn;
+void HpglSelectPen(PlotFile &file, std::int32_t pen);
+// PUPAx1,y1;ERx2,y2;
+void HpglFrame(PlotFile &file, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// PU;PAx,y;
+void HpglMoveTo(PlotFile &file, std::int32_t x, std::int32_t y);
+// PD;PAx,y;
+void HpglDrawTo(PlotFile &file, std::int32_t x, std::int32_t y);
 
 } // namespace hpgl

@@ -1,0 +1,170 @@
+// Reading a source file of 32700 lines against only splitting the same bytes into lines.
+// Prints the ratio of the two times after the table.
+#include "core/SourceReader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int SourceLines = 32700;
+constexpr int CurveCount = 10;
+
+void AppendNumber(std::string &out, double value) {
+    char digits[32];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr;
+    out.append(digits, end);
+}
+
+// A measurement export of several curves with frequency;level;phase data lines.
+std::string SourceBytes() {
+    std::string bytes = "//Parameters\r\nSweep 20 Hz - 20 kHz, 1/24 octave\r\n//HEADLINE1\r\n"
+                        "Woofer\r\nin closed box\r\n//DATE\r\n12.03.2001\r\n//Type\r\n"
+                        "Frequency response\r\n//INPUT\r\nMic 1\r\n//OUTPUT\r\nAmp A\r\n"
+                        "//DATA\r\nHz;dB;deg\r\nSPL\r\n";
+    int lines = 16;
+    const int linesPerCurve = (SourceLines - lines) / CurveCount;
+    for (int curve = 1; curve <= CurveCount; ++curve) {
+        bytes += "//VAL" + std::to_string(100 + curve).substr(1) + " Measurement " +
+                 std::to_string(curve) + "\r\n";
+        ++lines;
+        const int dataLines = curve == CurveCount ? SourceLines - lines : linesPerCurve - 1;
+        for (int row = 0; row < dataLines; ++row, ++lines) {
+            AppendNumber(bytes, 20.0 + row * 6.1);
+            bytes += ';';
+            AppendNumber(bytes, 85.0 + (row % 97) * 0.173);
+            bytes += ';';
+            AppendNumber(bytes, -180.0 + (row % 359) * 1.003);
+            bytes += "\r\n";
+        }
+    }
+    return bytes;
+}
+
+class SourceFile {
+  public:
+    SourceFile() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qor-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary directory");
+        dir_ = pattern;
+        path_ = (dir_ / "source.txt").string();
+        const std::string bytes = SourceBytes();
+        std::ofstream(path_, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    ~SourceFile() { std::filesystem::remove_all(dir_); }
+    const std::string &Path() const { return path_; }
+
+  private:
+    std::filesystem::path dir_;
+    std::string path_;
+};
+
+const SourceFile &Source() {
+    static const SourceFile source;
+    return source;
+}
+
+// The window reads every file into the same store, so a read reuses the strings of the last.
+void ReadSource(benchmark::State &state) {
+    qor::SessionStore store;
+    for (auto _ : state) {
+        qor::ReadReport report;
+        qor::ReadSource(store, Source().Path(), report);
+        benchmark::DoNotOptimize(store.DataList.data());
+    }
+}
+
+// The first read after the window's creation; creating the store is not timed.
+void ReadSourceFirstTime(benchmark::State &state) {
+    std::optional<qor::SessionStore> store;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.emplace();
+        state.ResumeTiming();
+        qor::ReadReport report;
+        qor::ReadSource(*store, Source().Path(), report);
+        benchmark::DoNotOptimize(store->DataList.data());
+    }
+}
+
+// The baseline: the file's bytes read at once and cut into lines at CR, LF and CR LF, each line
+// put into one reused string.
+void SplitLines(benchmark::State &state) {
+    std::string bytes;
+    std::string line;
+    for (auto _ : state) {
+        const int fd = ::open(Source().Path().c_str(), O_RDONLY);
+        struct stat info {};
+        ::fstat(fd, &info);
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        benchmark::DoNotOptimize(::read(fd, bytes.data(), bytes.size()));
+        ::close(fd);
+        const char *p = bytes.data();
+        const char *end = p + bytes.size();
+        while (p != end) {
+            const char *stop = p;
+            while (stop != end && *stop != '\r' && *stop != '\n')
+                ++stop;
+            line.assign(p, stop);
+            benchmark::DoNotOptimize(line.data());
+            p = stop;
+            if (p != end && *p++ == '\r' && p != end && *p == '\n')
+                ++p;
+        }
+    }
+}
+
+BENCHMARK(ReadSource);
+BENCHMARK(ReadSourceFirstTime);
+BENCHMARK(SplitLines);
+
+// Keeps the CPU time of every run, so that the ratio can be printed after the table; CPU time
+// keeps the ratio steady on a machine that is busy with other work.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs)
+            times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto split = reporter.times.find("SplitLines");
+    for (const char *read : {"ReadSource", "ReadSourceFirstTime"}) {
+        const auto found = reporter.times.find(read);
+        if (found != reporter.times.end() && split != reporter.times.end())
+            std::cout << read << " / SplitLines: " << found->second / split->second
+                      << " (goal: at most 3)\n";
+    }
+    return 0;
+}

@@ -1,0 +1,29 @@
+#include "cli/CliCommands.h"
+
+#include "core/Cp1252.h"
+
+#include <iostream>
+#include <langinfo.h>
+#include <locale.h>
+
+namespace qorcli {
+
+// The decimal symbol of the numeric locale that the environment names (LC_ALL, then
+// LC_NUMERIC, then LANG, as the C library looks them up for an empty locale name). A locale
+// that is not installed, or a symbol that is no single ASCII character, gives ".".
+char SystemDecimalSeparatorFromEnvironment() {
+    const locale_t numeric = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (numeric == static_cast<locale_t>(nullptr))
+        return '.';
+    const char *radix = ::nl_langinfo_l(RADIXCHAR, numeric);
+    const bool ascii = radix != nullptr && radix[0] > 0 && radix[1] == '\0';
+    const char separator = ascii ? radix[0] : '.';
+    ::freelocale(numeric);
+    return separator;
+}
+
+void PrintError(std::string_view cp1252Message) {
+    std::cerr << qor::Cp1252ToUtf8(cp1252Message) << '\n';
+}
+
+} // namespace qorcli

@@ -1,0 +1,115 @@
+#include "hpgl/PlotCommand.h"
+
+#include "core/FormatNumber.h"
+#include "core/ValueSplit.h"
+#include "hpgl/Hpgl.h"
+#include "hpgl/PlotCoordinate.h"
+
+#include <optional>
+
+namespace hpgl {
+namespace {
+
+constexpr int Width = 6;
+constexpr int Digits = 4;
+constexpr std::string_view RowSeparator = "   ";
+constexpr std::int32_t Pen = 1;
+
+struct Point {
+    std::int32_t x, y;
+};
+
+class PlotWriter {
+  public:
+    explicit PlotWriter(qor::SessionStore &store)
+        : store_(store), settings_{store.SystemDecimalSeparator, store.DecimalComma},
+          renderingMark_(store.DecimalComma ? ',' : '.') {}
+
+    void ReadPlotWindow(const PlotWindowTexts &texts) {
+        const char separator = store_.SystemDecimalSeparator == ',' ? ',' : '.';
+        store_.PlotXMin = PlotCoordinate(texts.xMin, separator);
+        store_.PlotXMax = PlotCoordinate(texts.xMax, separator);
+        store_.PlotYMin = PlotCoordinate(texts.yMin, separator);
+        store_.PlotYMax = PlotCoordinate(texts.yMax, separator);
+    }
+
+    void Write(const std::string &fileName) {
+        PlotFile file;
+        qor::CloseOnExit closer(file);
+        file.Assign(fileName);
+        file.Rewrite();
+        HpglInit(file);
+        HpglScale(file, store_.PlotXMin, store_.PlotXMax, store_.PlotYMin, store_.PlotYMax);
+        HpglSelectPen(file, Pen);
+        HpglFrame(file, store_.PlotXMin, store_.PlotYMin, store_.PlotXMax, store_.PlotYMax);
+        WritePoints(file);
+        file.Close();
+    }
+
+  private:
+    // One polyline per curve: the pen goes up before the first point and after every marker.
+    void WritePoints(PlotFile &file) {
+        bool penUp = true;
+        const auto count = static_cast<std::size_t>(store_.LastDataIndex + 1);
+        for (std::size_t i = 0; i < count && i < store_.DataList.size(); ++i) {
+            const std::string &entry = store_.DataList[i];
+            if (qor::IsCurveMarker(entry)) {
+                store_.OutputList.push_back(entry);
+                penUp = true;
+                continue;
+            }
+            const std::optional<Point> point = RenderEntry(entry);
+            if (!point)
+                continue;
+            if (penUp)
+                HpglMoveTo(file, point->x, point->y);
+            HpglDrawTo(file, point->x, point->y);
+            penUp = false;
+        }
+    }
+
+    // Appends the entry's rendered row; its point, when both renderings hold a number.
+    std::optional<Point> RenderEntry(const std::string &entry) {
+        const qor::SplitText head = qor::SplitAtFirstSemicolon(entry);
+        const std::string first = Render(head.before);
+        std::string second;
+        std::string row;
+        if (head.after.find(';') != std::string_view::npos) {
+            const qor::SplitText tail = qor::SplitAtFirstSemicolon(head.after);
+            second = Render(tail.before);
+            const std::string third = Render(tail.after);
+            row.append(first).append(RowSeparator).append(second).append(RowSeparator);
+            row.append(third);
+        } else {
+            second = Render(head.after);
+            row.append(first).append(RowSeparator).append(second);
+        }
+        store_.OutputList.push_back(std::move(row));
+        if (first.empty() || second.empty())
+            return std::nullopt;
+        return Point{PlotCoordinate(first, renderingMark_), PlotCoordinate(second, renderingMark_)};
+    }
+
+    std::string Render(std::string_view value) const {
+        return qor::FormatNumber(value, Width, Digits, settings_);
+    }
+
+    qor::SessionStore &store_;
+    qor::NumberSettings settings_;
+    char renderingMark_;
+};
+
+} // namespace
+
+void BeginPlot(qor::SessionStore &store) {
+    store.LastDataIndex = static_cast<std::int32_t>(store.DataList.size()) - 1;
+}
+
+void WritePlot(qor::SessionStore &store, const std::string &fileName,
+               const PlotWindowTexts &texts) {
+    PlotWriter writer(store);
+    writer.ReadPlotWindow(texts);
+    writer.Write(fileName);
+}
+
+} // namespace hpgl

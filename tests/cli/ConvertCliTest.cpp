@@ -1,0 +1,179 @@
+#include "common/RunProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qortest::ProgramResult;
+
+// Two curves; from the first curve line on, every other line is a data line.
+constexpr std::string_view TwoCurves = "//VAL01 Bass\r\n"
+                                       "20.0;85.1\r\n"
+                                       "skipped\r\n"
+                                       "1000.0;90.25\r\n"
+                                       "//VAL02 Tweeter\r\n"
+                                       "20.0;70.2\r\n";
+
+constexpr std::string_view ThreeValues = "//VAL01 Bass\r\n"
+                                         "20.0;85.1;-12.5\r\n";
+
+constexpr std::string_view FmHeader = "     Hz         dB\r\n";
+constexpr std::string_view RowA = "    20.0000       85.1000\r\n";
+constexpr std::string_view RowB = "  1000.0000       90.2500\r\n";
+constexpr std::string_view RowC = "    20.0000       70.2000\r\n";
+
+const std::string GermanStop = "Die Quelldatei hat mehr als 2 Parameter !\n\r"
+                               "Bitte w\xC3\xA4hlen Sie ein anderes Ausgabeformat.\n";
+const std::string EnglishStop = "The source file contains more than 2 parameters !\n\r"
+                                "Please choose a different output format.\n";
+
+const std::vector<std::string> FormatNames = {"laud-frd", "laud-zma", "mlssa-fmp",
+                                              "mlssa-fm", "imp-frd",  "imp-zma",
+                                              "imp-zfr",  "clio-spl", "clio-imp"};
+
+class ConvertCli : public testing::Test {
+  protected:
+    ProgramResult Run(const std::vector<std::string> &args) {
+        return qortest::RunProgram(QOR_CLI_PATH, args, dir);
+    }
+    std::string Path(std::string_view name) const { return dir.PathOf(name); }
+    bool Exists(std::string_view name) const { return std::filesystem::exists(Path(name)); }
+
+    qortest::TempDir dir;
+};
+
+TEST_F(ConvertCli, SplitWritesOneFilePerCurveAndPrintsTheirNames) {
+    const std::string source = dir.Write("source.txt", TwoCurves);
+    const ProgramResult result = Run({"convert", "mlssa-fm", source, Path("Kurve"), "--split"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              Path("Kurve.fm") + "\n" + Path("KurveV1.fm") + "\n" + Path("KurveV2.fm") + "\n");
+    EXPECT_EQ(dir.Read("Kurve.fm"), FmHeader);
+    EXPECT_EQ(dir.Read("KurveV1.fm"),
+              std::string(FmHeader) + std::string(RowA) + std::string(RowB));
+    EXPECT_EQ(dir.Read("KurveV2.fm"), std::string(FmHeader) + std::string(RowC));
+}
+
+TEST_F(ConvertCli, OneFileWithTheTypedExtensionAndTheCommaOption) {
+    const std::string source = dir.Write("source.txt", TwoCurves);
+    const ProgramResult result = Run({"convert", "clio-imp", source, Path("out.dat"), "--comma"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, Path("out.dat") + "\n");
+    EXPECT_EQ(dir.Read("out.dat"), "    Freq\t     Ohm\t   Phase\n"
+                                   "   20,00\t\t   85,10\n"
+                                   " 1000,00\t\t   90,25\n"
+                                   "   20,00\t\t   70,20\n");
+}
+
+TEST_F(ConvertCli, TooManyValuesStopsInTheChosenLanguageWritingNothing) {
+    const std::string source = dir.Write("source.txt", ThreeValues);
+    const struct {
+        std::vector<std::string> language;
+        std::string message;
+    } cases[] = {{{}, GermanStop}, {{"--lang", "de"}, GermanStop}, {{"--lang", "en"}, EnglishStop}};
+    for (const auto &c : cases) {
+        std::vector<std::string> args = {"convert", "mlssa-fm", source, Path("Kurve")};
+        args.insert(args.end(), c.language.begin(), c.language.end());
+        const ProgramResult result = Run(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, c.message);
+        EXPECT_EQ(result.out, "");
+        EXPECT_FALSE(Exists("Kurve.fm"));
+    }
+}
+
+TEST_F(ConvertCli, InvalidNumberAndIoErrorsEndWithTheirMessage) {
+    const std::string bad = dir.Write("bad.txt", "//VAL01 Bass\r\n20.0;8x.1;1.0\r\n");
+    const std::string good = dir.Write("source.txt", TwoCurves);
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"convert", "laud-frd", bad, Path("Kurve")},
+         "'8x.1' ist kein g\xC3\xBCltiger Gleitkommawert.\n"},
+        {{"convert", "laud-frd", Path("missing.txt"), Path("Kurve")}, "Datei nicht gefunden.\n"},
+        {{"convert", "laud-frd", good, Path("missing/Kurve")}, "Datei nicht gefunden.\n"},
+    };
+    for (const auto &c : cases) {
+        const ProgramResult result = Run(c.args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, c.message);
+        EXPECT_FALSE(Exists("Kurve.frd"));
+    }
+}
+
+TEST_F(ConvertCli, BadUsageListsTheFormats) {
+    const std::string source = dir.Write("source.txt", TwoCurves);
+    const std::vector<std::string> badUsages[] = {
+        {"convert", "laud", source, Path("Kurve")},
+        {"convert", "laud-frd", source},
+        {"convert", "laud-frd", source, Path("Kurve"), "--lang", "fr"},
+    };
+    for (const auto &args : badUsages) {
+        const ProgramResult result = Run(args);
+        EXPECT_EQ(result.exitCode, 2) << args[1];
+        for (const std::string &name : FormatNames)
+            EXPECT_NE(result.err.find(name), std::string::npos) << name;
+        EXPECT_FALSE(Exists("Kurve.frd"));
+    }
+}
+
+TEST_F(ConvertCli, HelpListsTheFormatsWithWhatEachHolds) {
+    const ProgramResult result = Run({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    for (const std::string_view line : {"laud-frd    LAUD(*.frd)         Frequency - SPL - Phase",
+                                        "imp-zma     IMP(*.zma)          Impedance - Phase",
+                                        "clio-imp    Clio-IMP (*.txt)    Frequency - Impedance"})
+        EXPECT_NE(result.out.find(line), std::string::npos) << line;
+}
+
+TEST_F(ConvertCli, ReadCutShortWarnsAndConvertsWhatWasRead) {
+    std::string lines;
+    for (int i = 0; i <= 32700; ++i)
+        lines += "x\r\n";
+    const std::string source = dir.Write("long.txt", lines);
+    const ProgramResult result = Run({"convert", "mlssa-fmp", source, Path("Kurve")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, Path("Kurve.fmp") + "\n");
+    EXPECT_NE(result.err.find("warning: only the first 32700 lines"), std::string::npos);
+    EXPECT_EQ(dir.Read("Kurve.fmp"), "     Hz         dB          deg\r\n");
+}
+
+TEST_F(ConvertCli, PlotWritesTheHpglFile) {
+    const std::string source = dir.Write("source.txt", TwoCurves);
+    const std::string expected = "IN;\r\n"
+                                 "SC0,20000000,-50000,120000;\r\n"
+                                 "SP1;\r\n"
+                                 "PUPA0,-50000;ER20000000,120000;\r\n"
+                                 "PU;PA20000,85100;\r\n"
+                                 "PD;PA20000,85100;\r\n"
+                                 "PD;PA1000000,90250;\r\n"
+                                 "PU;PA20000,70200;\r\n"
+                                 "PD;PA20000,70200;\r\n";
+    for (const std::string_view comma : {"", "--comma"}) {
+        std::vector<std::string> args = {"plot",  source,   Path("p"), "--xmax",
+                                         "20000", "--ymin", "-50"};
+        if (!comma.empty())
+            args.emplace_back(comma);
+        const ProgramResult result = Run(args);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, Path("p.plt") + "\n");
+        EXPECT_EQ(dir.Read("p.plt"), expected);
+    }
+}
+
+TEST_F(ConvertCli, PlotErrorsAndBadUsage) {
+    const std::string source = dir.Write("source.txt", TwoCurves);
+    const ProgramResult invalid = Run({"plot", source, Path("p"), "--xmax", "5O000"});
+    EXPECT_EQ(invalid.exitCode, 1);
+    EXPECT_EQ(invalid.err, "'5O000' ist kein g\xC3\xBCltiger Gleitkommawert.\n");
+    EXPECT_FALSE(Exists("p.plt"));
+    EXPECT_EQ(Run({"plot", source}).exitCode, 2);
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+#include "core/Errors.h"
+#include "core/ExportCommand.h"
+
+#include "common/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+namespace qor {
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>; // name, bytes; in writing order
+
+// The lines, each followed by the line end.
+std::string Lines(std::initializer_list<std::string_view> lines, std::string_view end) {
+    std::string text;
+    for (const std::string_view line : lines)
+        text.append(line).append(end);
+    return text;
+}
+
+// The names of the files in the directory, sorted.
+std::vector<std::string> FileNamesIn(const qortest::TempDir &dir) {
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.PathOf("")))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string CrLf(std::initializer_list<std::string_view> lines) {
+    return Lines(lines, "\r\n");
+}
+std::string Lf(std::initializer_list<std::string_view> lines) {
+    return Lines(lines, "\n");
+}
+
+const TextList ThreeValues = {"V1", "20.0;85.1;-12.5", "1000.0;90.25;3.0", "V2", "20.0;70.2;5.0"};
+const TextList TwoValues = {"V1", "20.0;85.1", "1000.0;90.25", "V2", "20.0;70.2"};
+
+const std::string A3 = "    20.0000       85.1000      -12.5000";
+const std::string B3 = "  1000.0000       90.2500        3.0000";
+const std::string C3 = "    20.0000       70.2000        5.0000";
+const std::string A2 = "    20.0000       85.1000";
+const std::string B2 = "  1000.0000       90.2500";
+const std::string C2 = "    20.0000       70.2000";
+const std::string ASpl = "    20.0\t    85.1\t  -12.50";
+const std::string BSpl = "  1000.0\t    90.3\t    3.00";
+const std::string CSpl = "    20.0\t    70.2\t    5.00";
+const std::string AImp = "   20.00\t   85.10\t  -12.50";
+const std::string BImp = " 1000.00\t   90.25\t    3.00";
+const std::string CImp = "   20.00\t   70.20\t    5.00";
+const std::string FmpHeader = "     Hz         dB          deg";
+const std::string FmHeader = "     Hz         dB";
+const std::string SplHeader = "    Freq\t      dB\t   Phase\n";
+const std::string ImpHeader = "    Freq\t     Ohm\t   Phase\n";
+
+class ExportWriterTest : public ::testing::Test {
+  protected:
+    // Builds and writes the format's rows under the chosen name in the scratch directory;
+    // returns the written names relative to it.
+    std::vector<std::string> Export(std::string_view format, TextList data,
+                                    std::string_view chosenName) {
+        store->DataList = std::move(data);
+        const ExportFormat &exportFormat = *FindFormatByCliName(format);
+        EXPECT_EQ(BuildRows(*store, exportFormat), BuildOutcome::Go);
+        std::vector<std::string> names = WriteExport(*store, exportFormat, dir->PathOf(chosenName));
+        for (std::string &name : names)
+            name = std::filesystem::path(name).filename().string();
+        return names;
+    }
+
+    // The directory holds exactly these files with these bytes, written in this order.
+    void ExpectFiles(const Files &files, const std::vector<std::string> &written) {
+        std::vector<std::string> names;
+        for (const auto &[name, bytes] : files) {
+            names.push_back(name);
+            EXPECT_EQ(dir->Read(name), bytes) << name;
+        }
+        EXPECT_EQ(written, names);
+        std::ranges::sort(names);
+        EXPECT_EQ(FileNamesIn(*dir), names);
+    }
+
+    std::unique_ptr<qortest::TempDir> dir = std::make_unique<qortest::TempDir>();
+    std::unique_ptr<SessionStore> store = std::make_unique<SessionStore>();
+};
+
+struct WriteCase {
+    std::string_view format;
+    bool split;
+    std::string_view chosenName;
+    Files files;
+};
+
+TEST_F(ExportWriterTest, EveryFormatWithAndWithoutSplit) {
+    const std::string laud = CrLf({A3, B3, C3});
+    const WriteCase cases[] = {
+        {"laud-frd", false, "Kurve.frd", {{"Kurve.frd", laud}}},
+        {"laud-zma", false, "Kurve.zma", {{"Kurve.zma", laud}}},
+        {"mlssa-fmp", false, "Kurve.fmp", {{"Kurve.fmp", CrLf({FmpHeader, A3, B3, C3})}}},
+        {"mlssa-fm", false, "Kurve.fm", {{"Kurve.fm", CrLf({FmHeader, A2, B2, C2})}}},
+        {"imp-frd", false, "Kurve.frd", {{"Kurve.frd", laud}}},
+        {"imp-zma", false, "Kurve.zma", {{"Kurve.zma", laud}}},
+        {"imp-zfr", false, "Kurve.zfr", {{"Kurve.zfr", laud}}},
+        {"clio-spl", false, "Kurve.txt", {{"Kurve.txt", SplHeader + Lf({ASpl, BSpl, CSpl})}}},
+        {"clio-imp", false, "Kurve.txt", {{"Kurve.txt", ImpHeader + Lf({AImp, BImp, CImp})}}},
+        {"laud-frd",
+         true,
+         "Kurve.frd",
+         {{"Kurve.frd", CrLf({A3, B3})}, {"KurveV2.frd", CrLf({C3})}}},
+        {"laud-zma",
+         true,
+         "Kurve.zma",
+         {{"Kurve.zma", CrLf({A3, B3})}, {"KurveV2.zma", CrLf({C3})}}},
+        {"mlssa-fmp",
+         true,
+         "Kurve.fmp",
+         {{"Kurve.fmp", CrLf({FmpHeader, A3, B3})}, {"KurveV2.fmp", CrLf({FmpHeader, C3})}}},
+        {"mlssa-fm",
+         true,
+         "Kurve.fm",
+         {{"Kurve.fm", CrLf({FmHeader})},
+          {"KurveV1.fm", CrLf({FmHeader, A2, B2})},
+          {"KurveV2.fm", CrLf({FmHeader, C2})}}},
+        {"imp-frd",
+         true,
+         "Kurve.frd",
+         {{"Kurve.frd", CrLf({A3, B3})}, {"KurveV2.frd", CrLf({C3})}}},
+        {"imp-zma",
+         true,
+         "Kurve.zma",
+         {{"Kurve.zma", CrLf({A3, B3})}, {"KurveV2.zma", CrLf({C3})}}},
+        {"imp-zfr",
+         true,
+         "Kurve.zfr",
+         {{"Kurve.zfr", CrLf({A3, B3})}, {"KurveV2.zfr", CrLf({C3})}}},
+        {"clio-spl",
+         true,
+         "Kurve.txt",
+         {{"Kurve.txt", SplHeader},
+          {"KurveV1.txt", SplHeader + Lf({ASpl, BSpl})},
+          {"KurveV2.txt", SplHeader + Lf({CSpl})}}},
+        {"clio-imp",
+         true,
+         "Kurve.txt",
+         {{"Kurve.txt", ImpHeader},
+          {"KurveV1.txt", ImpHeader + Lf({AImp, BImp})},
+          {"KurveV2.txt", ImpHeader + Lf({CImp})}}},
+    };
+    for (const WriteCase &c : cases) {
+        SCOPED_TRACE(std::string(c.format) + (c.split ? " split" : ""));
+        dir = std::make_unique<qortest::TempDir>();
+        store->Split = c.split;
+        const TextList &data = c.format == "mlssa-fm" ? TwoValues : ThreeValues;
+        ExpectFiles(c.files, Export(c.format, data, c.chosenName));
+    }
+}
+
+TEST_F(ExportWriterTest, SplitEmptiesTheMarkerRowsItStartsFilesAt) {
+    store->Split = true;
+    Export("mlssa-fm", TwoValues, "Kurve.fm");
+    EXPECT_EQ(store->OutputList, (TextList{"", A2, B2, "", C2}));
+    EXPECT_EQ((*store)[CurveLabel], "V2");
+    EXPECT_EQ(store->CurrentFileName, dir->PathOf("KurveV2.fm"));
+    EXPECT_FALSE(store->WorkFile.IsOpen());
+
+    // First row index 1: the first marker is never considered.
+    Export("laud-frd", ThreeValues, "Kurve.frd");
+    EXPECT_EQ(store->OutputList, (TextList{"V1", A3, B3, "", C3}));
+}
+
+TEST_F(ExportWriterTest, WithoutSplitMarkersStayAndTheChosenNameIsCurrent) {
+    (*store)[CurveLabel] = "V7";
+    Export("clio-spl", ThreeValues, "Kurve.txt");
+    EXPECT_EQ(store->OutputList, (TextList{"V1", ASpl, BSpl, "V2", CSpl}));
+    EXPECT_EQ((*store)[CurveLabel], "V7");
+    EXPECT_EQ(store->CurrentFileName, dir->PathOf("Kurve.txt"));
+}
+
+TEST_F(ExportWriterTest, OnlyAMarkerOrNothing) {
+    store->Split = true;
+    ExpectFiles({{"Kurve.frd", ""}}, Export("laud-frd", {"V1"}, "Kurve.frd"));
+    dir = std::make_unique<qortest::TempDir>();
+    ExpectFiles({{"Kurve.fm", CrLf({FmHeader})}, {"KurveV1.fm", CrLf({FmHeader})}},
+                Export("mlssa-fm", {"V1"}, "Kurve.fm"));
+    dir = std::make_unique<qortest::TempDir>();
+    ExpectFiles({{"Kurve.txt", ImpHeader}}, Export("clio-imp", {}, "Kurve.txt"));
+}
+
+// Rows that hold only blanks and tabs are left out; rows that are written keep their blanks.
+TEST_F(ExportWriterTest, RowsEmptyAfterTrimmingAreNotWritten) {
+    Export("clio-spl", {"V1", "", "20.0;85.1;-12.5", "text"}, "Kurve.txt");
+    EXPECT_EQ(dir->Read("Kurve.txt"), SplHeader + Lf({ASpl}));
+    Export("mlssa-fm", {"V1", "", "20.0;85.1", "text"}, "Kurve.fm");
+    EXPECT_EQ(dir->Read("Kurve.fm"), CrLf({FmHeader, A2}));
+}
+
+// A line without ";" once added no row in the three-column formats, so the next marker was
+// tested against the wrong row and the curve files were cut at the wrong place.
+TEST_F(ExportWriterTest, LineWithoutSemicolonKeepsCurveFilesRight) {
+    store->Split = true;
+    const auto written =
+        Export("imp-zfr", {"V1", "20.0;85.1;-12.5", "comment", "V2", "20.0;70.2;5.0"}, "K.zfr");
+    ExpectFiles({{"K.zfr", CrLf({A3})}, {"KV2.zfr", CrLf({C3})}}, written);
+}
+
+// The label went n characters before the end of the name, cutting apart an extension of
+// another length.
+TEST_F(ExportWriterTest, CurveLabelGoesBeforeAnyExtension) {
+    store->Split = true;
+    ExpectFiles({{"Kurve.dat", CrLf({FmHeader})},
+                 {"KurveV1.dat", CrLf({FmHeader, A2, B2})},
+                 {"KurveV2.dat", CrLf({FmHeader, C2})}},
+                Export("mlssa-fm", TwoValues, "Kurve.dat"));
+
+    const struct {
+        std::string_view name, label, curveName;
+    } names[] = {
+        {"Kurve.fmp", "V2", "KurveV2.fmp"},   {"/m/Kurve.fm", "V1", "/m/KurveV1.fm"},
+        {"/m.d/Kurve", "V3", "/m.d/KurveV3"}, {"Kurve.tar.gz", "V1", "Kurve.tarV1.gz"},
+        {"Kurve", "V12", "KurveV12"},
+    };
+    for (const auto &n : names)
+        EXPECT_EQ(CurveFileName(n.name, n.label), n.curveName);
+}
+
+TEST_F(ExportWriterTest, DefaultExtensionOnlyForANameWithoutOne) {
+    EXPECT_EQ(WithDefaultExtension("Kurve", "frd"), "Kurve.frd");
+    EXPECT_EQ(WithDefaultExtension("/m.d/Kurve", "fm"), "/m.d/Kurve.fm");
+    EXPECT_EQ(WithDefaultExtension("Kurve.dat", "txt"), "Kurve.dat");
+    EXPECT_EQ(WithDefaultExtension("/m/Kurve.fm", "fm"), "/m/Kurve.fm");
+}
+
+TEST_F(ExportWriterTest, FailedCreateWritesNothing) {
+    try {
+        Export("laud-frd", ThreeValues, "missing/Kurve.frd");
+        FAIL();
+    } catch (const IoError &error) {
+        EXPECT_EQ(error.code(), 2);
+    }
+    EXPECT_TRUE(FileNamesIn(*dir).empty());
+}
+
+TEST_F(ExportWriterTest, FailedCurveFileKeepsFinishedFilesAndClosesTheFile) {
+    store->Split = true;
+    std::filesystem::create_directory(dir->PathOf("KurveV2.fmp"));
+    EXPECT_THROW(Export("mlssa-fmp", ThreeValues, "Kurve.fmp"), IoError);
+    EXPECT_EQ(dir->Read("Kurve.fmp"), CrLf({FmpHeader, A3, B3}));
+    EXPECT_FALSE(store->WorkFile.IsOpen());
+    EXPECT_EQ(store->CurrentFileName, dir->PathOf("KurveV2.fmp"));
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,353 @@
+#include "core/SourceReader.h"
+
+#include "common/TempDir.h"
+#include "core/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qor::ReadReport;
+using qor::Slot;
+using Lines = std::vector<std::string>;
+using Slots = std::map<Slot, std::string>;
+
+std::string Joined(const Lines &lines, const std::string &lineEnd = "\r\n") {
+    std::string bytes;
+    for (const std::string &line : lines)
+        bytes += line + lineEnd;
+    return bytes;
+}
+
+// The 24-line example of a source file with two curves.
+const Lines ExampleLines{
+    "//Parameters",
+    "Sweep 20 Hz - 20 kHz",
+    "//HEADLINE1",
+    "Woofer",
+    "in box",
+    "//DATE",
+    "12.03.2001",
+    "//Type",
+    "Frequency response",
+    "//INPUT",
+    "Mic 1",
+    "//OUTPUT",
+    "Amp A",
+    "//DATA",
+    "Hz;dB;deg",
+    "SPL",
+    "//VAL01 Woofer",
+    "20;85.1;-12.5",
+    "21;85.3;-13.0",
+    "22;85.6;-13.4",
+    "//VAL02 Tweeter",
+    "20;70.2;5.0",
+    "21;70.4;4.8",
+    "22;70.5;4.6",
+};
+
+const Slots ExampleSlots{
+    {qor::ParametersText, "Sweep 20 Hz - 20 kHz"},
+    {qor::HeadlineText, "Wooferin box"},
+    {qor::DateText, "12.03.2001"},
+    {qor::TypeText, "Frequency response"},
+    {qor::InputText, "Mic 1"},
+    {qor::OutputText, "Amp A"},
+    {qor::UnitsText, "Hz;dB;deg SPL"},
+    {qor::CurveName, "Tweeter"},
+};
+
+Lines ExampleRawList() {
+    Lines raw(ExampleLines.begin(), ExampleLines.begin() + 17);
+    for (const std::size_t line : {19u, 21u, 23u})
+        raw.push_back(ExampleLines[line - 1]);
+    return raw;
+}
+
+const Lines ExampleDataList{"V1", "20;85.1;-12.5", "22;85.6;-13.4",
+                            "V2", "20;70.2;5.0",   "22;70.5;4.6"};
+
+class SourceReader : public testing::Test {
+  protected:
+    ReadReport Read(const std::string &bytes) {
+        ReadReport report;
+        qor::ReadSource(store, dir.Write("source.txt", bytes), report);
+        return report;
+    }
+
+    void ExpectHeaderSlots(const Slots &expected) {
+        for (const Slot slot : qor::HeaderSlots) {
+            const auto found = expected.find(slot);
+            EXPECT_EQ(store[slot], found == expected.end() ? "" : found->second)
+                << "slot " << static_cast<int>(slot);
+        }
+    }
+
+    void ExpectExampleRead(const ReadReport &report) {
+        EXPECT_EQ(store.RawList, ExampleRawList());
+        EXPECT_EQ(store.DataList, ExampleDataList);
+        EXPECT_TRUE(store.OutputList.empty());
+        ExpectHeaderSlots(ExampleSlots);
+        EXPECT_EQ(report.lineIndex, 19);
+        EXPECT_FALSE(report.truncated);
+        EXPECT_EQ(store.LastDataIndex, 5);
+    }
+
+    qortest::TempDir dir;
+    qor::SessionStore store;
+};
+
+TEST_F(SourceReader, ReadsTheExampleFile) {
+    store.OutputList = {"row of an earlier export"};
+    const ReadReport report = Read(Joined(ExampleLines));
+    ExpectExampleRead(report);
+    EXPECT_EQ(store.CurrentFileName, dir.PathOf("source.txt"));
+    EXPECT_FALSE(store.WorkFile.IsOpen());
+}
+
+// Files written on Linux end their lines with LF alone; they must read like CR LF files.
+TEST_F(SourceReader, LfOnlyLineEnds) {
+    ExpectExampleRead(Read(Joined(ExampleLines, "\n")));
+}
+
+TEST_F(SourceReader, MixedLineEnds) {
+    std::string bytes;
+    const char *lineEnds[] = {"\r\n", "\r", "\n"};
+    for (std::size_t line = 0; line < ExampleLines.size(); ++line)
+        bytes += ExampleLines[line] + lineEnds[line % 3];
+    ExpectExampleRead(Read(bytes));
+}
+
+TEST_F(SourceReader, HeaderSlotsEmptiedByANewRead) {
+    Read(Joined(ExampleLines));
+    store.OutputList = {"row"};
+    const ReadReport report = Read(Joined({"//DATE", "13.03.2001", "//VAL", "1;2"}));
+    ExpectHeaderSlots({{qor::DateText, "13.03.2001"}});
+    EXPECT_EQ(store.RawList, (Lines{"//DATE", "13.03.2001", "//VAL"}));
+    EXPECT_EQ(store.DataList, (Lines{"V1", "1;2"}));
+    EXPECT_TRUE(store.OutputList.empty());
+    EXPECT_EQ(report.lineIndex, 2);
+}
+
+struct ReadCase {
+    const char *name;
+    std::string bytes;
+    Lines raw;
+    Lines data;
+    std::optional<std::int32_t> lineIndex;
+    Slots slots;
+};
+
+class SourceReaderCases : public SourceReader, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(SourceReaderCases, FillsListsAndSlots) {
+    const ReadCase &expected = GetParam();
+    const ReadReport report = Read(expected.bytes);
+    EXPECT_EQ(store.RawList, expected.raw);
+    EXPECT_EQ(store.DataList, expected.data);
+    EXPECT_EQ(report.lineIndex, expected.lineIndex);
+    EXPECT_FALSE(report.truncated);
+    EXPECT_EQ(store.LastDataIndex, static_cast<std::int32_t>(expected.data.size()) - 1);
+    ExpectHeaderSlots(expected.slots);
+}
+
+const std::string LongCurveLine = "//VAL01 " + std::string(30, 'n') + "cut";
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SourceReaderCases,
+    testing::Values(ReadCase{"EmptyFileRunsNoPass", "", {}, {}, std::nullopt, {}},
+                    ReadCase{
+                        "OrdinaryLinesOnly", Joined({"a", "b", "c"}), {"a", "b", "c"}, {}, 2, {}},
+                    ReadCase{"CurveLineLast",
+                             Joined({"x", "//VAL01 A"}),
+                             {"x", "//VAL01 A"},
+                             {"V1", ""},
+                             1,
+                             {{qor::CurveName, "A"}}},
+                    ReadCase{"OneLineAfterCurve",
+                             Joined({"//VAL01 A", "1"}),
+                             {"//VAL01 A"},
+                             {"V1", "1"},
+                             0,
+                             {{qor::CurveName, "A"}}},
+                    ReadCase{"TwoLinesAfterCurveEndWithEmptyData",
+                             Joined({"//VAL01 A", "1", "2"}),
+                             {"//VAL01 A", "2"},
+                             {"V1", "1", ""},
+                             1,
+                             {{qor::CurveName, "A"}}},
+                    ReadCase{"CurveLineOnSecondLineOfPassStartsNoCurve",
+                             Joined({"//VAL01 a", "//VAL02 b", "x", "y"}),
+                             {"//VAL01 a", "x"},
+                             {"V1", "//VAL02 b", "y"},
+                             1,
+                             {{qor::CurveName, "a"}}},
+                    ReadCase{"ShortCurveLineGivesEmptyName",
+                             Joined({"//VAL01 a", "1", "//VAL", "2"}),
+                             {"//VAL01 a", "//VAL"},
+                             {"V1", "1", "V2", "2"},
+                             1,
+                             {}},
+                    ReadCase{"LongCurveNameCut",
+                             Joined({LongCurveLine, "1"}),
+                             {LongCurveLine},
+                             {"V1", "1"},
+                             0,
+                             {{qor::CurveName, std::string(30, 'n')}}},
+                    ReadCase{"KeywordLineLast", Joined({"//DATE"}), {"//DATE", ""}, {}, 1, {}},
+                    ReadCase{"BlockEndsAtEndOfFile",
+                             Joined({"//Parameters", "a", "b"}),
+                             {"//Parameters", "a", "b"},
+                             {},
+                             2,
+                             {{qor::ParametersText, "ab"}}},
+                    ReadCase{"BlockFirstLineBeginsWithSlashes",
+                             Joined({"//Parameters", "//DATE", "d", "//x"}),
+                             {"//Parameters", "//DATE", "d", "//x"},
+                             {},
+                             3,
+                             {{qor::DateText, "d"}}},
+                    ReadCase{"BlocksOutOfOrder",
+                             Joined({"//DATE", "d", "//HEADLINE1", "h", "//x"}),
+                             {"//DATE", "d", "//HEADLINE1", "h", "//x"},
+                             {},
+                             4,
+                             {{qor::DateText, "d"}}},
+                    ReadCase{"KeywordLookalikesAreOrdinary",
+                             Joined({"//parameters", "a", " //DATE", "b", "//Typ", "c",
+                                     "DATE//DATE", "d", " //INPUT", "e"}),
+                             {"//parameters", "a", " //DATE", "b", "//Typ", "c", "DATE//DATE", "d",
+                              " //INPUT", "e"},
+                             {},
+                             9,
+                             {}},
+                    ReadCase{"KeywordWithMoreText",
+                             Joined({"//Type of test", "t", "//INPUTS", "i", "//"}),
+                             {"//Type of test", "t", "//INPUTS", "i", "//"},
+                             {},
+                             4,
+                             {{qor::TypeText, "t"}, {qor::InputText, "i"}}},
+                    ReadCase{"KeywordAfterAnyTwoCharacters",
+                             Joined({"##DATE", "d"}),
+                             {"##DATE", "d"},
+                             {},
+                             1,
+                             {{qor::DateText, "d"}}},
+                    ReadCase{"UnitsJoinedWithBlanks",
+                             Joined({"//DATA", "Hz", "dB", "deg", "//"}),
+                             {"//DATA", "Hz", "dB", "deg", "//"},
+                             {},
+                             4,
+                             {{qor::UnitsText, "Hz dB deg"}}},
+                    ReadCase{"CtrlZEndsTheFile",
+                             "//VAL01 a\r\n1\r\n2\x1A\r\n3\r\n4\r\n",
+                             {"//VAL01 a", "2"},
+                             {"V1", "1", ""},
+                             1,
+                             {{qor::CurveName, "a"}}},
+                    ReadCase{"BytesKeptUntrimmed",
+                             Joined({" //VAL01 x ", "//VAL01 W\xF6 ", " 1;2 "}),
+                             {" //VAL01 x ", "//VAL01 W\xF6 "},
+                             {"V1", " 1;2 "},
+                             1,
+                             {{qor::CurveName, "W\xF6 "}}}),
+    [](const testing::TestParamInfo<ReadCase> &row) { return row.param.name; });
+
+Lines NumberedLines(int count, const std::string &prefix) {
+    Lines lines;
+    for (int n = 0; n < count; ++n)
+        lines.push_back(prefix + std::to_string(n));
+    return lines;
+}
+
+TEST_F(SourceReader, ReadCutShortAtCapacityIsReported) {
+    const Lines lines = NumberedLines(32701, "line ");
+    const ReadReport report = Read(Joined(lines));
+    EXPECT_EQ(store.RawList, Lines(lines.begin(), lines.end() - 1));
+    EXPECT_TRUE(store.DataList.empty());
+    EXPECT_EQ(report.lineIndex, 32699);
+    EXPECT_TRUE(report.truncated);
+    EXPECT_FALSE(store.WorkFile.IsOpen());
+}
+
+TEST_F(SourceReader, FileOfExactlyCapacityIsNotTruncated) {
+    const ReadReport report = Read(Joined(NumberedLines(32700, "line ")));
+    EXPECT_EQ(store.RawList.size(), 32700u);
+    EXPECT_EQ(report.lineIndex, 32699);
+    EXPECT_FALSE(report.truncated);
+}
+
+TEST_F(SourceReader, CapacityWithCurvesLeavesTheNamedSlotsAlone) {
+    Lines lines{"//VAL01 big"};
+    const Lines data = NumberedLines(70000, "");
+    lines.insert(lines.end(), data.begin(), data.end());
+    const ReadReport report = Read(Joined(lines));
+    ASSERT_EQ(store.RawList.size(), 32700u);
+    ASSERT_EQ(store.DataList.size(), 32701u);
+    EXPECT_EQ(store.DataList[1], "0");
+    EXPECT_EQ(store.RawList.back(), "65397");
+    EXPECT_EQ(store.DataList.back(), "65398");
+    EXPECT_EQ(store.LastDataIndex, 32700);
+    EXPECT_TRUE(report.truncated);
+    for (std::size_t entry = 32701; entry <= 32713; ++entry)
+        EXPECT_EQ(store.LineTable[entry], "") << "entry " << entry;
+}
+
+TEST_F(SourceReader, CapacityEndsABlock) {
+    Lines before = NumberedLines(32699, "line ");
+    Lines lines = before;
+    lines.insert(lines.end(), {"//Parameters", "p", "//"});
+    ReadReport report = Read(Joined(lines));
+    EXPECT_EQ(store.RawList.back(), "//Parameters");
+    EXPECT_EQ(store[qor::ParametersText], "");
+    EXPECT_TRUE(report.truncated);
+
+    before.pop_back();
+    lines = before;
+    lines.insert(lines.end(), {"//Parameters", "p", "q", "//"});
+    report = Read(Joined(lines));
+    EXPECT_EQ(store.RawList.size(), 32700u);
+    EXPECT_EQ(store.RawList.back(), "p");
+    EXPECT_EQ(store[qor::ParametersText], "p");
+    EXPECT_EQ(report.lineIndex, 32699);
+    EXPECT_TRUE(report.truncated);
+}
+
+TEST_F(SourceReader, MissingFileFailsAfterClearing) {
+    Read(Joined(ExampleLines));
+    store.LastDataIndex = 7;
+    const std::string missing = dir.PathOf("missing.txt");
+    ReadReport report;
+    try {
+        qor::ReadSource(store, missing, report);
+        FAIL() << "a missing file was read";
+    } catch (const qor::IoError &error) {
+        EXPECT_EQ(error.code(), 2);
+        EXPECT_STREQ(error.what(), "Datei nicht gefunden");
+    }
+    EXPECT_TRUE(store.RawList.empty());
+    EXPECT_TRUE(store.DataList.empty());
+    ExpectHeaderSlots({});
+    EXPECT_EQ(store.CurrentFileName, missing);
+    EXPECT_EQ(store.LastDataIndex, 7);
+    EXPECT_FALSE(report.lineIndex.has_value());
+}
+
+TEST_F(SourceReader, DirectoryIsAccessDenied) {
+    ReadReport report;
+    try {
+        qor::ReadSource(store, dir.PathOf(""), report);
+        FAIL() << "a directory was read";
+    } catch (const qor::IoError &error) {
+        EXPECT_EQ(error.code(), 5);
+    }
+    EXPECT_FALSE(store.WorkFile.IsOpen());
+}
+
+} // namespace
