@@ -137,7 +137,8 @@ void OptionsTest::QuitConfirmationAnswers() {
     QCOMPARE(platform.quitQuestions.size(), answers.size());
     QCOMPARE(window.isVisible(), !closed);
     // A window that stays keeps its state.
-    QVERIFY(window.Store().Split);
+    if (!closed)
+        QVERIFY(window.Store().Split && Named<QCheckBox>(window, "CheckBox3")->isChecked());
 }
 
 void OptionsTest::QuitQuestionFollowsTheLanguage() {
