@@ -30,6 +30,7 @@ const LanguageTexts German{
     .helpBox = "Hilfe",
     .find = "&Suchen",
     .closeHelp = "Hilfe &beenden",
+    .capacityMessage = "Die Datei ist zu lang: nur die ersten 32700 Zeilen wurden gelesen.",
     .curves =
         {
             .showCurves = "&Kurven anzeigen",
@@ -69,6 +70,7 @@ const LanguageTexts English{
     .helpBox = "Help",
     .find = "&Find",
     .closeHelp = "&Close Help",
+    .capacityMessage = "The file is too long: only its first 32700 lines were read.",
     .curves =
         {
             .showCurves = "Show &curves",
