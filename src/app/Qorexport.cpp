@@ -1,5 +1,13 @@
-// Start of the window program. The main window is not built yet; this only lets the
-// project configure and link until it is.
-int main() {
-    return 0;
+// The window program: the application object, the main window, the event loop.
+#include "export/QtWindowPlatform.h"
+#include "export/Tqorexp.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv) {
+    QApplication application(argc, argv);
+    qorwin::QtWindowPlatform platform;
+    qorwin::Tqorexp qorexp(platform);
+    qorexp.show();
+    return application.exec();
 }

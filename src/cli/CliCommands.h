@@ -3,7 +3,9 @@
 // chosen; a CommandError thrown by a run is reported by the caller (stderr, exit 1).
 #include <CLI/CLI.hpp>
 
+#include <exception>
 #include <functional>
+#include <string_view>
 
 namespace qorcli {
 
@@ -19,5 +21,9 @@ char SystemDecimalSeparatorFromEnvironment();
 
 // Writes a message of the program (a text in the system's code page) as UTF-8 to stderr.
 void PrintError(std::string_view cp1252Message);
+
+// Reports a failure that ended a command: its error-box text on stderr, after "<source>: "
+// when the failure belongs to one source of several.
+void ReportCommandError(const std::exception &error, std::string_view source = {});
 
 } // namespace qorcli

@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 
 #include "core/Cp1252.h"
+#include "core/Errors.h"
 
 #include <iostream>
 #include <langinfo.h>
@@ -24,6 +25,12 @@ char SystemDecimalSeparatorFromEnvironment() {
 
 void PrintError(std::string_view cp1252Message) {
     std::cerr << qor::Cp1252ToUtf8(cp1252Message) << '\n';
+}
+
+void ReportCommandError(const std::exception &error, std::string_view source) {
+    if (!source.empty())
+        std::cerr << source << ": ";
+    PrintError(qor::ErrorBoxText(error.what()));
 }
 
 } // namespace qorcli

@@ -6,6 +6,7 @@
 #include "core/ExportFormats.h"
 #include "core/LanguageTexts.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -14,8 +15,9 @@ namespace {
 
 struct ConvertArguments {
     std::string format;
-    std::string source;
-    std::string output;
+    // SOURCE OUTPUT, or with --out-dir any number of sources.
+    std::vector<std::string> files;
+    std::string outDir;
     bool comma = false;
     bool split = false;
     std::string language = "de";
@@ -77,6 +79,35 @@ std::vector<std::string> ConvertSource(const qor::ExportFormat &format, const st
                             qor::WithDefaultExtension(output, format.defaultExtension));
 }
 
+void PrintNames(const std::vector<std::string> &names) {
+    for (const std::string &name : names)
+        std::cout << name << '\n';
+}
+
+// The output name of a source in batch mode: DIR/<source name without extension>.<extension>.
+std::string BatchOutput(const std::string &source, const std::string &outDir,
+                        std::string_view extension) {
+    const std::filesystem::path stem = std::filesystem::path(source).stem();
+    return (std::filesystem::path(outDir) / stem).string() + "." + std::string(extension);
+}
+
+// Converts every source into outDir; a failing source is reported and the others go on.
+// Returns the exit code: 0 when all succeeded, 1 when any failed.
+int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string> &sources,
+                 const std::string &outDir, const ConvertSettings &settings) {
+    int exitCode = 0;
+    for (const std::string &source : sources) {
+        try {
+            PrintNames(ConvertSource(
+                format, source, BatchOutput(source, outDir, format.defaultExtension), settings));
+        } catch (const qor::CommandError &error) {
+            ReportCommandError(error, source);
+            exitCode = 1;
+        }
+    }
+    return exitCode;
+}
+
 } // namespace
 
 CommandRun AddConvertCommand(CLI::App &app) {
@@ -87,8 +118,14 @@ CommandRun AddConvertCommand(CLI::App &app) {
     convert->add_option("FORMAT", arguments->format, "Export format, see below")
         ->required()
         ->check(KnownFormat());
-    convert->add_option("SOURCE", arguments->source, "QOR-Precision ASCII export file")->required();
-    convert->add_option("OUTPUT", arguments->output, "Output file name")->required();
+    convert
+        ->add_option("SOURCE OUTPUT", arguments->files,
+                     "QOR-Precision ASCII export file and output file name; with --out-dir "
+                     "any number of export files")
+        ->required();
+    convert->add_option("--out-dir", arguments->outDir,
+                        "Write each SOURCE to DIR/<its name without extension>.<format's "
+                        "extension>; a failing source is reported and the others go on");
     convert->add_flag("--comma", arguments->comma, "Comma as the decimal mark");
     convert->add_flag("--split", arguments->split,
                       "One file per curve, the curve's label before the extension");
@@ -102,15 +139,24 @@ CommandRun AddConvertCommand(CLI::App &app) {
         return convert->parsed() ? message + FormatList() : message;
     });
 
+    convert->callback([arguments] {
+        const std::size_t count = arguments->files.size();
+        if (arguments->outDir.empty() ? count != 2 : count == 0)
+            throw CLI::ArgumentMismatch(arguments->outDir.empty()
+                                            ? "convert needs SOURCE and OUTPUT"
+                                            : "convert --out-dir needs at least one SOURCE");
+    });
+
     return [arguments] {
         const ConvertSettings settings{arguments->comma, arguments->split,
                                        arguments->language == "en" ? qor::Language::English
                                                                    : qor::Language::German};
         const qor::ExportFormat &format = *qor::FindFormatByCliName(arguments->format);
-        for (const std::string &name :
-             ConvertSource(format, arguments->source, arguments->output, settings))
-            std::cout << name << '\n';
-        return 0;
+        if (arguments->outDir.empty()) {
+            PrintNames(ConvertSource(format, arguments->files[0], arguments->files[1], settings));
+            return 0;
+        }
+        return ConvertBatch(format, arguments->files, arguments->outDir, settings);
     };
 }
 

@@ -35,7 +35,7 @@ int main(int argc, char **argv) {
             return runConvert();
         return runPlot();
     } catch (const qor::CommandError &error) {
-        qorcli::PrintError(qor::ErrorBoxText(error.message()));
+        qorcli::ReportCommandError(error);
         return ExitFailure;
     }
 }

@@ -30,6 +30,21 @@ const LanguageTexts German{
     .helpBox = "Hilfe",
     .find = "&Suchen",
     .closeHelp = "Hilfe &beenden",
+    .capacityMessage = "Die Datei ist zu lang: nur die ersten 32700 Zeilen wurden gelesen.",
+    .curves =
+        {
+            .showCurves = "&Kurven anzeigen",
+            .windowTitle = "Kurven",
+            .wholeView = "&Ganze Ansicht",
+            .saveImage = "Bild &speichern...",
+            .saveTitle = "Bild speichern",
+            .pngFiles = "PNG-Bild",
+            .svgFiles = "SVG-Grafik",
+            .frequencyAxis = "Frequenz (Hz)",
+            .valueAxis = "Pegel (dB) / Impedanz (Ohm)",
+            .phaseAxis = "Phase (Grad)",
+            .imageNotSaved = "Das Bild konnte nicht gespeichert werden:",
+        },
 };
 
 const LanguageTexts English{
@@ -55,6 +70,21 @@ const LanguageTexts English{
     .helpBox = "Help",
     .find = "&Find",
     .closeHelp = "&Close Help",
+    .capacityMessage = "The file is too long: only its first 32700 lines were read.",
+    .curves =
+        {
+            .showCurves = "Show &curves",
+            .windowTitle = "Curves",
+            .wholeView = "&Whole view",
+            .saveImage = "&Save image...",
+            .saveTitle = "Save image",
+            .pngFiles = "PNG image",
+            .svgFiles = "SVG drawing",
+            .frequencyAxis = "Frequency (Hz)",
+            .valueAxis = "Level (dB) / Impedance (Ohm)",
+            .phaseAxis = "Phase (degrees)",
+            .imageNotSaved = "The image could not be saved:",
+        },
 };
 
 } // namespace

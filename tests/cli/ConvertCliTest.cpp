@@ -177,3 +177,43 @@ TEST_F(ConvertCli, PlotErrorsAndBadUsage) {
 }
 
 } // namespace
+
+TEST_F(ConvertCli, OutDirConvertsEverySourceAndReportsTheOnesThatFail) {
+    const std::string first = dir.Write("first.txt", TwoCurves);
+    const std::string stop = dir.Write("stop.txt", ThreeValues);
+    const std::string second = dir.Write("second.messung.txt", TwoCurves);
+    std::filesystem::create_directory(Path("out"));
+    const ProgramResult result = Run({"convert", "mlssa-fm", first, Path("missing.txt"), stop,
+                                      second, "--out-dir", Path("out"), "--lang", "en"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, Path("out/first.fm") + "\n" + Path("out/second.messung.fm") + "\n");
+    EXPECT_EQ(result.err,
+              Path("missing.txt") + ": Datei nicht gefunden.\n" + stop + ": " + EnglishStop);
+    const std::string rows =
+        std::string(FmHeader) + std::string(RowA) + std::string(RowB) + std::string(RowC);
+    EXPECT_EQ(dir.Read("out/first.fm"), rows);
+    EXPECT_EQ(dir.Read("out/second.messung.fm"), rows);
+    EXPECT_FALSE(Exists("out/stop.fm"));
+}
+
+TEST_F(ConvertCli, OutDirWithSplitWritesCurveFilesBesideEachOutput) {
+    const std::string source = dir.Write("source.txt", TwoCurves);
+    std::filesystem::create_directory(Path("out"));
+    const ProgramResult result =
+        Run({"convert", "laud-frd", source, "--split", "--out-dir", Path("out")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, Path("out/source.frd") + "\n" + Path("out/sourceV2.frd") + "\n");
+}
+
+TEST_F(ConvertCli, OutDirUsage) {
+    const std::string source = dir.Write("source.txt", TwoCurves);
+    const std::vector<std::string> badUsages[] = {
+        {"convert", "laud-frd", "--out-dir", Path("out")},
+        {"convert", "laud-frd", source, Path("a"), Path("b")},
+    };
+    for (const auto &args : badUsages) {
+        const ProgramResult result = Run(args);
+        EXPECT_EQ(result.exitCode, 2) << result.err;
+        EXPECT_NE(result.err.find("clio-imp"), std::string::npos) << result.err;
+    }
+}

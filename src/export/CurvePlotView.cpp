@@ -1,0 +1,31 @@
+#include "export/CurvePlotView.h"
+
+#include "export/CurveChart.h"
+
+#include <QMouseEvent>
+
+namespace qorwin {
+
+CurvePlotView::CurvePlotView(CurveChart *chart, QWidget *parent) : QChartView(chart, parent) {
+    setRubberBand(QChartView::RectangleRubberBand);
+    setRenderHint(QPainter::Antialiasing);
+    setMouseTracking(true);
+}
+
+void CurvePlotView::mouseMoveEvent(QMouseEvent *event) {
+    emit cursorMoved(chart()->mapFromScene(mapToScene(event->position().toPoint())));
+    QChartView::mouseMoveEvent(event);
+}
+
+void CurvePlotView::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        emit wholeViewRequested();
+    QChartView::mouseDoubleClickEvent(event);
+}
+
+void CurvePlotView::leaveEvent(QEvent *event) {
+    emit cursorLeft();
+    QChartView::leaveEvent(event);
+}
+
+} // namespace qorwin

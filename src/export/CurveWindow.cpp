@@ -1,0 +1,129 @@
+#include "export/CurveWindow.h"
+
+#include "core/Cp1252.h"
+#include "export/CurveChart.h"
+#include "export/CurvePlotView.h"
+#include "export/ViewImage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qorwin {
+namespace {
+
+constexpr QSize DesignSize(800, 520);
+// The cursor position shows the frequency with about this many significant digits.
+constexpr int FrequencyDigits = 3;
+constexpr int ValueDecimals = 2;
+constexpr int PhaseDecimals = 1;
+const QString PngSuffix = QStringLiteral("png");
+const QString SvgSuffix = QStringLiteral("svg");
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString FrequencyText(double frequency) {
+    const int decimals =
+        std::max(0, FrequencyDigits - 1 - static_cast<int>(std::floor(std::log10(frequency))));
+    return QLocale().toString(frequency, 'f', decimals) + QStringLiteral(" Hz");
+}
+
+QString PositionText(const ChartPosition &position) {
+    QString text = FrequencyText(position.frequency) + QStringLiteral("   ") +
+                   QLocale().toString(position.value, 'f', ValueDecimals);
+    if (position.phase)
+        text += QStringLiteral("   ") + QLocale().toString(*position.phase, 'f', PhaseDecimals) +
+                QChar(0x00B0);
+    return text;
+}
+
+} // namespace
+
+CurveWindow::CurveWindow(QWidget *parent, std::unique_ptr<ImageDialogs> dialogs)
+    : QWidget(parent, Qt::Window), dialogs_(std::move(dialogs)), chart_(new CurveChart),
+      view_(new CurvePlotView(chart_)), cursorLabel_(new QLabel), wholeViewButton_(new QPushButton),
+      saveButton_(new QPushButton) {
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cursorLabel_, 1);
+    buttons->addWidget(wholeViewButton_);
+    buttons->addWidget(saveButton_);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addLayout(buttons);
+    connect(wholeViewButton_, &QPushButton::clicked, this, &CurveWindow::showWholeView);
+    connect(saveButton_, &QPushButton::clicked, this, &CurveWindow::saveImageAs);
+    connect(view_, &CurvePlotView::wholeViewRequested, this, &CurveWindow::showWholeView);
+    connect(view_, &CurvePlotView::cursorMoved, this, &CurveWindow::showCursor);
+    connect(view_, &CurvePlotView::cursorLeft, cursorLabel_, &QLabel::clear);
+    resize(DesignSize);
+    setLanguage(language_);
+}
+
+CurveWindow::~CurveWindow() = default;
+
+void CurveWindow::showData(const qor::TextList &dataList, const std::string &curveName) {
+    curves_ = qor::CurvesFromData(dataList);
+    curveName_ = FromUtf8(qor::Cp1252ToUtf8(curveName)).trimmed();
+    drawPending_ = !isVisible();
+    if (!drawPending_)
+        drawCurves();
+}
+
+bool CurveWindow::saveImage(const QString &path) {
+    return SaveViewImage(*view_, path);
+}
+
+void CurveWindow::setLanguage(qor::Language language) {
+    language_ = language;
+    const qor::CurveViewTexts &texts = qor::TextsFor(language).curves;
+    setWindowTitle(FromUtf8(texts.windowTitle));
+    wholeViewButton_->setText(FromUtf8(texts.wholeView));
+    saveButton_->setText(FromUtf8(texts.saveImage));
+    chart_->setAxisTitles(FromUtf8(texts.frequencyAxis), FromUtf8(texts.valueAxis),
+                          FromUtf8(texts.phaseAxis));
+}
+
+QString CurveWindow::cursorText() const {
+    return cursorLabel_->text();
+}
+
+void CurveWindow::showWholeView() {
+    chart_->zoomReset();
+}
+
+void CurveWindow::saveImageAs() {
+    const qor::CurveViewTexts &texts = qor::TextsFor(language_).curves;
+    const std::optional<QString> fileName = dialogs_->askImageFileName(
+        this, FromUtf8(texts.saveTitle),
+        {{FromUtf8(texts.pngFiles), PngSuffix}, {FromUtf8(texts.svgFiles), SvgSuffix}});
+    if (fileName && !saveImage(*fileName))
+        dialogs_->showFailure(this, windowTitle(),
+                              FromUtf8(texts.imageNotSaved) + QLatin1Char('\n') + *fileName);
+}
+
+void CurveWindow::showEvent(QShowEvent *event) {
+    if (drawPending_) {
+        drawPending_ = false;
+        drawCurves();
+    }
+    QWidget::showEvent(event);
+}
+
+void CurveWindow::drawCurves() {
+    chart_->setCurves(curves_, curveName_);
+    cursorLabel_->clear();
+}
+
+void CurveWindow::showCursor(QPointF point) {
+    const std::optional<ChartPosition> position = chart_->positionAt(point);
+    cursorLabel_->setText(position ? PositionText(*position) : QString());
+}
+
+} // namespace qorwin

@@ -1,0 +1,38 @@
+#pragma once
+// The window's dialogs and message boxes on Qt Widgets.
+#include "export/WindowPlatform.h"
+
+#include <QPointer>
+
+class QFileDialog;
+
+namespace qorwin {
+
+class FindDialog;
+
+class QtWindowPlatform final : public WindowPlatform {
+  public:
+    QtWindowPlatform();
+
+    void Attach(QWidget *window) override;
+    QSize ScreenSize() const override;
+    std::optional<QString> AskOpenFileName(const FileFilter &filter) override;
+    std::optional<QString> AskSaveFileName(const FileFilter &filter,
+                                           const QString &defaultExtension) override;
+    void ShowMessage(const QString &text) override;
+    void ShowError(const QString &text) override;
+    QuitAnswer ConfirmQuit(const QString &question) override;
+    void ShowFindDialog(QPoint position, FindEvents events) override;
+    QString FindText() const override;
+
+  private:
+    QString title_;
+    QPointer<QWidget> window_;
+    // The dialogs live as long as the window, so each offers the name chosen last.
+    QPointer<QFileDialog> openDialog_;
+    QPointer<QFileDialog> saveDialog_;
+    QPointer<FindDialog> findDialog_;
+    FindEvents findEvents_;
+};
+
+} // namespace qorwin

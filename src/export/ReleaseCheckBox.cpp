@@ -1,0 +1,10 @@
+#include "export/ReleaseCheckBox.h"
+
+namespace qorwin {
+
+void ReleaseCheckBox::mouseReleaseEvent(QMouseEvent *event) {
+    QCheckBox::mouseReleaseEvent(event);
+    emit mouseReleased();
+}
+
+} // namespace qorwin

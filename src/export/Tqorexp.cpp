@@ -1,0 +1,82 @@
+// The window's creation, its closing, the error report and the system decimal separator.
+#include "export/Tqorexp.h"
+
+#include "core/Errors.h"
+#include "export/DesignScale.h"
+#include "export/HeaderBar.h"
+#include "export/TextConversion.h"
+#include "export/WindowTexts.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+
+namespace qorwin {
+
+Tqorexp::Tqorexp(WindowPlatform &platform, QWidget *parent)
+    : QMainWindow(parent), platform_(platform) {
+    setObjectName(QStringLiteral("qorexp"));
+    setWindowTitle(FromUtf8(texts::WindowCaption));
+    BuildControls();
+    BuildHelpPanel();
+    BuildMenu();
+    ConnectHandlers();
+    MirrorSystemDecimalSeparator();
+    platform_.Attach(this);
+    FormCreate();
+}
+
+void Tqorexp::FormCreate() {
+    // The outer size follows the controls: the right list box's right edge plus the left margin,
+    // and the hidden Edit1's bottom edge plus twice a header bar's height.
+    const QSize outer(ListBox3->x() + ListBox3->width() + ListBox1->x(),
+                      Edit1->y() + Edit1->height() + 2 * HC3->height());
+    SetOuterSize(outer);
+    Deutsch1Click();
+    const QSize screen = platform_.ScreenSize();
+    move(HalfRoundedToEven(screen.width() - outer.width()),
+         HalfRoundedToEven(screen.height() - outer.height()));
+}
+
+void Tqorexp::SetOuterSize(QSize outer) {
+    winId(); // the frame is known once the window exists on the window system
+    resize(outer - (frameGeometry().size() - size()));
+}
+
+void Tqorexp::Run(Handler handler) {
+    try {
+        (this->*handler)();
+    } catch (const qor::CommandError &error) {
+        platform_.ShowError(FromCp1252(qor::ErrorBoxText(error.what())));
+    }
+}
+
+void Tqorexp::closeEvent(QCloseEvent *event) {
+    bool canClose = true;
+    rcl(canClose);
+    event->setAccepted(canClose);
+}
+
+void Tqorexp::rcl(bool &canClose) {
+    if (platform_.ConfirmQuit(FromCp1252(store_[qor::QuitQuestion])) == QuitAnswer::No)
+        canClose = false;
+}
+
+void Tqorexp::Programmbeenden1Click() {
+    close();
+}
+
+void Tqorexp::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LocaleChange)
+        MirrorSystemDecimalSeparator();
+    QMainWindow::changeEvent(event);
+}
+
+void Tqorexp::MirrorSystemDecimalSeparator() {
+    const QString symbol = QLocale::system().decimalPoint();
+    const char first = symbol.isEmpty() ? '\0' : symbol.front().toLatin1();
+    store_.SystemDecimalSeparator = first != '\0' ? first : '.';
+}
+
+} // namespace qorwin

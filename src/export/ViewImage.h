@@ -1,0 +1,14 @@
+#pragma once
+// Saves what a view shows as a picture file.
+#include <QString>
+
+class QGraphicsView;
+
+namespace qorwin {
+
+// Writes the view's contents at the view's size in pixels: as an SVG drawing whose view box is
+// that size when the file name ends in ".svg" (in any letter case), otherwise as a PNG image.
+// False when the file could not be written.
+bool SaveViewImage(QGraphicsView &view, const QString &fileName);
+
+} // namespace qorwin

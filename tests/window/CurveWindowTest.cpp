@@ -1,0 +1,337 @@
+#include "export/CurveWindow.h"
+#include "export/CurveChart.h"
+
+#include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QValueAxis>
+#include <QtTest>
+
+#include <optional>
+
+using namespace qorwin;
+
+namespace {
+
+// Two curves as the reader leaves them in the data list, with entries that give no point.
+const qor::TextList TwoCurves{
+    "V1",          "20;85.1;-12.5", "",          "21;85,3;-13,0", "22;85.6;-13.4", "V2",
+    "20;70.2;5.0", "0;70.3;4.9",    "Hz;dB;deg", "21;70.4",       "22;70.5;4.6"};
+
+struct FakeDialogs : ImageDialogs {
+    std::optional<QString> answer;
+    QList<ImageFileType> askedTypes;
+    QString failure;
+
+    std::optional<QString> askImageFileName(QWidget *, const QString &,
+                                            const QList<ImageFileType> &types) override {
+        askedTypes = types;
+        return answer;
+    }
+    void showFailure(QWidget *, const QString &, const QString &text) override { failure = text; }
+};
+
+QList<QPointF> Points(const QLineSeries *series) {
+    return series->points();
+}
+
+// True when the image holds more than one colour, that is when something was drawn on it.
+bool HasDrawing(const QImage &image) {
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+void SendMouse(QWidget *target, QEvent::Type type, QPointF position) {
+    QMouseEvent event(type, position, target->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+class CurveWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    FakeDialogs *dialogs_ = nullptr;
+    std::unique_ptr<CurveWindow> window_;
+
+    QChartView *view() const { return window_->findChild<QChartView *>(); }
+    // The plot area point in view coordinates.
+    QPoint InView(QPointF chartPoint) const {
+        return view()->mapFromScene(window_->chart().mapToScene(chartPoint));
+    }
+
+    // Drags the mouse over the second quarter of the plot area, both ways.
+    void DragOverTheMiddle() const {
+        const QRectF area = window_->chart().plotArea();
+        QWidget *viewport = view()->viewport();
+        const QPoint end = InView(area.center());
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier,
+                          InView(area.topLeft() + QPointF(area.width() / 4, area.height() / 4)));
+        QTest::mouseMove(viewport, end);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+    }
+
+    // The axes of TwoCurves when nothing is zoomed.
+    void ExpectWholeView() const {
+        const CurveChart &chart = window_->chart();
+        QCOMPARE(chart.frequencyAxis()->min(), 10.0);
+        QCOMPARE(chart.frequencyAxis()->max(), 100.0);
+        QCOMPARE(chart.valueAxis()->min(), 70.0);
+        QCOMPARE(chart.valueAxis()->max(), 86.0);
+        QCOMPARE(chart.phaseAxis()->min(), -15.0);
+        QCOMPARE(chart.phaseAxis()->max(), 5.0);
+    }
+
+  private slots:
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        auto dialogs = std::make_unique<FakeDialogs>();
+        dialogs_ = dialogs.get();
+        window_ = std::make_unique<CurveWindow>(nullptr, std::move(dialogs));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void oneSeriesPerCurveWithItsPoints() {
+        window_->showData(TwoCurves, "Tweeter  ");
+        const CurveChart &chart = window_->chart();
+        QCOMPARE(chart.valueSeries().size(), 2);
+        QCOMPARE(chart.valueSeries()[0]->name(), QStringLiteral("V1"));
+        QCOMPARE(chart.valueSeries()[1]->name(), QStringLiteral("V2 Tweeter"));
+        QCOMPARE(Points(chart.valueSeries()[0]),
+                 (QList<QPointF>{{20, 85.1}, {21, 85.3}, {22, 85.6}}));
+        QCOMPARE(Points(chart.valueSeries()[1]),
+                 (QList<QPointF>{{20, 70.2}, {21, 70.4}, {22, 70.5}}));
+        QCOMPARE(chart.phaseSeries().size(), 2);
+        QCOMPARE(Points(chart.phaseSeries()[0]),
+                 (QList<QPointF>{{20, -12.5}, {21, -13.0}, {22, -13.4}}));
+        QCOMPARE(Points(chart.phaseSeries()[1]), (QList<QPointF>{{20, 5.0}, {22, 4.6}}));
+    }
+
+    void phaseDashedInTheCurvesColourAndNotInTheLegend() {
+        window_->showData(TwoCurves, "");
+        const CurveChart &chart = window_->chart();
+        for (int i = 0; i < 2; ++i) {
+            const QPen value = chart.valueSeries()[i]->pen();
+            const QPen phase = chart.phaseSeries()[i]->pen();
+            QCOMPARE(value.style(), Qt::SolidLine);
+            QCOMPARE(phase.style(), Qt::DashLine);
+            QCOMPARE(phase.color(), value.color());
+            QVERIFY(!chart.legend()->markers(chart.phaseSeries()[i]).front()->isVisible());
+            QVERIFY(chart.legend()->markers(chart.valueSeries()[i]).front()->isVisible());
+        }
+        QVERIFY(chart.valueSeries()[0]->pen().color() != chart.valueSeries()[1]->pen().color());
+    }
+
+    void axisRangesEncloseEveryPoint() {
+        window_->showData(TwoCurves, "");
+        const CurveChart &chart = window_->chart();
+        QCOMPARE(chart.frequencyAxis()->min(), 10.0);
+        QCOMPARE(chart.frequencyAxis()->max(), 100.0);
+        QCOMPARE(chart.valueAxis()->min(), 70.0);
+        QCOMPARE(chart.valueAxis()->max(), 86.0);
+        QCOMPARE(chart.valueAxis()->tickCount(), 9);
+        QVERIFY(chart.phaseAxis()->isVisible());
+        QCOMPARE(chart.phaseAxis()->min(), -15.0);
+        QCOMPARE(chart.phaseAxis()->max(), 5.0);
+        QCOMPARE(chart.phaseAxis()->alignment(), Qt::AlignRight);
+    }
+
+    void noPhaseAxisWithoutThirdValues() {
+        window_->showData({"V1", "100;8.5", "1000;12", "10000;3,5;"}, "");
+        const CurveChart &chart = window_->chart();
+        QVERIFY(chart.phaseSeries().isEmpty());
+        QVERIFY(!chart.phaseAxis()->isVisible());
+        QCOMPARE(chart.frequencyAxis()->min(), 100.0);
+        QCOMPARE(chart.frequencyAxis()->max(), 10000.0);
+        QCOMPARE(chart.valueAxis()->min(), 2.0);
+        QCOMPARE(chart.valueAxis()->max(), 12.0);
+    }
+
+    void entriesWithoutAPointAreLeftOut() {
+        window_->showData({"V1", "", "x;1", "20;", "0;1", "-20;1", "20;1.2.3", "1E999;1", "20\t;1",
+                           "v2;1", "40;2"},
+                          "");
+        const CurveChart &chart = window_->chart();
+        QCOMPARE(chart.valueSeries().size(), 1);
+        QCOMPARE(Points(chart.valueSeries()[0]), (QList<QPointF>{{40, 2}}));
+    }
+
+    void curveNameIsDecodedFromWindows1252() {
+        window_->showData({"V1", "20;1"}, "Hocht\xF6ner \x80");
+        QCOMPARE(window_->chart().valueSeries()[0]->name(),
+                 QStringLiteral("V1 Hocht\u00F6ner \u20AC"));
+    }
+
+    void theViewFollowsTheData() {
+        window_->showData(TwoCurves, "");
+        window_->showData({"V1", "1000;1;2"}, "");
+        const CurveChart &chart = window_->chart();
+        QCOMPARE(chart.valueSeries().size(), 1);
+        QCOMPARE(chart.series().size(), 2);
+        QCOMPARE(chart.frequencyAxis()->min(), 100.0);
+        QCOMPARE(chart.frequencyAxis()->max(), 1000.0);
+    }
+
+    void aHiddenWindowDrawsWhenShown() {
+        window_->hide();
+        window_->showData(TwoCurves, "");
+        window_->show();
+        QCOMPARE(window_->chart().valueSeries().size(), 2);
+    }
+
+    void zoomByDraggingARectangle() {
+        window_->showData(TwoCurves, "");
+        DragOverTheMiddle();
+        const CurveChart &chart = window_->chart();
+        QVERIFY(chart.frequencyAxis()->min() > 10.0);
+        QVERIFY(chart.frequencyAxis()->max() < 100.0);
+        QVERIFY(chart.valueAxis()->min() > 70.0);
+        QVERIFY(chart.valueAxis()->max() < 86.0);
+    }
+
+    void wholeViewButtonUndoesTheZoom() {
+        window_->showData(TwoCurves, "");
+        DragOverTheMiddle();
+        window_->findChildren<QPushButton *>().front()->click();
+        ExpectWholeView();
+    }
+
+    void doubleClickUndoesTheZoom() {
+        window_->showData(TwoCurves, "");
+        DragOverTheMiddle();
+        QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           InView(window_->chart().plotArea().center()));
+        ExpectWholeView();
+    }
+
+    void newDataShowsTheWholeViewOfIt() {
+        window_->showData(TwoCurves, "");
+        DragOverTheMiddle();
+        window_->showData(TwoCurves, "");
+        ExpectWholeView();
+    }
+
+    void positionInTheCurvesUnits() {
+        window_->showData(TwoCurves, "");
+        const CurveChart &chart = window_->chart();
+        const QRectF area = chart.plotArea();
+        const std::optional<ChartPosition> corner = chart.positionAt(area.bottomLeft());
+        QVERIFY(corner);
+        QCOMPARE(corner->frequency, 10.0);
+        QCOMPARE(corner->value, 70.0);
+        QCOMPARE(*corner->phase, -15.0);
+        const std::optional<ChartPosition> centre = chart.positionAt(area.center());
+        QVERIFY(centre);
+        QVERIFY(qAbs(centre->frequency - std::sqrt(1000.0)) < 1e-9);
+        QCOMPARE(centre->value, 78.0);
+        QVERIFY(!chart.positionAt(area.topLeft() - QPointF(1, 1)));
+    }
+
+    void cursorPositionShownWhileOverThePlot() {
+        window_->showData(TwoCurves, "");
+        const QRectF area = window_->chart().plotArea();
+        QWidget *viewport = view()->viewport();
+        SendMouse(viewport, QEvent::MouseMove, InView(area.center()));
+        const QString text = window_->cursorText();
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^3[12]\\.\\d Hz   7[78]\\.\\d\\d   -[45]\\.\\d\u00B0$"))
+                     .match(text)
+                     .hasMatch(),
+                 qPrintable(text));
+        SendMouse(viewport, QEvent::MouseMove, InView(area.topLeft() - QPointF(5, 5)));
+        QVERIFY(window_->cursorText().isEmpty());
+    }
+
+    void savesPngAndSvgOfTheViewsSize() {
+        window_->showData(TwoCurves, "Tweeter");
+        QTemporaryDir dir;
+        const QSize size = view()->viewport()->size();
+        QVERIFY(window_->saveImage(dir.filePath(QStringLiteral("curves.png"))));
+        const QImage png(dir.filePath(QStringLiteral("curves.png")), "PNG");
+        QCOMPARE(png.size(), size);
+        QVERIFY(HasDrawing(png));
+
+        QVERIFY(window_->saveImage(dir.filePath(QStringLiteral("curves.SVG"))));
+        QSvgRenderer svg(dir.filePath(QStringLiteral("curves.SVG")));
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), size));
+        QImage drawn(size, QImage::Format_ARGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        svg.render(&painter);
+        painter.end();
+        QVERIFY(HasDrawing(drawn));
+    }
+
+    void pictureRightAfterNewDataShowsThem() {
+        window_->showData(TwoCurves, "");
+        QCoreApplication::processEvents();
+        QTemporaryDir dir;
+        window_->showData({"V1", "20;1;5", "2000;3;-5"}, "");
+        QVERIFY(window_->saveImage(dir.filePath(QStringLiteral("at-once.png"))));
+        QCoreApplication::processEvents();
+        QVERIFY(window_->saveImage(dir.filePath(QStringLiteral("settled.png"))));
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("at-once.png"))),
+                 QImage(dir.filePath(QStringLiteral("settled.png"))));
+    }
+
+    void saveDialogOffersPngAndSvg() {
+        QTemporaryDir dir;
+        dialogs_->answer = dir.filePath(QStringLiteral("view.svg"));
+        window_->findChildren<QPushButton *>().back()->click();
+        QCOMPARE(dialogs_->askedTypes.size(), 2);
+        QCOMPARE(dialogs_->askedTypes[0].suffix, QStringLiteral("png"));
+        QCOMPARE(dialogs_->askedTypes[1].suffix, QStringLiteral("svg"));
+        QVERIFY(QSvgRenderer(*dialogs_->answer).isValid());
+        QVERIFY(dialogs_->failure.isEmpty());
+    }
+
+    void cancelledSaveDialogWritesNothing() {
+        dialogs_->answer.reset();
+        window_->saveImageAs();
+        QVERIFY(dialogs_->failure.isEmpty());
+    }
+
+    void unwritableFileIsReported() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/view.png"));
+        QVERIFY(!window_->saveImage(path));
+        QVERIFY(!window_->saveImage(dir.filePath(QStringLiteral("missing/view.svg"))));
+        dialogs_->answer = path;
+        window_->saveImageAs();
+        QCOMPARE(dialogs_->failure,
+                 QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + path);
+    }
+
+    void captionsFollowTheLanguage() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Kurven"));
+        window_->setLanguage(qor::Language::English);
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Curves"));
+        const QList<QPushButton *> buttons = window_->findChildren<QPushButton *>();
+        QCOMPARE(buttons.front()->text(), QStringLiteral("&Whole view"));
+        QCOMPARE(buttons.back()->text(), QStringLiteral("&Save image..."));
+        QCOMPARE(window_->chart().frequencyAxis()->titleText(), QStringLiteral("Frequency (Hz)"));
+        QCOMPARE(window_->chart().phaseAxis()->titleText(), QStringLiteral("Phase (degrees)"));
+        dialogs_->answer = QStringLiteral("/nonexistent-dir/view.png");
+        window_->saveImageAs();
+        QVERIFY(dialogs_->failure.startsWith(QStringLiteral("The image could not be saved:")));
+    }
+};
+
+QTEST_MAIN(CurveWindowTest)
+#include "CurveWindowTest.moc"

@@ -1,0 +1,189 @@
+// The nine export commands and the plot command from the window: their dialogs, the files they
+// write (byte for byte), the split option, the decimal comma, the too-many-values message in
+// the active language and the error report.
+#include "export/Tqorexp.h"
+#include "support/FakePlatform.h"
+#include "support/SampleFiles.h"
+#include "support/WindowDriver.h"
+
+#include <QCheckBox>
+#include <QtTest>
+
+using qorwin::Tqorexp;
+
+class ExportCommandTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { UseDesignFont(); }
+    void init() {
+        directory_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(directory_->isValid());
+    }
+    void EveryFormatAsksWithItsFilter();
+    void SplitWritesOneFilePerCurve();
+    void DecimalCommaFollowsCheckBox2();
+    void CancelKeepsTheRowsAndWritesNothing();
+    void TooManyValuesMessageInTheActiveLanguage();
+    void InvalidNumberEndsTheCommandInTheErrorBox();
+    void UnwritableFileInTheErrorBox();
+    void PlotFromTheMenu();
+
+  private:
+    // Opens the bytes as a source file in the window.
+    void Open(Tqorexp &window, FakePlatform &platform, const QByteArray &bytes) const {
+        const QString path = directory_->filePath(QStringLiteral("source.txt"));
+        WriteBytes(path, bytes);
+        platform.fileNames = {path};
+        Choose(window, "QORDateiffnen1");
+        QVERIFY(platform.errors.isEmpty());
+    }
+    QString Path(const char *name) const { return directory_->filePath(QString::fromLatin1(name)); }
+
+    std::unique_ptr<QTemporaryDir> directory_; // a new one for every test
+};
+
+namespace {
+
+const QByteArray MlssaHeader = "     Hz         dB          deg\r\n";
+// Every value in 11 characters, the mark in column 7; three blanks between the columns.
+const QByteArray Curve1 = "    20.0000       85.1000      -12.5000\r\n"
+                          "    22.0000       85.6000      -13.4000\r\n";
+const QByteArray Curve2 = "    20.0000       70.2000        5.0000\r\n"
+                          "    22.0000       70.5000        4.6000\r\n";
+
+} // namespace
+
+void ExportCommandTest::EveryFormatAsksWithItsFilter() {
+    const struct {
+        const char *item;
+        const char *description;
+        const char *pattern;
+        const char *extension;
+    } formats[] = {
+        {"LAUDfrd1", "LAUD-File *.frd", "*.frd", "frd"},
+        {"LAUDzma1", "LAUD-File *.zma", "*.zma", "zma"},
+        {"MLSSAfmp1", "MLSSA-File *.fmp", "*.fmp", "fmp"},
+        {"MLSSAfm1", "MLSSA-File *.fm", "*.fm", "fm"},
+        {"IMPfrd1", "IMP-File *.frd", "*.frd", "frd"},
+        {"IMPzma1", "IMP-File *.zma", "*.zma", "zma"},
+        {"IMPzfr1", "IMP-File *.zfr", "*.zfr", "zfr"},
+        {"ClioSPLtxt1", "Clio-SPL-File *.txt", "*.txt", "txt"},
+        {"ClioIMPtxt1", "Clio-IMP-File *.txt", "*.txt", "txt"},
+    };
+    FakePlatform platform;
+    Tqorexp window(platform);
+    for (const auto &format : formats) {
+        Choose(window, format.item);
+        const FakePlatform::FileDialogCall &dialog = platform.saveDialogs.back();
+        QCOMPARE(dialog.description, QString(format.description));
+        QCOMPARE(dialog.pattern, QString(format.pattern));
+        QCOMPARE(dialog.defaultExtension, QString(format.extension));
+    }
+    QCOMPARE(platform.saveDialogs.size(), std::size(formats));
+}
+
+void ExportCommandTest::SplitWritesOneFilePerCurve() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, TwoCurves);
+    QTest::mouseClick(Named<QCheckBox>(window, "CheckBox3"), Qt::LeftButton);
+    platform.fileNames = {Path("Kurve.fmp")};
+    Choose(window, "MLSSAfmp1");
+
+    QVERIFY(platform.errors.isEmpty());
+    QCOMPARE(ReadBytes(Path("Kurve.fmp")), MlssaHeader + Curve1);
+    QCOMPARE(ReadBytes(Path("KurveV2.fmp")), MlssaHeader + Curve2);
+    QCOMPARE(QDir(directory_->path()).entryList({"*.fmp"}),
+             QStringList({"Kurve.fmp", "KurveV2.fmp"}));
+    // The right list box shows the rows, the marker row of the second curve emptied.
+    const QStringList rows = ListTexts(window, "ListBox3");
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(rows[0], QString("V1"));
+    QCOMPARE(rows[3], QString());
+    QCOMPARE(rows[1].toLatin1() + "\r\n", Curve1.left(Curve1.indexOf('\n') + 1));
+}
+
+void ExportCommandTest::DecimalCommaFollowsCheckBox2() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, TwoCurves);
+    QTest::mouseClick(Named<QCheckBox>(window, "CheckBox2"), Qt::LeftButton);
+    platform.fileNames = {Path("comma.frd")};
+    Choose(window, "LAUDfrd1");
+    QByteArray expected = Curve1 + Curve2;
+    expected.replace('.', ',');
+    QCOMPARE(ReadBytes(Path("comma.frd")), expected);
+}
+
+void ExportCommandTest::CancelKeepsTheRowsAndWritesNothing() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, TwoCurves);
+    Choose(window, "ClioSPLtxt1");
+    QCOMPARE(platform.saveDialogs.size(), 1u);
+    QCOMPARE(ListTexts(window, "ListBox3").size(), 6);
+    QCOMPARE(ListTexts(window, "ListBox3")[1], QString("    20.0\t    85.1\t  -12.50"));
+    QCOMPARE(QDir(directory_->path()).entryList(QDir::Files), QStringList{"source.txt"});
+}
+
+void ExportCommandTest::TooManyValuesMessageInTheActiveLanguage() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, TwoCurves);
+    Choose(window, "MLSSAfm1");
+    Choose(window, "English1");
+    Choose(window, "MLSSAfm1");
+    QCOMPARE(platform.messages,
+             QStringList({"Die Quelldatei hat mehr als 2 Parameter !\n\rBitte wählen Sie ein "
+                          "anderes Ausgabeformat.",
+                          "The source file contains more than 2 parameters !\n\rPlease choose a "
+                          "different output format."}));
+    QVERIFY(platform.saveDialogs.empty());
+    QCOMPARE(ListTexts(window, "ListBox3"), QStringList{"V1"});
+}
+
+void ExportCommandTest::InvalidNumberEndsTheCommandInTheErrorBox() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, "//VAL01 A\r\n1.0;2.0;3.0\r\n//x\r\n1.2.3;4.0;5.0\r\n");
+    Choose(window, "IMPzfr1");
+    QCOMPARE(platform.errors, QStringList{"'1.2.3' ist kein gültiger Gleitkommawert."});
+    QVERIFY(platform.saveDialogs.empty());
+    QCOMPARE(ListTexts(window, "ListBox3").size(), 2);
+}
+
+void ExportCommandTest::UnwritableFileInTheErrorBox() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, TwoCurves);
+    platform.fileNames = {Path("no/such/folder/out.zma")};
+    Choose(window, "LAUDzma1");
+    QCOMPARE(platform.errors, QStringList{"Datei nicht gefunden."});
+    QCOMPARE(ListTexts(window, "ListBox3").size(), 6);
+}
+
+void ExportCommandTest::PlotFromTheMenu() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, TwoCurves);
+    Choose(window, "HPGLplt1"); // cancelled
+    QCOMPARE(window.Store().LastDataIndex, 5);
+    QVERIFY(ListTexts(window, "ListBox3").isEmpty());
+
+    platform.fileNames = {Path("plot.plt")};
+    Choose(window, "HPGLplt1");
+    QCOMPARE(platform.saveDialogs.size(), 2u);
+    QCOMPARE(platform.saveDialogs[1].description, QString("HPGL-File"));
+    QCOMPARE(platform.saveDialogs[1].pattern, QString("*.plt"));
+    QCOMPARE(platform.saveDialogs[1].defaultExtension, QString("plt"));
+    const QByteArray plot = ReadBytes(Path("plot.plt"));
+    QVERIFY(
+        plot.startsWith("IN;\r\nSC0,50000000,0,120000;\r\nSP1;\r\nPUPA0,0;ER50000000,120000;\r\n"
+                        "PU;PA20000,85100;\r\nPD;PA20000,85100;\r\nPD;PA22000,85600;\r\n"));
+    // The plot's rows follow in the right list box.
+    QCOMPARE(ListTexts(window, "ListBox3").size(), 6);
+    QVERIFY(platform.errors.isEmpty());
+}
+
+QTEST_MAIN(ExportCommandTest)
+#include "ExportCommandTest.moc"

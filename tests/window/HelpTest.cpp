@@ -1,0 +1,351 @@
+// The help panel: the help text's fixed lines, showing and hiding, the search with its
+// positions, the jump to the English part (by button and on entering), the find dialog's place
+// and the Info box.
+#include "export/HelpText.h"
+#include "export/QtWindowPlatform.h"
+#include "export/Tqorexp.h"
+#include "support/FakePlatform.h"
+#include "support/WindowDriver.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using qorwin::HelpText;
+using qorwin::Tqorexp;
+
+class HelpTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { UseDesignFont(); }
+    void FixedLinesWordForWord();
+    void EmptyAndIndentedLines();
+    void LoadOccursFirstAtTheEnglishHeading();
+    void DocumentPositionsMatchTextPositions();
+    void ShowingAndHidingKeepTheCaret();
+    void FindStepsThroughMatchesThenStartsAgain();
+    void FindIgnoresCaseAndWordBounds_data();
+    void FindIgnoresCaseAndWordBounds();
+    void FindStartsAtTheTopWhenNothingIsSelected();
+    void FindWhileThePanelIsHidden();
+    void EnglishButtonJumpsInBothLanguages();
+    void EnteringTheHelpTextJumpsOnlyInEnglish();
+    void FindDialogBesideTheHelpText();
+    void RealFindDialogStaysWhereTheUserPutIt();
+    void InfoBox();
+};
+
+namespace {
+
+// Where a line (counted from 1) begins in the text whose lines are joined by CR LF.
+int LineStart(const HelpText &help, int line) {
+    int start = 0;
+    for (int index = 0; index + 1 < line; ++index)
+        start += static_cast<int>(help.Lines()[index].size()) + 2;
+    return start;
+}
+
+QPlainTextEdit *HelpEdit(const Tqorexp &window) {
+    return Named<QPlainTextEdit>(window, "RichEdit1");
+}
+
+// The help text's selection as start and length in text positions.
+QPair<int, int> Selection(const Tqorexp &window) {
+    const QTextCursor cursor = HelpEdit(window)->textCursor();
+    const int start = window.Help().FromDocument(cursor.selectionStart());
+    return {start, window.Help().FromDocument(cursor.selectionEnd()) - start};
+}
+
+void PlaceCaret(const Tqorexp &window, int position) {
+    QTextCursor cursor = HelpEdit(window)->textCursor();
+    cursor.setPosition(window.Help().ToDocument(position));
+    HelpEdit(window)->setTextCursor(cursor);
+}
+
+int Occurrences(const QString &text, const QString &what) {
+    return static_cast<int>(text.count(what, Qt::CaseInsensitive));
+}
+
+} // namespace
+
+void HelpTest::FixedLinesWordForWord() {
+    const HelpText help;
+    const QStringList &lines = help.Lines();
+    QCOMPARE(lines.size(), 139);
+    const QMap<int, QString> fixed = {
+        {1, "Arbeiten mit dem YAV-QOR-Export Manager"},
+        {8, "DATEN-EXPORT mit QOR-Precision"},
+        {15, "DATEI LADEN in dem Tool QOR-Export"},
+        {22, "DATEN-EXPORT mit dem YAV-QOR-Export Manager"},
+        {28, "  Die einzelnen Export-Formate:"},
+        {29, "- LAUD(*.frd)     : Frequenz - Schalldruck - Phase"},
+        {30, "- LAUD(*.zma)  : Frequenz - Impedanz - Phase"},
+        {31, "- MLSSA(*.fmp): Frequenz - Schalldruck - Phase "},
+        {32, "- MLSSA(*.fm)   : Frequenz - Schalldruck"},
+        {33, "- IMP(*.frd)          : Frequenz - Amplitude - Phase"},
+        {34, "- IMP(*.zma)       : Impedanz - Phase"},
+        {35, "- IMP(*.zfr)           : Frequenz - Impedanz - Phase"},
+        {36, "- Clio-SPL(*.txt)  : Frequenz - Schalldruck"},
+        {37, "- Clio-IMP(*.txt)   : Frequenz - Impedanz"},
+        {47, "DEZIMALTRENNZEICHEN"},
+        {61, "SPRACHAUSWAHL"},
+        {80, "Working with the YAV-QOR-Export Manager"},
+        {86, "DATA EXPORT with QOR Precision"},
+        {92, "LOAD DATA into the tool QOR Export"},
+        {98, "DATA EXPORT with the YAV-QOR-Export Manager"},
+        {104, "The data export formats:"},
+        {105, "- LAUD(*.frd)     : Frequency - SPL - Phase"},
+        {106, "- LAUD(*.zma)  : Frequency - Impedance - Phase"},
+        {107, "- MLSSA(*.fmp): Frequency - SPL - Phase "},
+        {108, "- MLSSA(*.fm)   : Frequency - SPL"},
+        {109, "- IMP(*.frd)          : Frequency - SPL - Phase"},
+        {110, "- IMP(*.zma)       : Impedance - Phase"},
+        {111, "- IMP(*.zfr)           : Frequency - Impedance - Phase"},
+        {112, "- Clio-SPL(*.txt)  : Frequency - SPL"},
+        {113, "- Clio-IMP(*.txt)   : Frequency - Impedance"},
+        {123, "Decimal separator"},
+        {137, "Languages"},
+    };
+    for (auto line = fixed.begin(); line != fixed.end(); ++line)
+        QCOMPARE(lines[line.key() - 1], line.value());
+}
+
+void HelpTest::EmptyAndIndentedLines() {
+    const HelpText help;
+    const QStringList &lines = help.Lines();
+    QList<int> empty = {2,  7,  14, 21, 27,  38,  46,  52,  57,  60,
+                        81, 85, 91, 97, 103, 114, 122, 128, 133, 136};
+    for (int line = 64; line <= 79; ++line)
+        empty << line;
+    const QList<QPair<int, int>> indented = {{9, 13},  {16, 20}, {23, 26}, {39, 45}, {48, 51},
+                                             {62, 63}, {87, 90}, {93, 96}, {99, 102}};
+    const QList<QPair<int, int>> flush = {{3, 6},     {53, 56},   {58, 59},   {82, 84},  {115, 121},
+                                          {124, 127}, {129, 132}, {134, 135}, {138, 139}};
+    for (int line = 1; line <= 139; ++line)
+        QCOMPARE(lines[line - 1].isEmpty(), empty.contains(line));
+    for (const auto &[first, last] : indented)
+        for (int line = first; line <= last; ++line)
+            QVERIFY2(lines[line - 1].startsWith(u"  ") && lines[line - 1][2] != u' ',
+                     qPrintable(QString::number(line)));
+    for (const auto &[first, last] : flush)
+        for (int line = first; line <= last; ++line)
+            QVERIFY2(!lines[line - 1].startsWith(u' '), qPrintable(QString::number(line)));
+}
+
+void HelpTest::LoadOccursFirstAtTheEnglishHeading() {
+    const HelpText help;
+    QCOMPARE(help.Length(), LineStart(help, 140) - 2);
+    QCOMPARE(help.Text().indexOf(u"load", 0, Qt::CaseInsensitive), LineStart(help, 92));
+    QCOMPARE(help.Find(QStringLiteral("LOAD"), 0, help.Length()), LineStart(help, 92));
+}
+
+void HelpTest::DocumentPositionsMatchTextPositions() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    const HelpText &help = window.Help();
+    const QTextDocument *document = HelpEdit(window)->document();
+    for (int position = 0; position <= help.Length(); ++position) {
+        const QChar character = position < help.Length() ? help.Text()[position] : QChar();
+        if (character == u'\n')
+            continue; // between CR and LF: no place in the document
+        const int inDocument = help.ToDocument(position);
+        QCOMPARE(help.FromDocument(inDocument), position);
+        if (character == u'\r')
+            QCOMPARE(document->characterAt(inDocument), QChar(QChar::ParagraphSeparator));
+        else if (position < help.Length())
+            QCOMPARE(document->characterAt(inDocument), character);
+    }
+}
+
+void HelpTest::ShowingAndHidingKeepTheCaret() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    const auto *panel = Named<QGroupBox>(window, "HelpBox");
+    PlaceCaret(window, 500);
+    Choose(window, "Hi_Arb");
+    QVERIFY(panel->isVisibleTo(&window));
+    QCOMPARE(Selection(window), qMakePair(500, 0));
+    Named<QPushButton>(window, "Button2")->click();
+    QVERIFY(!panel->isVisibleTo(&window));
+    QCOMPARE(Selection(window), qMakePair(500, 0));
+}
+
+void HelpTest::FindStepsThroughMatchesThenStartsAgain() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    const QString text = window.Help().Text();
+    platform.findText = QStringLiteral("dezimaltrennzeichen");
+    QCOMPARE(Occurrences(text, platform.findText), 2);
+    const int first = static_cast<int>(text.indexOf(platform.findText, 0, Qt::CaseInsensitive));
+    const int second =
+        static_cast<int>(text.indexOf(platform.findText, first + 1, Qt::CaseInsensitive));
+    const int length = static_cast<int>(platform.findText.size());
+    Choose(window, "Hi_Arb");
+    Named<QPushButton>(window, "SuBtn")->click();
+
+    platform.PressFindNext();
+    QCOMPARE(Selection(window), qMakePair(first, length));
+    QCOMPARE(HelpEdit(window)->textCursor().selectedText(), QString("DEZIMALTRENNZEICHEN"));
+    platform.PressFindNext();
+    QCOMPARE(Selection(window), qMakePair(second, length));
+    QVERIFY(platform.messages.isEmpty());
+    platform.PressFindNext();
+    QCOMPARE(platform.messages, QStringList{"Kein weiteres Wort gefunden"});
+    QCOMPARE(Selection(window), qMakePair(0, 0));
+    platform.PressFindNext();
+    QCOMPARE(Selection(window), qMakePair(first, length));
+    QCOMPARE(platform.messages.size(), 1);
+    QVERIFY(platform.errors.isEmpty());
+}
+
+void HelpTest::FindIgnoresCaseAndWordBounds_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("load") << "load" << 92 << "LOAD";
+    QTest::newRow("impedanz") << "impedanz" << 30 << "Impedanz";
+    QTest::newRow("part of a word") << "Schall" << 29 << "Schall";
+    QTest::newRow("across word bounds") << "z - i" << 30 << "z - I";
+}
+
+void HelpTest::FindIgnoresCaseAndWordBounds() {
+    QFETCH(QString, what);
+    QFETCH(int, line);
+    QFETCH(QString, found);
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Choose(window, "Hi_Arb");
+    Named<QPushButton>(window, "SuBtn")->click();
+    platform.findText = what;
+    platform.PressFindNext();
+    const auto [start, length] = Selection(window);
+    QCOMPARE(length, what.size());
+    QCOMPARE(window.Help().Text().mid(start, length), found);
+    QVERIFY(start >= LineStart(window.Help(), line) && start < LineStart(window.Help(), line + 1));
+}
+
+void HelpTest::FindStartsAtTheTopWhenNothingIsSelected() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Choose(window, "Hi_Arb");
+    Named<QPushButton>(window, "SuBtn")->click();
+    PlaceCaret(window, LineStart(window.Help(), 105) + 3);
+    platform.findText = QStringLiteral("Frequen");
+    platform.PressFindNext();
+    QCOMPARE(Selection(window).first, LineStart(window.Help(), 29) + 20);
+}
+
+void HelpTest::FindWhileThePanelIsHidden() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Choose(window, "Hi_Arb");
+    Named<QPushButton>(window, "SuBtn")->click();
+    PlaceCaret(window, 50);
+    Named<QPushButton>(window, "Button2")->click();
+
+    platform.findText = QStringLiteral("Phase");
+    platform.PressFindNext();
+    QCOMPARE(
+        platform.errors,
+        QStringList{"Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten."});
+    QCOMPARE(Selection(window), qMakePair(50, 0));
+
+    platform.findText = QStringLiteral("nirgendwo");
+    platform.PressFindNext();
+    QCOMPARE(platform.messages, QStringList{"Kein weiteres Wort gefunden"});
+    QCOMPARE(Selection(window), qMakePair(0, 0));
+}
+
+void HelpTest::EnglishButtonJumpsInBothLanguages() {
+    for (const char *language : {"Deutsch1", "English1"}) {
+        FakePlatform platform;
+        Tqorexp window(platform);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Choose(window, language);
+        Choose(window, "Hi_Arb");
+        Named<QPushButton>(window, "HiBtnEngl")->click();
+        QCOMPARE(Selection(window), qMakePair(LineStart(window.Help(), 92), 0));
+        QCOMPARE(QApplication::focusWidget(), HelpEdit(window));
+    }
+}
+
+void HelpTest::EnteringTheHelpTextJumpsOnlyInEnglish() {
+    for (const bool english : {false, true}) {
+        FakePlatform platform;
+        Tqorexp window(platform);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (english)
+            Choose(window, "English1");
+        Choose(window, "Hi_Arb");
+        Named<QListView>(window, "ListBox1")->setFocus();
+        PlaceCaret(window, 50);
+        HelpEdit(window)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), HelpEdit(window));
+        QCOMPARE(Selection(window), qMakePair(english ? LineStart(window.Help(), 92) : 50, 0));
+        // Moving within the panel runs no jump.
+        PlaceCaret(window, 50);
+        Named<QPushButton>(window, "SuBtn")->setFocus();
+        QCOMPARE(Selection(window), qMakePair(50, 0));
+    }
+}
+
+void HelpTest::FindDialogBesideTheHelpText() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Choose(window, "Hi_Arb");
+    Named<QPushButton>(window, "SuBtn")->click();
+    Named<QPushButton>(window, "SuBtn")->click();
+    // round(729 / 2) + 24 with the half to the even 364; the help text's top.
+    QCOMPARE(platform.findDialogPositions, (std::vector<QPoint>{{388, 88}, {388, 88}}));
+}
+
+void HelpTest::RealFindDialogStaysWhereTheUserPutIt() {
+    QWidget owner;
+    qorwin::QtWindowPlatform platform;
+    platform.Attach(&owner);
+    int finds = 0;
+    int closes = 0;
+    const qorwin::FindEvents events{[&] { ++finds; }, [&] { ++closes; }};
+    platform.ShowFindDialog({388, 88}, events);
+    auto *dialog = owner.findChild<QDialog *>(QStringLiteral("FindDialog1"));
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->pos(), QPoint(388, 88));
+
+    dialog->move(500, 300);
+    platform.ShowFindDialog({388, 88}, events);
+    QCOMPARE(dialog->pos(), QPoint(500, 300));
+
+    auto *next = dialog->findChild<QPushButton *>();
+    QVERIFY(!next->isEnabled());
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(), QStringLiteral("Phase"));
+    QCOMPARE(platform.FindText(), QString("Phase"));
+    next->click();
+    QCOMPARE(finds, 1);
+
+    dialog->close();
+    QCOMPARE(closes, 1);
+    platform.ShowFindDialog({388, 88}, events);
+    QCOMPARE(dialog->pos(), QPoint(388, 88));
+}
+
+void HelpTest::InfoBox() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Choose(window, "English1");
+    Choose(window, "Hi_abt");
+    const QStringList lines = platform.messages.value(0).split(QStringLiteral("\n\r"));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QString(13, u' ') + "YAV-QOR-Export Manager");
+    QVERIFY(lines[1].isEmpty() && lines[3].isEmpty());
+    QVERIFY(lines[2].startsWith(QStringLiteral("Copyright")));
+    QVERIFY(lines[4].startsWith(QString(12, u' ')) && lines[4][12] != u' ');
+}
+
+QTEST_MAIN(HelpTest)
+#include "HelpTest.moc"

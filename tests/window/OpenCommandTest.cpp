@@ -1,0 +1,179 @@
+// The open command: the dialog, the lists and header bars after a read, cancelling, I/O errors
+// and the message after a read that the raw list's capacity cut short.
+#include "export/Tqorexp.h"
+#include "support/FakePlatform.h"
+#include "support/SampleFiles.h"
+#include "support/WindowDriver.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using qorwin::Tqorexp;
+
+class OpenCommandTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { UseDesignFont(); }
+    void ReadFillsListsHeadersAndLineIndex();
+    void ReadInEnglishShowsEnglishLabels();
+    void CancelKeepsEverythingAndRedrawsHeaders();
+    void IoErrorLeavesHeaderSectionsEmpty_data();
+    void IoErrorLeavesHeaderSectionsEmpty();
+    void CapacityMessageInTheActiveLanguage_data();
+    void CapacityMessageInTheActiveLanguage();
+
+  private:
+    QTemporaryDir directory_;
+    QString Write(const QString &name, const QByteArray &bytes) const {
+        const QString path = directory_.filePath(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+};
+
+namespace {
+
+const QStringList GermanHeaders = {"Parameter: Sweep 20 Hz - 20 kHz",
+                                   "Überschrift: Wooferin box",
+                                   "Datum: 12.03.2001",
+                                   "Messtyp: Frequency response",
+                                   "Eingang: Messgerät 1",
+                                   "Ausgang: Amp A",
+                                   "Einheiten: Hz;dB;deg SPL",
+                                   "Name: Tweeter"};
+const QStringList EnglishHeaders = {"Parameters: Sweep 20 Hz - 20 kHz",
+                                    "Head line: Wooferin box",
+                                    "Date: 12.03.2001",
+                                    "Measure type: Frequency response",
+                                    "Input: Messgerät 1",
+                                    "Output: Amp A",
+                                    "Values: Hz;dB;deg SPL",
+                                    "Name: Tweeter"};
+const QStringList DataList = {"V1", "20.0;85.1;-12.5", "22.0;85.6;-13.4",
+                              "V2", "20.0;70.2;5.0",   "22.0;70.5;4.6"};
+
+QString Edit2(const Tqorexp &window) {
+    return Named<QLineEdit>(window, "Edit2")->text();
+}
+
+} // namespace
+
+void OpenCommandTest::ReadFillsListsHeadersAndLineIndex() {
+    FakePlatform platform;
+    platform.fileNames = {Write("two.txt", TwoCurves)};
+    Tqorexp window(platform);
+    Choose(window, "QORDateiffnen1");
+
+    QCOMPARE(platform.openDialogs.size(), 1u);
+    QCOMPARE(platform.openDialogs[0].description, QString("QOR-File"));
+    QCOMPARE(platform.openDialogs[0].pattern, QString("*.txt"));
+    const QStringList raw = ListTexts(window, "ListBox1");
+    QCOMPARE(raw.size(), 20);
+    QCOMPARE(raw[10], QString("Messgerät 1"));
+    QCOMPARE(raw.mid(16), QStringList({"//VAL01 Woofer", "21.0;85.3;-13.0", "//VAL02 Tweeter",
+                                       "21.0;70.4;4.8"}));
+    QCOMPARE(ListTexts(window, "ListBox2"), DataList);
+    QVERIFY(ListTexts(window, "ListBox3").isEmpty());
+    QCOMPARE(Edit2(window), QString("19"));
+    QCOMPARE(HeaderTexts(window), GermanHeaders);
+    QCOMPARE(window.Store().LastDataIndex, 5);
+    QVERIFY(platform.messages.isEmpty() && platform.errors.isEmpty());
+
+    // Switching the language keeps the file's texts behind the other labels.
+    Choose(window, "English1");
+    QCOMPARE(HeaderTexts(window), EnglishHeaders);
+    Choose(window, "Deutsch1");
+    QCOMPARE(HeaderTexts(window), GermanHeaders);
+}
+
+void OpenCommandTest::ReadInEnglishShowsEnglishLabels() {
+    FakePlatform platform;
+    platform.fileNames = {Write("two.txt", TwoCurves)};
+    Tqorexp window(platform);
+    Choose(window, "English1");
+    Choose(window, "QORDateiffnen1");
+    QCOMPARE(HeaderTexts(window), EnglishHeaders);
+    QVERIFY(Named<QAction>(window, "English1")->isChecked());
+}
+
+void OpenCommandTest::CancelKeepsEverythingAndRedrawsHeaders() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Choose(window, "QORDateiffnen1"); // cancelled before any read
+    QCOMPARE(window.Store().LastDataIndex, -1);
+    QCOMPARE(Edit2(window), QString(" "));
+
+    platform.fileNames = {Write("two.txt", TwoCurves)};
+    Choose(window, "QORDateiffnen1");
+    Choose(window, "English1");
+    Choose(window, "QORDateiffnen1"); // cancelled after a read
+    QCOMPARE(platform.openDialogs.size(), 3u);
+    QCOMPARE(ListTexts(window, "ListBox2"), DataList);
+    QCOMPARE(ListTexts(window, "ListBox1").size(), 20);
+    QCOMPARE(Edit2(window), QString("19"));
+    QCOMPARE(HeaderTexts(window), EnglishHeaders);
+    QCOMPARE(window.Store().LastDataIndex, 5);
+}
+
+void OpenCommandTest::IoErrorLeavesHeaderSectionsEmpty_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("typed name of no file") << "missing.txt"
+                                           << "Datei nicht gefunden.";
+    QTest::newRow("a folder: reading fails after the opening") << "folder"
+                                                               << "Dateizugriff verweigert.";
+}
+
+void OpenCommandTest::IoErrorLeavesHeaderSectionsEmpty() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QVERIFY(QDir(directory_.path()).mkpath(QStringLiteral("folder")));
+    FakePlatform platform;
+    platform.fileNames = {Write("two.txt", TwoCurves), directory_.filePath(name)};
+    Tqorexp window(platform);
+    Choose(window, "QORDateiffnen1");
+    Choose(window, "QORDateiffnen1");
+
+    QCOMPARE(platform.errors, QStringList{message});
+    QCOMPARE(HeaderTexts(window), QStringList(8, QString()));
+    QCOMPARE(Edit2(window), QString("19"));
+    for (const char *list : {"ListBox1", "ListBox2", "ListBox3"})
+        QVERIFY(ListTexts(window, list).isEmpty());
+
+    // The next command runs on the state the failure left; a cancelled open redraws the labels.
+    Choose(window, "QORDateiffnen1");
+    QVERIFY(HeaderTexts(window)[0].startsWith(QStringLiteral("Parameter: ")));
+    QCOMPARE(platform.errors.size(), 1);
+}
+
+void OpenCommandTest::CapacityMessageInTheActiveLanguage_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("32701 lines, German")
+        << 32701 << false << "Die Datei ist zu lang: nur die ersten 32700 Zeilen wurden gelesen.";
+    QTest::newRow("32701 lines, English")
+        << 32701 << true << "The file is too long: only its first 32700 lines were read.";
+    QTest::newRow("32700 lines fit") << 32700 << false << QString();
+}
+
+void OpenCommandTest::CapacityMessageInTheActiveLanguage() {
+    QFETCH(int, lines);
+    QFETCH(bool, english);
+    QFETCH(QString, message);
+    QByteArray bytes;
+    for (int line = 0; line < lines; ++line)
+        bytes += "line " + QByteArray::number(line) + "\r\n";
+    FakePlatform platform;
+    platform.fileNames = {Write("long.txt", bytes)};
+    Tqorexp window(platform);
+    if (english)
+        Choose(window, "English1");
+    Choose(window, "QORDateiffnen1");
+    QCOMPARE(ListTexts(window, "ListBox1").size(), 32700);
+    QCOMPARE(Edit2(window), QString("32699"));
+    QCOMPARE(platform.messages, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+QTEST_MAIN(OpenCommandTest)
+#include "OpenCommandTest.moc"

@@ -1,0 +1,189 @@
+// The decimal mark boxes and split toggles by mouse, keyboard and menu, and closing the window
+// through the quit confirmation, with the window's answers and the real confirmation box.
+#include "export/QuitConfirmation.h"
+#include "export/Tqorexp.h"
+#include "support/FakePlatform.h"
+#include "support/WindowDriver.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using qorwin::QuitAnswer;
+using qorwin::Tqorexp;
+
+class OptionsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { UseDesignFont(); }
+    void DecimalMarkBoxes_data();
+    void DecimalMarkBoxes();
+    void SplitToggles_data();
+    void SplitToggles();
+    void QuitConfirmationAnswers_data();
+    void QuitConfirmationAnswers();
+    void QuitQuestionFollowsTheLanguage();
+    void ConfirmationBoxKeysAndTitleBar_data();
+    void ConfirmationBoxKeysAndTitleBar();
+};
+
+namespace {
+
+// One user action on a control: "left", "right" (a mouse click with that button), "space"
+// (the keyboard toggle) or "menu" (choosing the menu item of that name).
+void Act(Tqorexp &window, const QString &step) {
+    const QStringList parts = step.split(u' ');
+    const QByteArray target = parts[1].toLatin1();
+    if (parts[0] == QLatin1String("menu")) {
+        Choose(window, target.constData());
+        return;
+    }
+    auto *box = Named<QCheckBox>(window, target.constData());
+    if (parts[0] == QLatin1String("space"))
+        QTest::keyClick(box, Qt::Key_Space);
+    else
+        QTest::mouseClick(box,
+                          parts[0] == QLatin1String("left") ? Qt::LeftButton : Qt::RightButton);
+}
+
+} // namespace
+
+void OptionsTest::DecimalMarkBoxes_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("point");
+    QTest::addColumn<bool>("comma");
+    QTest::newRow("left click on Komma") << QStringList{"left CheckBox2"} << false << true;
+    QTest::newRow("left click on Punkt while checked")
+        << QStringList{"left CheckBox1"} << true << false;
+    QTest::newRow("right button over Komma") << QStringList{"right CheckBox2"} << false << true;
+    QTest::newRow("back to Punkt")
+        << QStringList{"left CheckBox2", "right CheckBox1"} << true << false;
+    QTest::newRow("space on Komma: both checked") << QStringList{"space CheckBox2"} << true << true;
+    QTest::newRow("space on Punkt: none checked")
+        << QStringList{"space CheckBox1"} << false << false;
+    QTest::newRow("mouse after keyboard restores one mark")
+        << QStringList{"space CheckBox2", "left CheckBox2"} << false << true;
+}
+
+void OptionsTest::DecimalMarkBoxes() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, point);
+    QFETCH(bool, comma);
+    FakePlatform platform;
+    Tqorexp window(platform);
+    window.show();
+    for (const QString &step : steps)
+        Act(window, step);
+    QCOMPARE(Named<QCheckBox>(window, "CheckBox1")->isChecked(), point);
+    QCOMPARE(Named<QCheckBox>(window, "CheckBox2")->isChecked(), comma);
+    // The decimal comma option is CheckBox2's mark, whatever CheckBox1 shows.
+    QCOMPARE(window.Store().DecimalComma, comma);
+}
+
+void OptionsTest::SplitToggles_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<bool>("boxShows");
+    QTest::newRow("left click") << QStringList{"left CheckBox3"} << true << true;
+    QTest::newRow("right click") << QStringList{"right CheckBox3"} << true << true;
+    QTest::newRow("two clicks") << QStringList{"left CheckBox3", "right CheckBox3"} << false
+                                << false;
+    QTest::newRow("menu item") << QStringList{"menu dtnk"} << true << true;
+    QTest::newRow("menu item twice") << QStringList{"menu dtnk", "menu dtnk"} << false << false;
+    QTest::newRow("menu then box") << QStringList{"menu dtnk", "left CheckBox3"} << false << false;
+    QTest::newRow("space changes the box only") << QStringList{"space CheckBox3"} << false << true;
+    QTest::newRow("left click after space: option flips, box in step")
+        << QStringList{"space CheckBox3", "left CheckBox3"} << true << true;
+    QTest::newRow("menu after space: box in step")
+        << QStringList{"space CheckBox3", "menu dtnk"} << true << true;
+}
+
+void OptionsTest::SplitToggles() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, split);
+    QFETCH(bool, boxShows);
+    FakePlatform platform;
+    Tqorexp window(platform);
+    window.show();
+    for (const QString &step : steps)
+        Act(window, step);
+    QCOMPARE(Named<QAction>(window, "dtnk")->isChecked(), split);
+    QCOMPARE(window.Store().Split, split);
+    QCOMPARE(Named<QCheckBox>(window, "CheckBox3")->isChecked(), boxShows);
+}
+
+void OptionsTest::QuitConfirmationAnswers_data() {
+    QTest::addColumn<QList<QuitAnswer>>("answers");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Yes") << QList<QuitAnswer>{QuitAnswer::Yes} << true;
+    QTest::newRow("No, and No again") << QList<QuitAnswer>{QuitAnswer::No, QuitAnswer::No} << false;
+    QTest::newRow("No, then Yes") << QList<QuitAnswer>{QuitAnswer::No, QuitAnswer::Yes} << true;
+    QTest::newRow("closed by its title bar") << QList<QuitAnswer>{QuitAnswer::Cancel} << true;
+}
+
+void OptionsTest::QuitConfirmationAnswers() {
+    QFETCH(QList<QuitAnswer>, answers);
+    QFETCH(bool, closed);
+    FakePlatform platform;
+    platform.quitAnswers.assign(answers.begin(), answers.end());
+    Tqorexp window(platform);
+    window.show();
+    Choose(window, "dtnk");
+    // Every close request asks, from the menu item as from the title bar.
+    Choose(window, "Programmbeenden1");
+    if (answers.size() > 1)
+        window.close();
+    QCOMPARE(platform.quitQuestions.size(), answers.size());
+    QCOMPARE(window.isVisible(), !closed);
+    // A window that stays keeps its state.
+    if (!closed)
+        QVERIFY(window.Store().Split && Named<QCheckBox>(window, "CheckBox3")->isChecked());
+}
+
+void OptionsTest::QuitQuestionFollowsTheLanguage() {
+    FakePlatform platform;
+    platform.quitAnswers = {QuitAnswer::No, QuitAnswer::No};
+    Tqorexp window(platform);
+    window.show();
+    window.close();
+    Choose(window, "English1");
+    window.close();
+    QCOMPARE(platform.quitQuestions,
+             QStringList({"Programm wirklich beenden?", "Really Quit Program?"}));
+}
+
+void OptionsTest::ConfirmationBoxKeysAndTitleBar_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QuitAnswer>("answer");
+    QTest::newRow("Enter: Yes is the default") << "enter" << QuitAnswer::Yes;
+    QTest::newRow("Escape: No") << "escape" << QuitAnswer::No;
+    QTest::newRow("title bar: Cancel") << "close" << QuitAnswer::Cancel;
+    QTest::newRow("&Nein") << "no" << QuitAnswer::No;
+}
+
+void OptionsTest::ConfirmationBoxKeysAndTitleBar() {
+    QFETCH(QString, action);
+    QFETCH(QuitAnswer, answer);
+    qorwin::QuitConfirmation box(QStringLiteral("Programm wirklich beenden?"), nullptr);
+    QTimer::singleShot(0, &box, [&] {
+        QCOMPARE(box.windowTitle(), QString("Bestätigung"));
+        const QList<QPushButton *> buttons = box.findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(buttons[0]->text(), QString("&Ja"));
+        QCOMPARE(buttons[1]->text(), QString("&Nein"));
+        QVERIFY(buttons[0]->isDefault());
+        if (action == QLatin1String("enter"))
+            QTest::keyClick(&box, Qt::Key_Return);
+        else if (action == QLatin1String("escape"))
+            QTest::keyClick(&box, Qt::Key_Escape);
+        else if (action == QLatin1String("no"))
+            buttons[1]->click();
+        else
+            box.close();
+    });
+    QCOMPARE(box.Ask(), answer);
+}
+
+QTEST_MAIN(OptionsTest)
+#include "OptionsTest.moc"

@@ -1,0 +1,51 @@
+#pragma once
+// A platform without a screen: answers the window's dialogs from queues set by the test and
+// records every question, message and error.
+#include "export/WindowPlatform.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+class FakePlatform : public qorwin::WindowPlatform {
+  public:
+    struct FileDialogCall {
+        QString description;
+        QString pattern;
+        QString defaultExtension;
+    };
+
+    // Answers, taken from the front. An empty name, or none left, cancels the file dialog; with
+    // no answer left the quit confirmation answers Yes.
+    QStringList fileNames;
+    std::deque<qorwin::QuitAnswer> quitAnswers;
+    QString findText;
+    QSize screen{1280, 1024};
+
+    std::vector<FileDialogCall> openDialogs;
+    std::vector<FileDialogCall> saveDialogs;
+    QStringList messages;
+    QStringList errors;
+    QStringList quitQuestions;
+    std::vector<QPoint> findDialogPositions;
+
+    // The find dialog's buttons.
+    void PressFindNext() const { findEvents_.findNext(); }
+    void CloseFindDialog() const { findEvents_.closed(); }
+
+    void Attach(QWidget *) override {}
+    QSize ScreenSize() const override { return screen; }
+    std::optional<QString> AskOpenFileName(const qorwin::FileFilter &filter) override;
+    std::optional<QString> AskSaveFileName(const qorwin::FileFilter &filter,
+                                           const QString &defaultExtension) override;
+    void ShowMessage(const QString &text) override { messages << text; }
+    void ShowError(const QString &text) override { errors << text; }
+    qorwin::QuitAnswer ConfirmQuit(const QString &question) override;
+    void ShowFindDialog(QPoint position, qorwin::FindEvents events) override;
+    QString FindText() const override { return findText; }
+
+  private:
+    std::optional<QString> NextFileName();
+    qorwin::FindEvents findEvents_;
+};
