@@ -1,9 +1,10 @@
 #pragma once
 // The subcommands of qorexport-cli. Each registers its arguments on the app and runs when
 // chosen; a CommandError thrown by a run is reported by the caller (stderr, exit 1).
+#include "core/Errors.h"
+
 #include <CLI/CLI.hpp>
 
-#include <exception>
 #include <functional>
 #include <string_view>
 
@@ -24,6 +25,6 @@ void PrintError(std::string_view cp1252Message);
 
 // Reports a failure that ended a command: its error-box text on stderr, after "<source>: "
 // when the failure belongs to one source of several.
-void ReportCommandError(const std::exception &error, std::string_view source = {});
+void ReportCommandError(const qor::CommandError &error, std::string_view source = {});
 
 } // namespace qorcli

@@ -27,10 +27,10 @@ void PrintError(std::string_view cp1252Message) {
     std::cerr << qor::Cp1252ToUtf8(cp1252Message) << '\n';
 }
 
-void ReportCommandError(const std::exception &error, std::string_view source) {
+void ReportCommandError(const qor::CommandError &error, std::string_view source) {
     if (!source.empty())
         std::cerr << source << ": ";
-    PrintError(qor::ErrorBoxText(error.what()));
+    PrintError(qor::ErrorBoxText(error.message()));
 }
 
 } // namespace qorcli

@@ -48,7 +48,7 @@ void Tqorexp::Run(Handler handler) {
     try {
         (this->*handler)();
     } catch (const qor::CommandError &error) {
-        platform_.ShowError(FromCp1252(qor::ErrorBoxText(error.what())));
+        platform_.ShowError(FromCp1252(qor::ErrorBoxText(error.message())));
     }
 }
 
