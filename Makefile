@@ -6,7 +6,7 @@ FUZZ_BUILD   := build/libfuzzer
 JOBS         := $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test bench fuzz-build fuzz fuzz-merge clean
+.PHONY: deps build run test bench fuzz-build fuzz fuzz-merge memcheck clean
 
 deps:
 	@scripts/install-deps.sh
@@ -40,6 +40,12 @@ fuzz: fuzz-build
 # Adds the inputs of the last runs that reach new coverage to fuzz/corpus/.
 fuzz-merge: fuzz-build
 	@scripts/fuzz.sh merge $(FUZZ_BUILD)
+
+# The command line under Valgrind's memcheck over the example sources in tests/data.
+memcheck: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target qorexport-cli
+	@scripts/memcheck.sh $(BUILD)/bin/qorexport-cli
 
 clean:
 	rm -rf $(BUILD)
