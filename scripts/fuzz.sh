@@ -3,8 +3,8 @@
 #   fuzz.sh run BUILD     each target for FUZZ_SECONDS (default 60) on its saved corpus
 #                         (fuzz/corpus/<target>); new inputs go to BUILD/corpus/<target>, so the
 #                         repository is not touched. Ends with a line of figures per target.
-#   fuzz.sh merge BUILD   adds to the saved corpus only those found inputs that reach new
-#                         coverage (libFuzzer -merge=1), which keeps it small.
+#   fuzz.sh merge BUILD   minimises the saved corpus with what the runs found (libFuzzer
+#                         -merge=1): the seeds, then only inputs that reach new coverage.
 # A crash or a failed property stops the run; its input is kept under BUILD/artifacts/.
 set -euo pipefail
 
@@ -37,9 +37,18 @@ for target in "$build"/fuzz/*Fuzz; do
       summary+=("$name: $runs runs in ${seconds} s, coverage $cov edges, $ft features, corpus $corp")
       ;;
     merge)
-      "$target" "${options[@]}" -merge=1 "$saved" "$found" >"$log" 2>&1 \
-        || { tail -n 40 "$log"; exit 1; }
-      echo "$name: $(ls "$saved" | wc -l) saved inputs, $(du -sh "$saved" | cut -f1)"
+      # The hand-made seeds and regression inputs stay; of all other inputs, saved or found,
+      # only as many are kept as reach the code they add to those (edges, not hit counts,
+      # which keeps the saved corpus to a few dozen inputs per target).
+      kept=$(mktemp -d)
+      find "$saved" -maxdepth 1 -type f \( -name 'seed-*' -o -name 'regression-*' \) \
+        -exec cp {} "$kept" \;
+      "$target" "${options[@]}" -merge=1 -use_counters=0 "$kept" "$saved" "$found" >"$log" 2>&1 \
+        || { tail -n 40 "$log"; rm -rf "$kept"; exit 1; }
+      rm -rf "$saved"
+      mv "$kept" "$saved"
+      chmod 755 "$saved"
+      echo "$name: $(ls "$saved" | wc -l) saved inputs, $(du -sh --apparent-size "$saved" | cut -f1)"
       ;;
     *) echo "unknown mode $mode" >&2; exit 2 ;;
   esac
