@@ -1,5 +1,6 @@
 // Building and drawing the curve view of a 32700-line source file, offscreen, against reading the
 // same file. Prints the ratio of the two times after the table.
+#include "OpenCommand.h"
 #include "core/SourceReader.h"
 #include "export/CurveWindow.h"
 
@@ -107,7 +108,8 @@ void ReadSource(benchmark::State &state) {
 // drawing of the whole window.
 void CurveView(benchmark::State &state) {
     const qor::SessionStore &store = ReadStore();
-    qorwin::CurveWindow window;
+    bench::OpenFilePlatform platform({});
+    qorwin::CurveWindow window(platform);
     window.show();
     QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {

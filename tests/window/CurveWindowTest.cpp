@@ -1,5 +1,6 @@
 #include "export/CurveWindow.h"
 #include "export/CurveChart.h"
+#include "support/FakePlatform.h"
 
 #include <QChartView>
 #include <QLegend>
@@ -23,19 +24,6 @@ namespace {
 const qor::TextList TwoCurves{
     "V1",          "20;85.1;-12.5", "",          "21;85,3;-13,0", "22;85.6;-13.4", "V2",
     "20;70.2;5.0", "0;70.3;4.9",    "Hz;dB;deg", "21;70.4",       "22;70.5;4.6"};
-
-struct FakeDialogs : ImageDialogs {
-    std::optional<QString> answer;
-    QList<ImageFileType> askedTypes;
-    QString failure;
-
-    std::optional<QString> askImageFileName(QWidget *, const QString &,
-                                            const QList<ImageFileType> &types) override {
-        askedTypes = types;
-        return answer;
-    }
-    void showFailure(QWidget *, const QString &, const QString &text) override { failure = text; }
-};
 
 QList<QPointF> Points(const QLineSeries *series) {
     return series->points();
@@ -63,7 +51,7 @@ class CurveWindowTest : public QObject {
     Q_OBJECT
 
   private:
-    FakeDialogs *dialogs_ = nullptr;
+    std::unique_ptr<FakePlatform> platform_;
     std::unique_ptr<CurveWindow> window_;
 
     QChartView *view() const { return window_->findChild<QChartView *>(); }
@@ -97,14 +85,16 @@ class CurveWindowTest : public QObject {
   private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        auto dialogs = std::make_unique<FakeDialogs>();
-        dialogs_ = dialogs.get();
-        window_ = std::make_unique<CurveWindow>(nullptr, std::move(dialogs));
+        platform_ = std::make_unique<FakePlatform>();
+        window_ = std::make_unique<CurveWindow>(*platform_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        window_.reset();
+        platform_.reset();
+    }
 
     void oneSeriesPerCurveWithItsPoints() {
         window_->showData(TwoCurves, "Tweeter  ");
@@ -292,19 +282,22 @@ class CurveWindowTest : public QObject {
 
     void saveDialogOffersPngAndSvg() {
         QTemporaryDir dir;
-        dialogs_->answer = dir.filePath(QStringLiteral("view.svg"));
+        const QString path = dir.filePath(QStringLiteral("view.svg"));
+        platform_->fileNames = {path};
         window_->findChildren<QPushButton *>().back()->click();
-        QCOMPARE(dialogs_->askedTypes.size(), 2);
-        QCOMPARE(dialogs_->askedTypes[0].suffix, QStringLiteral("png"));
-        QCOMPARE(dialogs_->askedTypes[1].suffix, QStringLiteral("svg"));
-        QVERIFY(QSvgRenderer(*dialogs_->answer).isValid());
-        QVERIFY(dialogs_->failure.isEmpty());
+        QCOMPARE(platform_->imageDialogs.size(), 1u);
+        const QList<ImageFileType> &types = platform_->imageDialogs.front();
+        QCOMPARE(types.size(), 2);
+        QCOMPARE(types[0].suffix, QStringLiteral("png"));
+        QCOMPARE(types[1].suffix, QStringLiteral("svg"));
+        QVERIFY(QSvgRenderer(path).isValid());
+        QVERIFY(platform_->warnings.isEmpty());
     }
 
     void cancelledSaveDialogWritesNothing() {
-        dialogs_->answer.reset();
         window_->saveImageAs();
-        QVERIFY(dialogs_->failure.isEmpty());
+        QCOMPARE(platform_->imageDialogs.size(), 1u);
+        QVERIFY(platform_->warnings.isEmpty());
     }
 
     void unwritableFileIsReported() {
@@ -312,10 +305,10 @@ class CurveWindowTest : public QObject {
         const QString path = dir.filePath(QStringLiteral("missing/view.png"));
         QVERIFY(!window_->saveImage(path));
         QVERIFY(!window_->saveImage(dir.filePath(QStringLiteral("missing/view.svg"))));
-        dialogs_->answer = path;
+        platform_->fileNames = {path};
         window_->saveImageAs();
-        QCOMPARE(dialogs_->failure,
-                 QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + path);
+        QCOMPARE(platform_->warnings,
+                 QStringList{QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + path});
     }
 
     void captionsFollowTheLanguage() {
@@ -327,9 +320,10 @@ class CurveWindowTest : public QObject {
         QCOMPARE(buttons.back()->text(), QStringLiteral("&Save image..."));
         QCOMPARE(window_->chart().frequencyAxis()->titleText(), QStringLiteral("Frequency (Hz)"));
         QCOMPARE(window_->chart().phaseAxis()->titleText(), QStringLiteral("Phase (degrees)"));
-        dialogs_->answer = QStringLiteral("/nonexistent-dir/view.png");
+        platform_->fileNames = {QStringLiteral("/nonexistent-dir/view.png")};
         window_->saveImageAs();
-        QVERIFY(dialogs_->failure.startsWith(QStringLiteral("The image could not be saved:")));
+        QCOMPARE(platform_->warnings.size(), 1);
+        QVERIFY(platform_->warnings[0].startsWith(QStringLiteral("The image could not be saved:")));
     }
 };
 
