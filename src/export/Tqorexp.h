@@ -22,6 +22,7 @@ class QPushButton;
 
 namespace qorwin {
 
+class CurveWindow;
 class HeaderBar;
 class ReleaseCheckBox;
 class TextListModel;
@@ -56,6 +57,7 @@ class Tqorexp : public QMainWindow {
     void ClioSPLtxt1Click();
     void ClioIMPtxt1Click();
     void HPGLplt1Click();
+    void Kurven1Click();
     void Hi_ArbClick();
     void Button2Click();
     void SuBtnClick();
@@ -86,7 +88,9 @@ class Tqorexp : public QMainWindow {
     qor::Language ActiveLanguage() const;
     void RedrawHeaders();
     void ClearHeaderSections();
+    void OpenChosenFile(const QString &fileName);
     bool ReadChosenFile(const QString &fileName);
+    void ShowCurvesOfData();
     void RunExport(std::string_view menuItem);
     void FlipSplitOption();
     void MirrorSystemDecimalSeparator();
@@ -109,7 +113,8 @@ class Tqorexp : public QMainWindow {
     TextListModel *rawModel_ = nullptr;
     TextListModel *dataModel_ = nullptr;
     TextListModel *outputModel_ = nullptr;
-    QWidget *lastFocus_ = nullptr; // the window's control that had the focus last
+    QWidget *lastFocus_ = nullptr;       // the window's control that had the focus last
+    CurveWindow *curveWindow_ = nullptr; // made when the curves are first shown
 
     // Controls under their design names.
     QListView *ListBox1 = nullptr;
@@ -141,6 +146,7 @@ class Tqorexp : public QMainWindow {
     QMenu *Datei1 = nullptr;
     QAction *QORDateiffnen1 = nullptr;
     QMenu *DatenExport1 = nullptr;
+    QAction *Kurven1 = nullptr;
     QAction *Programmbeenden1 = nullptr;
     QMenu *Bearbeiten1 = nullptr;
     QAction *dtnk = nullptr;
