@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <string_view>
 
 class QAction;
@@ -70,6 +71,8 @@ class Tqorexp : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
   private:
     using Handler = void (Tqorexp::*)();
@@ -81,14 +84,18 @@ class Tqorexp : public QMainWindow {
     void ConnectHandlers();
     template <typename T> T *Control(const char *name) const;
 
-    // Runs a handler; a CommandError it throws ends it and is shown in the error report.
+    // Runs a handler or command; a CommandError it throws ends it and is shown in the error
+    // report.
     void Run(Handler handler);
+    void Run(const std::function<void()> &command);
 
     void ApplyLanguage(qor::Language language);
     qor::Language ActiveLanguage() const;
     void RedrawHeaders();
     void ClearHeaderSections();
     void OpenChosenFile(const QString &fileName);
+    void AcceptFileDrops();
+    void FilesDropped(const QStringList &fileNames);
     bool ReadChosenFile(const QString &fileName);
     void ShowCurvesOfData();
     void RunExport(std::string_view menuItem);
