@@ -2,6 +2,7 @@
 // window's open command on the same file; the file holds 10 sweeps of about 1600 points or 40 of
 // about 400. Prints the ratio of the two times for each file after the table.
 #include "OpenCommand.h"
+#include "export/CurveChart.h"
 #include "export/CurveWindow.h"
 
 #include <QApplication>
@@ -37,12 +38,16 @@ std::string SourceBytes(int curveCount) {
     std::string bytes = "//Parameters\r\nSweep 20 Hz - 20 kHz\r\n//HEADLINE1\r\nWoofer\r\n"
                         "//DATE\r\n12.03.2001\r\n//DATA\r\nHz;dB;deg\r\n";
     int lines = 8;
+    // The reader takes a curve line only as the first line of a pass, and from the first curve
+    // on every pass reads two lines: an odd number of rows after a curve line keeps the next one
+    // first.
     const int linesPerCurve = (SourceLines - lines) / curveCount;
+    const int rowsPerCurve = (linesPerCurve - 1) % 2 == 1 ? linesPerCurve - 1 : linesPerCurve - 2;
     for (int curve = 1; curve <= curveCount; ++curve) {
         bytes += "//VAL" + std::to_string(100 + curve).substr(1) + " Measurement " +
                  std::to_string(curve) + "\r\n";
         ++lines;
-        const int rows = curve == curveCount ? SourceLines - lines : linesPerCurve - 1;
+        const int rows = curve == curveCount ? SourceLines - lines : rowsPerCurve;
         for (int row = 0; row < rows; ++row, ++lines) {
             const double octaves = 10.0 * row / rows;
             AppendNumber(bytes, 20.0 * std::exp2(octaves));
@@ -96,6 +101,7 @@ void CurveView(benchmark::State &state) {
         window.render(&painter);
     }
     state.counters["dataLines"] = static_cast<double>(store.DataList.size());
+    state.counters["curves"] = static_cast<double>(window.chart().valueSeries().size());
 }
 
 // The open command while the curve window is open: both windows show the new file.

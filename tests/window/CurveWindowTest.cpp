@@ -12,8 +12,11 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QValueAxis>
+#include <QtMath>
 #include <QtTest>
 
+#include <cmath>
+#include <functional>
 #include <optional>
 
 using namespace qorwin;
@@ -39,6 +42,29 @@ bool HasDrawing(const QImage &image) {
     return false;
 }
 
+// A curve of `count` points evenly spread over the logarithmic frequency axis from 20 Hz on.
+qor::TextList LogSpreadCurve(int count, const std::function<double(int)> &value) {
+    qor::TextList data{"V1"};
+    for (int i = 0; i < count; ++i)
+        data.push_back(QStringLiteral("%1;%2")
+                           .arg(20.0 * std::pow(1000.0, double(i) / count), 0, 'f', 9)
+                           .arg(value(i))
+                           .toStdString());
+    return data;
+}
+
+// True when every point of `part` is one of `whole`, in the same order.
+bool InOrderOf(const QList<QPointF> &part, const QList<QPointF> &whole) {
+    qsizetype next = 0;
+    for (const QPointF &point : part) {
+        while (next < whole.size() && whole[next] != point)
+            ++next;
+        if (next++ == whole.size())
+            return false;
+    }
+    return true;
+}
+
 void SendMouse(QWidget *target, QEvent::Type type, QPointF position) {
     QMouseEvent event(type, position, target->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
@@ -60,15 +86,18 @@ class CurveWindowTest : public QObject {
         return view()->mapFromScene(window_->chart().mapToScene(chartPoint));
     }
 
+    // Drags the mouse from one point of the chart to another.
+    void Drag(QPointF from, QPointF to) const {
+        QWidget *viewport = view()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, InView(from));
+        QTest::mouseMove(viewport, InView(to));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, InView(to));
+    }
+
     // Drags the mouse over the second quarter of the plot area, both ways.
     void DragOverTheMiddle() const {
         const QRectF area = window_->chart().plotArea();
-        QWidget *viewport = view()->viewport();
-        const QPoint end = InView(area.center());
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier,
-                          InView(area.topLeft() + QPointF(area.width() / 4, area.height() / 4)));
-        QTest::mouseMove(viewport, end);
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+        Drag(area.topLeft() + QPointF(area.width() / 4, area.height() / 4), area.center());
     }
 
     // The axes of TwoCurves when nothing is zoomed.
@@ -245,6 +274,46 @@ class CurveWindowTest : public QObject {
                  qPrintable(text));
         SendMouse(viewport, QEvent::MouseMove, InView(area.topLeft() - QPointF(5, 5)));
         QVERIFY(window_->cursorText().isEmpty());
+    }
+
+    // A straight line of more points than the plot area has pixel columns draws from its two
+    // ends; on a plot area wider than its points it draws them all again.
+    void longCurveDrawsThePointsThatShow() {
+        const int columns = qCeil(window_->chart().plotArea().width());
+        window_->showData(LogSpreadCurve(columns + 50, [](int i) { return i; }), "");
+        const CurveChart &chart = window_->chart();
+        const QLineSeries *series = chart.valueSeries()[0];
+        const QList<QPointF> &all = chart.curvePoints(series);
+        QCOMPARE(all.size(), columns + 50);
+        QCOMPARE(Points(series), (QList<QPointF>{all.front(), all.back()}));
+
+        window_->resize(window_->width() + 300, window_->height());
+        QCoreApplication::processEvents();
+        QVERIFY(chart.plotArea().width() > double(all.size()));
+        QCOMPARE(Points(series), all);
+    }
+
+    // A zigzag of many points per column draws at most four per column; zoomed in on a stretch
+    // of fewer points than columns, it draws every point there.
+    void zoomDrawsEveryPointInView() {
+        window_->showData(LogSpreadCurve(20000, [](int i) { return (i % 2) * 10; }), "");
+        const CurveChart &chart = window_->chart();
+        const QLineSeries *series = chart.valueSeries()[0];
+        const QList<QPointF> &all = chart.curvePoints(series);
+        const QRectF area = chart.plotArea();
+        QVERIFY(Points(series).size() <= 4 * (qCeil(area.width()) + 2));
+        QVERIFY(InOrderOf(Points(series), all));
+
+        Drag(QPointF(area.center().x(), area.top() + 1),
+             QPointF(area.center().x() + 10, area.bottom() - 1));
+        const double low = chart.frequencyAxis()->min();
+        const double high = chart.frequencyAxis()->max();
+        QList<QPointF> inView;
+        for (const QPointF &point : all)
+            if (point.x() >= low && point.x() <= high)
+                inView << point;
+        QVERIFY(inView.size() > 100 && double(inView.size()) < area.width());
+        QVERIFY(InOrderOf(inView, Points(series)));
     }
 
     void savesPngAndSvgOfTheViewsSize() {
