@@ -7,8 +7,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -84,8 +82,8 @@ void OpenCommand(benchmark::State &state) {
     state.counters["dataLines"] = static_cast<double>(command.Window().Store().DataList.size());
 }
 
-// What the curve window does after a read: the curves of the data list into the chart, then one
-// drawing of the whole window.
+// What the curve window does after a read: the curves of the data list into the chart, then the
+// window is painted, in the same steps as the open command.
 void CurveView(benchmark::State &state) {
     bench::OpenCommand command(SourcePath(state));
     command.Run();
@@ -93,15 +91,27 @@ void CurveView(benchmark::State &state) {
     qorwin::CurveWindow window(command.Platform());
     window.show();
     bench::WaitUntilExposed(window);
-    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         window.showData(store.DataList, store[qor::CurveName]);
-        QCoreApplication::sendPostedEvents();
-        QPainter painter(&image);
-        window.render(&painter);
+        QCoreApplication::processEvents(); // as after the open command
+        window.repaint();
     }
     state.counters["dataLines"] = static_cast<double>(store.DataList.size());
     state.counters["curves"] = static_cast<double>(window.chart().valueSeries().size());
+}
+
+// The menu item's first opening: a new curve window with the file's curves, shown and painted.
+void NewCurveWindow(benchmark::State &state) {
+    bench::OpenCommand command(SourcePath(state));
+    command.Run();
+    const qor::SessionStore &store = command.Window().Store();
+    for (auto _ : state) {
+        qorwin::CurveWindow window(command.Platform());
+        window.showData(store.DataList, store[qor::CurveName]);
+        window.show();
+        bench::WaitUntilExposed(window);
+        window.repaint();
+    }
 }
 
 // The open command while the curve window is open: both windows show the new file.
@@ -124,6 +134,7 @@ void CurveCountArguments(benchmark::internal::Benchmark *benchmark) {
 
 BENCHMARK(OpenCommand)->Apply(CurveCountArguments);
 BENCHMARK(CurveView)->Apply(CurveCountArguments);
+BENCHMARK(NewCurveWindow)->Apply(CurveCountArguments);
 BENCHMARK(OpenCommandWithCurveView)->Apply(CurveCountArguments);
 
 // Keeps the CPU time of every run, so that the ratio can be printed after the table.
