@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numeric>
+#include <utility>
 
 namespace qorwin {
 namespace {
@@ -93,10 +95,10 @@ CurveChart::CurveChart()
     addAxis(valueAxis_, Qt::AlignLeft);
     addAxis(phaseAxis_, Qt::AlignRight);
     legend()->setAlignment(Qt::AlignBottom);
-    connect(this, &QChart::plotAreaChanged, this, &CurveChart::drawPoints);
-    connect(frequencyAxis_, &QLogValueAxis::rangeChanged, this, &CurveChart::drawPoints);
-    connect(valueAxis_, &QValueAxis::rangeChanged, this, &CurveChart::drawPoints);
-    connect(phaseAxis_, &QValueAxis::rangeChanged, this, &CurveChart::drawPoints);
+    connect(this, &QChart::plotAreaChanged, this, &CurveChart::drawPointsSoon);
+    connect(frequencyAxis_, &QLogValueAxis::rangeChanged, this, &CurveChart::drawPointsSoon);
+    connect(valueAxis_, &QValueAxis::rangeChanged, this, &CurveChart::drawPointsSoon);
+    connect(phaseAxis_, &QValueAxis::rangeChanged, this, &CurveChart::drawPointsSoon);
     setCurves({}, {});
 }
 
@@ -134,7 +136,8 @@ void CurveChart::setCurves(const std::vector<qor::Curve> &curves, const QString 
     layout()->activate();
     legend()->layout()->activate();
     curves_ = std::move(values);
-    curves_.insert(curves_.end(), phases.begin(), phases.end());
+    curves_.insert(curves_.end(), std::make_move_iterator(phases.begin()),
+                   std::make_move_iterator(phases.end()));
     seriesComplete_ = false;
     drawPoints();
 }
@@ -207,9 +210,25 @@ void CurveChart::setRanges(const std::vector<qor::Curve> &curves) {
         SetScale(phaseAxis_, qor::NiceScale(*ranges.third));
 }
 
+// The axes and the plot area change one after the other, three or four times in one zoom; the
+// series take their new points once, before the chart is painted next (a posted call runs before
+// the low-priority request to paint).
+void CurveChart::drawPointsSoon() {
+    if (std::exchange(drawPending_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (drawPending_)
+                drawPoints();
+        },
+        Qt::QueuedConnection);
+}
+
 // While the chart holds no more points than the plot area has pixel columns, every series draws
 // all its points; beyond that each draws those that show at the resolution of the screen.
 void CurveChart::drawPoints() {
+    drawPending_ = false;
     const auto columns = static_cast<int>(std::ceil(plotArea().width()));
     const std::size_t total = std::accumulate(
         curves_.begin(), curves_.end(), std::size_t{0},

@@ -65,6 +65,7 @@ class CurveChart : public QChart {
     void setRanges(const std::vector<qor::Curve> &curves);
     // Hands every series the points that draw it in the plot area as it is now.
     void drawPoints();
+    void drawPointsSoon();
     QList<QPointF> pointsToDraw(const SeriesCurve &curve, int columns) const;
 
     QLogValueAxis *frequencyAxis_;
@@ -74,6 +75,7 @@ class CurveChart : public QChart {
     QList<QLineSeries *> phaseSeries_;
     std::vector<SeriesCurve> curves_;
     bool seriesComplete_ = true; // every series holds all points of its curve
+    bool drawPending_ = false;   // drawPoints is to run from the event loop
 };
 
 } // namespace qorwin

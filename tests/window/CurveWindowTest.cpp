@@ -306,6 +306,7 @@ class CurveWindowTest : public QObject {
 
         Drag(QPointF(area.center().x(), area.top() + 1),
              QPointF(area.center().x() + 10, area.bottom() - 1));
+        QCoreApplication::processEvents();
         const double low = chart.frequencyAxis()->min();
         const double high = chart.frequencyAxis()->max();
         QList<QPointF> inView;
