@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 #include "core/CurveAxes.h"
 #include "core/DrawnPoints.h"
+#include "export/VectorState.h"
 
 #include <QGraphicsLayout>
 #include <QLegend>
@@ -53,14 +54,6 @@ QList<QPointF> PhasePoints(const qor::Curve &curve) {
         if (point.third)
             points.append(QPointF(point.frequency, *point.third));
     return points;
-}
-
-std::vector<double> LogFrequencies(const QList<QPointF> &points) {
-    std::vector<double> logs;
-    logs.reserve(static_cast<std::size_t>(points.size()));
-    for (const QPointF &point : points)
-        logs.push_back(std::log(point.x()));
-    return logs;
 }
 
 QString SeriesName(const qor::Curve &curve, bool last, const QString &curveName) {
@@ -187,8 +180,7 @@ CurveChart::SeriesCurve CurveChart::curveSeries(QList<QLineSeries *> &pool, std:
     QLineSeries *series = pool[static_cast<qsizetype>(index)];
     series->setName(name);
     series->setPen(pen);
-    std::vector<double> logFrequencies = LogFrequencies(points);
-    return {series, axis, std::move(points), std::move(logFrequencies)};
+    return {series, axis, std::move(points)};
 }
 
 void CurveChart::dropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count) {
@@ -229,10 +221,13 @@ void CurveChart::drawPointsSoon() {
 // all its points; beyond that each draws those that show at the resolution of the screen.
 void CurveChart::drawPoints() {
     drawPending_ = false;
+    // The mapping here and Qt's outlining of the series call log and atan2 for every point.
+    ClearUpperVectorState();
     const auto columns = static_cast<int>(std::ceil(plotArea().width()));
     const std::size_t total = std::accumulate(
-        curves_.begin(), curves_.end(), std::size_t{0},
-        [](std::size_t sum, const SeriesCurve &c) { return sum + c.logFrequencies.size(); });
+        curves_.begin(), curves_.end(), std::size_t{0}, [](std::size_t sum, const SeriesCurve &c) {
+            return sum + static_cast<std::size_t>(c.points.size());
+        });
     const bool thin = total > static_cast<std::size_t>(std::max(columns, 0));
     if (!thin && seriesComplete_)
         return;
@@ -253,10 +248,9 @@ QList<QPointF> CurveChart::pointsToDraw(const SeriesCurve &curve, int columns) c
     const double xScale = area.width() / across;
     const double yScale = area.height() / up;
     std::vector<qor::PixelPoint> pixels;
-    pixels.reserve(curve.logFrequencies.size());
-    for (qsizetype i = 0; i < curve.points.size(); ++i)
-        pixels.push_back({(curve.logFrequencies[static_cast<std::size_t>(i)] - left) * xScale,
-                          (curve.points[i].y() - bottom) * yScale});
+    pixels.reserve(static_cast<std::size_t>(curve.points.size()));
+    for (const QPointF &point : curve.points)
+        pixels.push_back({(std::log(point.x()) - left) * xScale, (point.y() - bottom) * yScale});
     QList<QPointF> drawn;
     for (const std::size_t index : qor::DrawnPoints(pixels, columns))
         drawn.append(curve.points[static_cast<qsizetype>(index)]);

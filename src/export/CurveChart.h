@@ -50,13 +50,11 @@ class CurveChart : public QChart {
     const QList<QPointF> &curvePoints(const QLineSeries *series) const;
 
   private:
-    // A series, the axis of its values and every point of its curve, with the natural logarithms
-    // of their frequencies.
+    // A series, the axis of its values and every point of its curve.
     struct SeriesCurve {
         QLineSeries *series;
         QValueAxis *axis;
         QList<QPointF> points;
-        std::vector<double> logFrequencies;
     };
 
     SeriesCurve curveSeries(QList<QLineSeries *> &pool, std::size_t index, QValueAxis *axis,

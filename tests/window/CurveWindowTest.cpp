@@ -288,9 +288,8 @@ class CurveWindowTest : public QObject {
         QCOMPARE(Points(series), (QList<QPointF>{all.front(), all.back()}));
 
         window_->resize(window_->width() + 300, window_->height());
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(Points(series), all);
         QVERIFY(chart.plotArea().width() > double(all.size()));
-        QCOMPARE(Points(series), all);
     }
 
     // A zigzag of many points per column draws at most four per column; zoomed in on a stretch
@@ -306,7 +305,7 @@ class CurveWindowTest : public QObject {
 
         Drag(QPointF(area.center().x(), area.top() + 1),
              QPointF(area.center().x() + 10, area.bottom() - 1));
-        QCoreApplication::processEvents();
+        QTRY_VERIFY(chart.frequencyAxis()->max() < 2 * chart.frequencyAxis()->min());
         const double low = chart.frequencyAxis()->min();
         const double high = chart.frequencyAxis()->max();
         QList<QPointF> inView;
@@ -314,7 +313,7 @@ class CurveWindowTest : public QObject {
             if (point.x() >= low && point.x() <= high)
                 inView << point;
         QVERIFY(inView.size() > 100 && double(inView.size()) < area.width());
-        QVERIFY(InOrderOf(inView, Points(series)));
+        QTRY_VERIFY(InOrderOf(inView, Points(series)));
     }
 
     void savesPngAndSvgOfTheViewsSize() {
