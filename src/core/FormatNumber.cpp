@@ -52,10 +52,10 @@ int BlanksInFront(int width, int lead) {
     return std::max(0, width - lead);
 }
 
-// Makes room for `count` more characters at the end of `out`; returns where they start.
-char *Grow(std::string &out, int count) {
+// Appends `count` zeros to `out`; returns where they start.
+char *AppendZeros(std::string &out, int count) {
     const std::size_t size = out.size();
-    out.resize(size + static_cast<std::size_t>(count));
+    out.append(static_cast<std::size_t>(count), '0');
     return out.data() + size;
 }
 
@@ -70,19 +70,18 @@ void PlaceDigits(char *markAt, const RoundedValue &rounded) {
 }
 
 // Fixed form: sign, integer part, mark in column width + 1, `decimals` decimals. Places that the
-// digit string does not reach are zeros.
+// digit string does not reach stay zeros.
 void AppendFixedForm(std::string &out, const RoundedValue &rounded, int width, int decimals,
                      char mark) {
     const bool sign = rounded.negative && rounded.count > 0;
     const int integerLength = std::max(1, rounded.exponent);
     const int lead = (sign ? 1 : 0) + integerLength;
     const int blanks = BlanksInFront(width, lead);
-    char *next = std::fill_n(Grow(out, blanks + lead + 1 + decimals), blanks, ' ');
+    char *next = std::fill_n(AppendZeros(out, blanks + lead + 1 + decimals), blanks, ' ');
     if (sign)
         *next++ = '-';
-    char *const markAt = std::fill_n(next, integerLength, '0');
+    char *const markAt = next + integerLength;
     *markAt = mark;
-    std::fill_n(markAt + 1, decimals, '0');
     PlaceDigits(markAt, rounded);
 }
 

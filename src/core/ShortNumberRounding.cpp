@@ -1,7 +1,5 @@
 #include "core/ShortNumberRounding.h"
 
-#include <array>
-
 namespace qor {
 namespace {
 
@@ -124,22 +122,22 @@ class ShortScanner {
     TextDigits number_;
 };
 
-constexpr std::array<std::uint64_t, ShortDigits + 1> PowersOfTen{1,
-                                                                 10,
-                                                                 100,
-                                                                 1000,
-                                                                 10000,
-                                                                 100000,
-                                                                 1000000,
-                                                                 10000000,
-                                                                 100000000,
-                                                                 1000000000,
-                                                                 10000000000,
-                                                                 100000000000,
-                                                                 1000000000000,
-                                                                 10000000000000,
-                                                                 100000000000000,
-                                                                 1000000000000000};
+// The digits after the kept ones, judged against half a unit of the last kept digit.
+enum class Rest { BelowHalf, Half, AboveHalf };
+
+// Drops the last `dropped` digits of the significand one by one (a division by ten is a cheap
+// multiplication, a division by a power of ten is not) and says how the dropped part compares
+// with half a unit of the last kept digit.
+Rest DropDigits(std::uint64_t &significand, int dropped) {
+    bool laterNotZero = false;
+    for (int i = 1; i < dropped; ++i, significand /= 10)
+        laterNotZero = laterNotZero || significand % 10 != 0;
+    const std::uint64_t first = significand % 10;
+    significand /= 10;
+    if (first != 5)
+        return first > 5 ? Rest::AboveHalf : Rest::BelowHalf;
+    return laterNotZero ? Rest::AboveHalf : Rest::Half;
+}
 
 } // namespace
 
@@ -159,12 +157,12 @@ std::optional<RoundedValue> RoundShortNumber(const TextDigits &number, int decim
     if (dropped <= 0)
         return FinishRounding(static_cast<std::uint32_t>(number.significand), number.count, false,
                               number.exponent, number.negative);
-    const std::uint64_t unit = PowersOfTen[static_cast<std::size_t>(dropped)];
-    const std::uint64_t rest = number.significand % unit;
-    if (rest == unit / 2)
+    std::uint64_t significand = number.significand;
+    const Rest rest = DropDigits(significand, dropped);
+    if (rest == Rest::Half)
         return std::nullopt;
-    return FinishRounding(static_cast<std::uint32_t>(number.significand / unit), kept,
-                          rest > unit / 2, number.exponent, number.negative);
+    return FinishRounding(static_cast<std::uint32_t>(significand), kept, rest == Rest::AboveHalf,
+                          number.exponent, number.negative);
 }
 
 } // namespace qor
