@@ -1,5 +1,7 @@
 #include "core/ShortNumberRounding.h"
 
+#include "core/NumberConversion.h"
+
 namespace qor {
 namespace {
 
@@ -18,9 +20,6 @@ namespace {
 // - a part of exactly the half is a tie in the text, and G may lie on either side of it.
 constexpr int LowestExponent = -280; // far inside the normal range of doubles
 constexpr int HighestExponent = 15;  // whole numbers below 10^15 are exact doubles
-
-// The conversion takes exponent digits only while the exponent read so far is below this.
-constexpr int ExponentDigitLimit = 500;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
