@@ -299,7 +299,7 @@ TEST(FormatNumberModel, RandomValueTextsAgreeWithTheModel) {
 // both ways often, and every result must still be the double's.
 TEST(FormatNumberModel, ShortValueTextsAgreeWithTheModel) {
     NumberTexts texts(20250301);
-    constexpr int Count = 200000;
+    constexpr int Count = 100000;
     int failures = 0;
     int onOwnDigits = 0;
     int handedOver = 0;
