@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 
 namespace qor {
 namespace {
@@ -40,9 +41,8 @@ RoundedValue RoundDecimalForm(const DecimalForm &form, bool negative, int decima
     if (count < 0)
         return {.negative = negative};
     std::uint32_t kept = 0;
-    for (int i = 0; i < count; ++i)
-        kept =
-            kept * 10 + static_cast<std::uint32_t>(form.digits[static_cast<std::size_t>(i)] - '0');
+    for (const char digit : std::span(form.digits).first(static_cast<std::size_t>(count)))
+        kept = kept * 10 + static_cast<std::uint32_t>(digit - '0');
     const bool up = form.digits[static_cast<std::size_t>(count)] >= '5';
     return FinishRounding(kept, count, up, form.exponent, negative);
 }
