@@ -1,11 +1,13 @@
-// Building and drawing the curve view of a 32700-line source file, offscreen, against reading the
-// same file. Prints the ratio of the two times after the table.
-#include "core/SourceReader.h"
+// Building and drawing the curve view of a 32700-line source file, offscreen, against the main
+// window's open command on the same file; the file holds 10 sweeps of about 1600 points or 40 of
+// about 400. Prints the ratio of the two times for each file after the table.
+#include "OpenCommand.h"
+#include "export/CurveChart.h"
 #include "export/CurveWindow.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -13,18 +15,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 constexpr int SourceLines = 32700;
-constexpr int CurveCount = 10;
+constexpr int CurveCounts[] = {10, 40};
 
 void AppendNumber(std::string &out, double value) {
     char digits[32];
@@ -34,16 +32,20 @@ void AppendNumber(std::string &out, double value) {
 }
 
 // A measurement export of several sweeps from 20 Hz to 20 kHz with frequency;level;phase lines.
-std::string SourceBytes() {
+std::string SourceBytes(int curveCount) {
     std::string bytes = "//Parameters\r\nSweep 20 Hz - 20 kHz\r\n//HEADLINE1\r\nWoofer\r\n"
                         "//DATE\r\n12.03.2001\r\n//DATA\r\nHz;dB;deg\r\n";
     int lines = 8;
-    const int linesPerCurve = (SourceLines - lines) / CurveCount;
-    for (int curve = 1; curve <= CurveCount; ++curve) {
+    // The reader takes a curve line only as the first line of a pass, and from the first curve
+    // on every pass reads two lines: an odd number of rows after a curve line keeps the next one
+    // first.
+    const int linesPerCurve = (SourceLines - lines) / curveCount;
+    const int rowsPerCurve = (linesPerCurve - 1) % 2 == 1 ? linesPerCurve - 1 : linesPerCurve - 2;
+    for (int curve = 1; curve <= curveCount; ++curve) {
         bytes += "//VAL" + std::to_string(100 + curve).substr(1) + " Measurement " +
                  std::to_string(curve) + "\r\n";
         ++lines;
-        const int rows = curve == CurveCount ? SourceLines - lines : linesPerCurve - 1;
+        const int rows = curve == curveCount ? SourceLines - lines : rowsPerCurve;
         for (int row = 0; row < rows; ++row, ++lines) {
             const double octaves = 10.0 * row / rows;
             AppendNumber(bytes, 20.0 * std::exp2(octaves));
@@ -57,70 +59,83 @@ std::string SourceBytes() {
     return bytes;
 }
 
-class SourceFile {
-  public:
-    SourceFile() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qor-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary directory");
-        dir_ = pattern;
-        path_ = (dir_ / "source.txt").string();
-        const std::string bytes = SourceBytes();
-        std::ofstream(path_, std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+// The source file of the benchmark's number of curves, written once per run.
+QString SourcePath(const benchmark::State &state) {
+    static QTemporaryDir directory;
+    const auto curveCount = static_cast<int>(state.range(0));
+    const QString name = directory.filePath(QStringLiteral("source%1.txt").arg(curveCount));
+    if (!QFile::exists(name)) {
+        QFile file(name);
+        const std::string bytes = SourceBytes(curveCount);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0)
+            qFatal("cannot write the source file");
     }
-    ~SourceFile() { std::filesystem::remove_all(dir_); }
-    const std::string &Path() const { return path_; }
-
-  private:
-    std::filesystem::path dir_;
-    std::string path_;
-};
-
-const SourceFile &Source() {
-    static const SourceFile source;
-    return source;
+    return name;
 }
 
-// The store after one read of the source file.
-const qor::SessionStore &ReadStore() {
-    static qor::SessionStore store;
-    if (store.DataList.empty()) {
-        qor::ReadReport report;
-        qor::ReadSource(store, Source().Path(), report);
-    }
-    return store;
+// The main window's open command on the file, until its lists are filled and painted.
+void OpenCommand(benchmark::State &state) {
+    bench::OpenCommand command(SourcePath(state));
+    for (auto _ : state)
+        command.Run();
+    state.counters["dataLines"] = static_cast<double>(command.Window().Store().DataList.size());
 }
 
-// The open command's reading, into the same store each time as the window does.
-void ReadSource(benchmark::State &state) {
-    qor::SessionStore store;
-    for (auto _ : state) {
-        qor::ReadReport report;
-        qor::ReadSource(store, Source().Path(), report);
-        benchmark::DoNotOptimize(store.DataList.data());
-    }
-}
-
-// What the curve window does after a read: the curves of the data list into the chart, then one
-// drawing of the whole window.
+// What the curve window does after a read: the curves of the data list into the chart, then the
+// window is painted, in the same steps as the open command.
 void CurveView(benchmark::State &state) {
-    const qor::SessionStore &store = ReadStore();
-    qorwin::CurveWindow window;
+    bench::OpenCommand command(SourcePath(state));
+    command.Run();
+    const qor::SessionStore &store = command.Window().Store();
+    qorwin::CurveWindow window(command.Platform());
     window.show();
-    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    bench::WaitUntilExposed(window);
     for (auto _ : state) {
         window.showData(store.DataList, store[qor::CurveName]);
-        QCoreApplication::sendPostedEvents();
-        QPainter painter(&image);
-        window.render(&painter);
+        QCoreApplication::processEvents(); // as after the open command
+        window.repaint();
     }
     state.counters["dataLines"] = static_cast<double>(store.DataList.size());
+    state.counters["curves"] = static_cast<double>(window.chart().valueSeries().size());
 }
 
-BENCHMARK(ReadSource);
-BENCHMARK(CurveView);
+// The menu item's first opening: a new curve window with the file's curves, shown and painted.
+void NewCurveWindow(benchmark::State &state) {
+    bench::OpenCommand command(SourcePath(state));
+    command.Run();
+    const qor::SessionStore &store = command.Window().Store();
+    for (auto _ : state) {
+        qorwin::CurveWindow window(command.Platform());
+        window.showData(store.DataList, store[qor::CurveName]);
+        window.show();
+        bench::WaitUntilExposed(window);
+        window.repaint();
+    }
+}
+
+// The open command while the curve window is open: both windows show the new file.
+void OpenCommandWithCurveView(benchmark::State &state) {
+    bench::OpenCommand command(SourcePath(state));
+    command.Window().findChild<QAction *>(QStringLiteral("Kurven1"))->trigger();
+    auto *curves = command.Window().findChild<qorwin::CurveWindow *>();
+    bench::WaitUntilExposed(*curves);
+    for (auto _ : state) {
+        command.Run();
+        curves->repaint();
+    }
+}
+
+void CurveCountArguments(benchmark::internal::Benchmark *benchmark) {
+    for (const int count : CurveCounts)
+        benchmark->Arg(count);
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(OpenCommand)->Apply(CurveCountArguments);
+BENCHMARK(CurveView)->Apply(CurveCountArguments);
+BENCHMARK(NewCurveWindow)->Apply(CurveCountArguments);
+BENCHMARK(OpenCommandWithCurveView)->Apply(CurveCountArguments);
 
 // Keeps the CPU time of every run, so that the ratio can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -148,10 +163,13 @@ int main(int argc, char **argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto read = reporter.times.find("ReadSource");
-    const auto view = reporter.times.find("CurveView");
-    if (read != reporter.times.end() && view != reporter.times.end())
-        std::cout << "CurveView / ReadSource: " << view->second / read->second
-                  << " (goal: at most 3)\n";
+    for (const int count : CurveCounts) {
+        const std::string curves = '/' + std::to_string(count);
+        const auto open = reporter.times.find("OpenCommand" + curves);
+        const auto view = reporter.times.find("CurveView" + curves);
+        if (open != reporter.times.end() && view != reporter.times.end())
+            std::cout << "CurveView / OpenCommand, " << count
+                      << " curves: " << view->second / open->second << " (goal: at most 3)\n";
+    }
     return 0;
 }

@@ -3,9 +3,12 @@
 #include "core/Errors.h"
 #include "core/NumberConversion.h"
 #include "core/NumberRounding.h"
+#include "core/ShortNumberRounding.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <optional>
 
 namespace qor {
 namespace {
@@ -49,66 +52,80 @@ int BlanksInFront(int width, int lead) {
     return std::max(0, width - lead);
 }
 
-// Fixed form: sign, integer part, mark in column width + 1, `decimals` decimals. Positions past
-// the digit string are zeros.
-std::string FixedForm(const RoundedValue &rounded, int width, int decimals, char mark) {
+// Appends `count` zeros to `out`; returns where they start.
+char *AppendZeros(std::string &out, int count) {
+    const std::size_t size = out.size();
+    out.append(static_cast<std::size_t>(count), '0');
+    return out.data() + size;
+}
+
+// Writes the digit string around the mark: its digit of the power 10^p stands p + 1 places
+// before the mark when p >= 0, and -p places after it otherwise.
+void PlaceDigits(char *markAt, const RoundedValue &rounded) {
+    std::uint32_t rest = rounded.digits;
+    for (int power = rounded.exponent - rounded.count; power < rounded.exponent; ++power) {
+        *(power >= 0 ? markAt - 1 - power : markAt - power) = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+}
+
+// Fixed form: sign, integer part, mark in column width + 1, `decimals` decimals. Places that the
+// digit string does not reach stay zeros.
+void AppendFixedForm(std::string &out, const RoundedValue &rounded, int width, int decimals,
+                     char mark) {
     const bool sign = rounded.negative && rounded.count > 0;
     const int integerLength = std::max(1, rounded.exponent);
     const int lead = (sign ? 1 : 0) + integerLength;
     const int blanks = BlanksInFront(width, lead);
-    std::string text(static_cast<std::size_t>(blanks + lead + 1 + decimals), '0');
-    std::fill_n(text.begin(), blanks, ' ');
-    auto out = text.begin() + blanks;
+    char *next = std::fill_n(AppendZeros(out, blanks + lead + 1 + decimals), blanks, ' ');
     if (sign)
-        *out++ = '-';
-    const auto digit = [&rounded](int index) {
-        return index < rounded.count ? rounded.digits[static_cast<std::size_t>(index)] : '0';
-    };
-    int next = 0;
-    if (rounded.exponent > 0)
-        for (; next < rounded.exponent; ++next)
-            *out++ = digit(next);
-    else
-        ++out;
-    *out++ = mark;
-    const int leadingZeros = rounded.exponent < 0 ? std::min(-rounded.exponent, decimals) : 0;
-    out += leadingZeros;
-    for (int i = leadingZeros; i < decimals; ++i)
-        *out++ = digit(next++);
-    return text;
+        *next++ = '-';
+    char *const markAt = next + integerLength;
+    *markAt = mark;
+    PlaceDigits(markAt, rounded);
 }
 
 // Exponent form for rounded magnitudes of 100000 or more: first digit, mark and the other digits
 // if there are any, "E" and E - 1. The first digit stands in column width as in every result of
 // this form, also when a single digit leaves the text without a mark (1E5).
-std::string ExponentForm(const RoundedValue &rounded, int width, char mark) {
+void AppendExponentForm(std::string &out, const RoundedValue &rounded, int width, char mark) {
     const int lead = (rounded.negative ? 1 : 0) + 1;
+    out.append(static_cast<std::size_t>(BlanksInFront(width, lead)), ' ');
+    if (rounded.negative)
+        out += '-';
+    char digits[Precision];
+    std::to_chars(digits, digits + sizeof digits, rounded.digits);
+    out += digits[0];
+    if (rounded.count > 1) {
+        out += mark;
+        out.append(digits + 1, static_cast<std::size_t>(rounded.count - 1));
+    }
     char exponent[12];
     char *const exponentEnd =
         std::to_chars(exponent, exponent + sizeof exponent, rounded.exponent - 1).ptr;
-    const int blanks = BlanksInFront(width, lead);
-    std::string text;
-    text.reserve(static_cast<std::size_t>(blanks + lead + rounded.count + 1) +
-                 static_cast<std::size_t>(exponentEnd - exponent));
-    text.assign(static_cast<std::size_t>(blanks), ' ');
-    if (rounded.negative)
-        text += '-';
-    text += rounded.digits[0];
-    if (rounded.count > 1) {
-        text += mark;
-        text.append(rounded.digits.data() + 1, static_cast<std::size_t>(rounded.count - 1));
-    }
-    text += 'E';
-    text.append(exponent, exponentEnd);
-    return text;
+    out += 'E';
+    out.append(exponent, exponentEnd);
 }
 
-std::string Rendered(double value, int width, int digits, bool decimalComma) {
-    const RoundedValue rounded = RoundToPrecision(value, digits);
+void AppendRendered(std::string &out, const RoundedValue &rounded, int width, int digits,
+                    bool decimalComma) {
     const char mark = decimalComma ? ',' : '.';
     if (rounded.exponent > Precision)
-        return ExponentForm(rounded, width, mark);
-    return FixedForm(rounded, width, digits, mark);
+        AppendExponentForm(out, rounded, width, mark);
+    else
+        AppendFixedForm(out, rounded, width, digits, mark);
+}
+
+// The value of the text converted to a double and rounded; nullopt for text without an input
+// mark that is no number.
+std::optional<RoundedValue> RoundedByConversion(std::string_view valueText, int digits,
+                                                char systemSeparator) {
+    const char separator = WorkingSeparator(systemSeparator);
+    const std::size_t mark = InputMark(valueText, separator);
+    const Conversion conversion = ConvertNumber(valueText, mark);
+    if (mark == std::string_view::npos && conversion.status == ConversionStatus::NotANumber)
+        return std::nullopt;
+    return RoundToPrecision(HeldValue(conversion, valueText, mark, separator), digits);
 }
 
 } // namespace
@@ -120,13 +137,20 @@ double ParseNumber(std::string_view text, char separator) {
 
 std::string FormatNumber(std::string_view valueText, int width, int digits,
                          const NumberSettings &settings) {
-    const char separator = WorkingSeparator(settings.systemSeparator);
-    const std::size_t mark = InputMark(valueText, separator);
-    const Conversion conversion = ConvertNumber(valueText, mark);
-    if (mark == std::string_view::npos && conversion.status == ConversionStatus::NotANumber)
-        return {};
-    const double value = HeldValue(conversion, valueText, mark, separator);
-    return Rendered(value, width, digits, settings.decimalComma);
+    std::string text;
+    AppendFormatNumber(text, valueText, width, digits, settings);
+    return text;
+}
+
+// Short texts are rounded on their own digits; the others, and ties, on the double.
+void AppendFormatNumber(std::string &out, std::string_view valueText, int width, int digits,
+                        const NumberSettings &settings) {
+    if (const std::optional<TextDigits> number = ReadShortNumber(valueText))
+        if (const std::optional<RoundedValue> rounded = RoundShortNumber(*number, digits))
+            return AppendRendered(out, *rounded, width, digits, settings.decimalComma);
+    if (const std::optional<RoundedValue> rounded =
+            RoundedByConversion(valueText, digits, settings.systemSeparator))
+        AppendRendered(out, *rounded, width, digits, settings.decimalComma);
 }
 
 } // namespace qor

@@ -28,4 +28,9 @@ double ParseNumber(std::string_view text, char separator);
 std::string FormatNumber(std::string_view valueText, int width, int digits,
                          const NumberSettings &settings);
 
+// FormatNumber with its result appended to `out`, so that rows are built without a text per
+// column. On an error `out` stays as it was.
+void AppendFormatNumber(std::string &out, std::string_view valueText, int width, int digits,
+                        const NumberSettings &settings);
+
 } // namespace qor

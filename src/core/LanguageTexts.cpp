@@ -31,6 +31,7 @@ const LanguageTexts German{
     .find = "&Suchen",
     .closeHelp = "Hilfe &beenden",
     .capacityMessage = "Die Datei ist zu lang: nur die ersten 32700 Zeilen wurden gelesen.",
+    .oneFileAtATime = "Es wird immer nur eine Datei gelesen: die erste der abgelegten Dateien.",
     .curves =
         {
             .showCurves = "&Kurven anzeigen",
@@ -71,6 +72,7 @@ const LanguageTexts English{
     .find = "&Find",
     .closeHelp = "&Close Help",
     .capacityMessage = "The file is too long: only its first 32700 lines were read.",
+    .oneFileAtATime = "Only one file is read at a time: the first of the dropped files.",
     .curves =
         {
             .showCurves = "Show &curves",

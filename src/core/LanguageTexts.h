@@ -53,6 +53,7 @@ struct LanguageTexts {
     std::string_view find;                        // SuBtn
     std::string_view closeHelp;                   // Button2
     std::string_view capacityMessage; // after a read that the raw list's capacity cut short
+    std::string_view oneFileAtATime;  // after several files were dropped and the first read
     CurveViewTexts curves;            // the curve window
 };
 

@@ -27,9 +27,6 @@ constexpr std::array<double, 23> ExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  
                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The exponent digits are taken only while the exponent read so far is below this.
-constexpr int ExponentDigitLimit = 500;
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }

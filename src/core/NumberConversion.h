@@ -12,6 +12,9 @@ enum class ConversionStatus {
     BeyondDoubleRange // a number whose magnitude no double can hold (about 1.8E308 or more)
 };
 
+// Exponent digits are taken only while the exponent read so far is below this.
+inline constexpr int ExponentDigitLimit = 500;
+
 struct Conversion {
     ConversionStatus status;
     double value; // the double nearest to the decimal value; 0 unless status is Number

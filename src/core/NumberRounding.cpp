@@ -3,29 +3,24 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 
 namespace qor {
 namespace {
 
-// The magnitude is first written with this many significant digits, to nearest, ties to even.
-constexpr int WrittenDigits = 18;
+constexpr std::array<std::uint32_t, Precision + 1> PowersOfTen{1, 10, 100, 1000, 10000, 100000};
 
-// |value| as its first 18 significant digits g1 ... g18 and its exponent E.
-struct DecimalForm {
-    std::array<char, WrittenDigits> digits;
-    int exponent;
-};
-
+// |value| written with its first 18 significant digits, to nearest, ties to even.
 DecimalForm Written(double magnitude) {
     // d.ddddddddddddddddde+xx: one digit, the point, 17 digits, "e", the sign, the exponent.
     char text[32];
     const char *const end = std::to_chars(text, text + sizeof text, magnitude,
-                                          std::chars_format::scientific, WrittenDigits - 1)
+                                          std::chars_format::scientific, FormDigits - 1)
                                 .ptr;
     DecimalForm form{};
     form.digits[0] = text[0];
-    std::copy(text + 2, text + 1 + WrittenDigits, form.digits.begin() + 1);
-    const char *exponentText = text + WrittenDigits + 2;
+    std::copy(text + 2, text + 1 + FormDigits, form.digits.begin() + 1);
+    const char *exponentText = text + FormDigits + 2;
     const bool negative = *exponentText++ == '-';
     int exponent = 0;
     std::from_chars(exponentText, end, exponent);
@@ -33,42 +28,37 @@ DecimalForm Written(double magnitude) {
     return form;
 }
 
-// Adds one unit in the last of the kept digits; false when the carry runs out past the first.
-bool RoundUp(RoundedValue &rounded) {
-    for (int i = rounded.count - 1; i >= 0; --i) {
-        char &digit = rounded.digits[static_cast<std::size_t>(i)];
-        if (digit != '9') {
-            ++digit;
-            return true;
-        }
-        digit = '0';
-    }
-    return false;
-}
-
 } // namespace
 
 RoundedValue RoundToPrecision(double value, int decimals) noexcept {
-    RoundedValue rounded;
-    rounded.negative = value < 0;
     if (value == 0)
-        return rounded;
-    const DecimalForm form = Written(std::fabs(value));
-    const int kept = form.exponent + decimals;
-    if (kept < 0)
-        return rounded;
-    rounded.count = std::min(kept, Precision);
-    rounded.exponent = form.exponent;
-    std::copy_n(form.digits.begin(), rounded.count, rounded.digits.begin());
-    if (form.digits[static_cast<std::size_t>(rounded.count)] >= '5') {
-        if (!RoundUp(rounded)) {
-            rounded.digits[0] = '1';
+        return {};
+    return RoundDecimalForm(Written(std::fabs(value)), value < 0, decimals);
+}
+
+RoundedValue RoundDecimalForm(const DecimalForm &form, bool negative, int decimals) noexcept {
+    const int count = KeptDigits(form.exponent, decimals);
+    if (count < 0)
+        return {.negative = negative};
+    std::uint32_t kept = 0;
+    for (const char digit : std::span(form.digits).first(static_cast<std::size_t>(count)))
+        kept = kept * 10 + static_cast<std::uint32_t>(digit - '0');
+    const bool up = form.digits[static_cast<std::size_t>(count)] >= '5';
+    return FinishRounding(kept, count, up, form.exponent, negative);
+}
+
+RoundedValue FinishRounding(std::uint32_t kept, int count, bool up, int exponent,
+                            bool negative) noexcept {
+    RoundedValue rounded{kept, count, exponent, negative};
+    if (up) {
+        if (++rounded.digits == PowersOfTen[static_cast<std::size_t>(count)]) {
+            rounded.digits = 1;
             rounded.count = 1;
             ++rounded.exponent;
         }
         return rounded;
     }
-    while (rounded.count > 0 && rounded.digits[static_cast<std::size_t>(rounded.count - 1)] == '0')
+    for (; rounded.count > 0 && rounded.digits % 10 == 0; rounded.digits /= 10)
         --rounded.count;
     return rounded;
 }

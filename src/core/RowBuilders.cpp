@@ -6,33 +6,34 @@
 namespace qor {
 namespace {
 
+// Renders the values of a row straight into one buffer that serves every row.
 class RowRenderer {
   public:
     RowRenderer(const SessionStore &store, const ExportFormat &format)
-        : format_(format), settings_{store.SystemDecimalSeparator, store.DecimalComma} {}
-
-    std::string Render(std::string_view value, std::size_t column) const {
-        const ColumnRendering &rendering = format_.columns[column];
-        return FormatNumber(value, rendering.width, rendering.digits, settings_);
+        : format_(format), settings_{store.SystemDecimalSeparator, store.DecimalComma} {
+        row_.reserve(RowCapacity);
     }
 
-    // The renderings joined by the format's column separator.
-    std::string Join(std::initializer_list<std::string_view> renderings) const {
-        std::string row;
-        row.reserve(40);
-        bool firstColumn = true;
-        for (const std::string_view rendering : renderings) {
-            if (!firstColumn)
-                row += format_.separator;
-            row += rendering;
-            firstColumn = false;
+    // The values rendered with the columns' renderings and joined by the format's separator;
+    // valid until the next call.
+    const std::string &Row(std::initializer_list<std::string_view> values) {
+        row_.clear();
+        std::size_t column = 0;
+        for (const std::string_view value : values) {
+            if (column > 0)
+                row_ += format_.separator;
+            const ColumnRendering &rendering = format_.columns[column++];
+            AppendFormatNumber(row_, value, rendering.width, rendering.digits, settings_);
         }
-        return row;
+        return row_;
     }
 
   private:
+    static constexpr std::size_t RowCapacity = 64; // three columns of (6, 4) take 39 characters
+
     const ExportFormat &format_;
     NumberSettings settings_;
+    std::string row_;
 };
 
 // first, second and third value of a line; values 3 onwards stay together in third, and a line
@@ -47,45 +48,38 @@ ThreeValues SplitThree(std::string_view line) {
     return {head.before, tail.before, tail.after};
 }
 
-std::string ThreeColumnRow(const RowRenderer &renderer, std::string_view line) {
-    const ThreeValues values = SplitThree(line);
-    return renderer.Join({renderer.Render(values.first, 0), renderer.Render(values.second, 1),
-                          renderer.Render(values.third, 2)});
-}
-
 // One row for every line, so that output row i stays paired with data line i: a curve marker
 // adds only its copy, a line without ";" an empty row, which the write step never writes.
-void BuildThreeColumn(SessionStore &store, const RowRenderer &renderer) {
+void BuildThreeColumn(SessionStore &store, RowRenderer &renderer) {
     for (const std::string &line : store.DataList) {
-        if (IsCurveMarker(line))
+        if (IsCurveMarker(line)) {
             store.OutputList.push_back(line);
-        else if (line.find(';') != std::string::npos)
-            store.OutputList.push_back(ThreeColumnRow(renderer, line));
-        else
+        } else if (line.find(';') != std::string::npos) {
+            const ThreeValues values = SplitThree(line);
+            store.OutputList.push_back(renderer.Row({values.first, values.second, values.third}));
+        } else {
             store.OutputList.emplace_back();
+        }
     }
 }
 
-BuildOutcome BuildTwoColumn(SessionStore &store, const RowRenderer &renderer) {
+// The values are rendered before the curve marker test, so a marker with a broken number fails.
+BuildOutcome BuildTwoColumn(SessionStore &store, RowRenderer &renderer) {
     for (const std::string &line : store.DataList) {
         const SplitText values = SplitAtFirstSemicolon(line);
         if (values.after.find(';') != std::string_view::npos)
             return BuildOutcome::Stop;
-        const std::string first = renderer.Render(values.before, 0);
-        const std::string second = renderer.Render(values.after, 1);
-        store.OutputList.push_back(IsCurveMarker(line) ? line : renderer.Join({first, second}));
+        const std::string &row = renderer.Row({values.before, values.after});
+        store.OutputList.push_back(IsCurveMarker(line) ? line : row);
     }
     return BuildOutcome::Go;
 }
 
-void BuildClio(SessionStore &store, const RowRenderer &renderer) {
+void BuildClio(SessionStore &store, RowRenderer &renderer) {
     for (const std::string &line : store.DataList) {
         const ThreeValues values = SplitThree(line);
-        const std::string first = renderer.Render(values.first, 0);
-        const std::string second = renderer.Render(values.second, 1);
-        const std::string third = renderer.Render(values.third, 2);
-        store.OutputList.push_back(IsCurveMarker(line) ? line
-                                                       : renderer.Join({first, second, third}));
+        const std::string &row = renderer.Row({values.first, values.second, values.third});
+        store.OutputList.push_back(IsCurveMarker(line) ? line : row);
     }
 }
 
@@ -94,7 +88,7 @@ void BuildClio(SessionStore &store, const RowRenderer &renderer) {
 BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format) {
     store.OutputList.clear();
     store.OutputList.reserve(store.DataList.size());
-    const RowRenderer renderer(store, format);
+    RowRenderer renderer(store, format);
     if (format.builder == RowBuilder::TwoColumn)
         return BuildTwoColumn(store, renderer);
     if (format.builder == RowBuilder::Clio)

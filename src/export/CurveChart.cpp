@@ -2,6 +2,8 @@
 
 #include "core/Cp1252.h"
 #include "core/CurveAxes.h"
+#include "core/DrawnPoints.h"
+#include "export/VectorState.h"
 
 #include <QGraphicsLayout>
 #include <QLegend>
@@ -11,8 +13,12 @@
 #include <QPen>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <numeric>
+#include <utility>
 
 namespace qorwin {
 namespace {
@@ -50,6 +56,13 @@ QList<QPointF> PhasePoints(const qor::Curve &curve) {
     return points;
 }
 
+QString SeriesName(const qor::Curve &curve, bool last, const QString &curveName) {
+    const QString marker = QString::fromStdString(qor::Cp1252ToUtf8(curve.marker));
+    if (!last || curveName.isEmpty())
+        return marker;
+    return marker.isEmpty() ? curveName : marker + QLatin1Char(' ') + curveName;
+}
+
 void SetScale(QValueAxis *axis, const qor::AxisScale &scale) {
     axis->setRange(scale.min, scale.max);
     axis->setTickCount(scale.tickCount);
@@ -75,28 +88,58 @@ CurveChart::CurveChart()
     addAxis(valueAxis_, Qt::AlignLeft);
     addAxis(phaseAxis_, Qt::AlignRight);
     legend()->setAlignment(Qt::AlignBottom);
+    connect(this, &QChart::plotAreaChanged, this, &CurveChart::drawPointsSoon);
+    connect(frequencyAxis_, &QLogValueAxis::rangeChanged, this, &CurveChart::drawPointsSoon);
+    connect(valueAxis_, &QValueAxis::rangeChanged, this, &CurveChart::drawPointsSoon);
+    connect(phaseAxis_, &QValueAxis::rangeChanged, this, &CurveChart::drawPointsSoon);
     setCurves({}, {});
 }
 
+// The series stay from one set of curves to the next and take the new names, pens and points:
+// adding and removing series and their legend entries is what costs most in a chart. Only the
+// series beyond the new curves go, and missing ones are added.
 void CurveChart::setCurves(const std::vector<qor::Curve> &curves, const QString &curveName) {
-    removeAllSeries();
-    valueSeries_.clear();
-    phaseSeries_.clear();
+    // Emptied first, the series cost nothing while the axes change.
+    curves_.clear();
+    for (QLineSeries *series : valueSeries_ + phaseSeries_)
+        series->clear();
     zoomReset();
     setRanges(curves);
-    std::vector<SeriesPoints> filling;
+
+    std::vector<SeriesCurve> values;
+    std::vector<SeriesCurve> phases;
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        const bool last = i + 1 == curves.size();
-        QString name = QString::fromStdString(qor::Cp1252ToUtf8(curves[i].marker));
-        if (last && !curveName.isEmpty())
-            name = name.isEmpty() ? curveName : name + QLatin1Char(' ') + curveName;
-        addCurve(curves[i], name, CurveColours[i % CurveColours.size()], filling);
+        const QString name = SeriesName(curves[i], i + 1 == curves.size(), curveName);
+        QPen pen(CurveColours[i % CurveColours.size()], LineWidth);
+        values.push_back(curveSeries(valueSeries_, values.size(), valueAxis_, name, pen,
+                                     ValuePoints(curves[i])));
+        QList<QPointF> phasePoints = PhasePoints(curves[i]);
+        if (phasePoints.isEmpty())
+            continue;
+        pen.setStyle(Qt::DashLine);
+        phases.push_back(curveSeries(phaseSeries_, phases.size(), phaseAxis_, name, pen,
+                                     std::move(phasePoints)));
     }
+    dropSeriesFrom(valueSeries_, values.size());
+    dropSeriesFrom(phaseSeries_, phases.size());
+
     // The series get their points once the axes, the legend and so the plot area have their final
-    // size: each series then maps and outlines its points once instead of at every change.
+    // size: each series then maps and outlines its points once instead of at every change. The
+    // legend places its entries anew also where its own size stays.
     layout()->activate();
-    for (const SeriesPoints &series : filling)
-        series.series->replace(series.points);
+    legend()->layout()->activate();
+    curves_ = std::move(values);
+    curves_.insert(curves_.end(), std::make_move_iterator(phases.begin()),
+                   std::make_move_iterator(phases.end()));
+    seriesComplete_ = false;
+    drawPoints();
+}
+
+const QList<QPointF> &CurveChart::curvePoints(const QLineSeries *series) const {
+    const auto curve = std::find_if(curves_.begin(), curves_.end(),
+                                    [series](const SeriesCurve &c) { return c.series == series; });
+    Q_ASSERT(curve != curves_.end());
+    return curve->points;
 }
 
 void CurveChart::setAxisTitles(const QString &frequency, const QString &value,
@@ -119,31 +162,33 @@ std::optional<ChartPosition> CurveChart::positionAt(QPointF point) const {
     return position;
 }
 
-void CurveChart::addCurve(const qor::Curve &curve, const QString &name, const QColor &colour,
-                          std::vector<SeriesPoints> &filling) {
-    QPen pen(colour, LineWidth);
-    QLineSeries *values = addSeries(name, valueAxis_, pen);
-    valueSeries_.append(values);
-    filling.push_back({values, ValuePoints(curve)});
-    QList<QPointF> phases = PhasePoints(curve);
-    if (phases.isEmpty())
-        return;
-    pen.setStyle(Qt::DashLine);
-    QLineSeries *phase = addSeries(name, phaseAxis_, pen);
-    for (QLegendMarker *marker : legend()->markers(phase))
-        marker->setVisible(false);
-    phaseSeries_.append(phase);
-    filling.push_back({phase, std::move(phases)});
-}
-
-QLineSeries *CurveChart::addSeries(const QString &name, QValueAxis *axis, const QPen &pen) {
-    auto *series = new QLineSeries;
+// The series at `index` of the pool, added when the pool is shorter, for a curve of the points.
+// Only the value series have legend entries.
+CurveChart::SeriesCurve CurveChart::curveSeries(QList<QLineSeries *> &pool, std::size_t index,
+                                                QValueAxis *axis, const QString &name,
+                                                const QPen &pen, QList<QPointF> points) {
+    if (static_cast<qsizetype>(index) == pool.size()) {
+        auto *series = new QLineSeries;
+        QChart::addSeries(series);
+        series->attachAxis(frequencyAxis_);
+        series->attachAxis(axis);
+        if (axis != valueAxis_)
+            for (QLegendMarker *marker : legend()->markers(series))
+                marker->setVisible(false);
+        pool.append(series);
+    }
+    QLineSeries *series = pool[static_cast<qsizetype>(index)];
     series->setName(name);
     series->setPen(pen);
-    QChart::addSeries(series);
-    series->attachAxis(frequencyAxis_);
-    series->attachAxis(axis);
-    return series;
+    return {series, axis, std::move(points)};
+}
+
+void CurveChart::dropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count) {
+    while (pool.size() > static_cast<qsizetype>(count)) {
+        QLineSeries *series = pool.takeLast();
+        removeSeries(series);
+        delete series;
+    }
 }
 
 void CurveChart::setRanges(const std::vector<qor::Curve> &curves) {
@@ -155,6 +200,61 @@ void CurveChart::setRanges(const std::vector<qor::Curve> &curves) {
     phaseAxis_->setVisible(ranges.third.has_value());
     if (ranges.third)
         SetScale(phaseAxis_, qor::NiceScale(*ranges.third));
+}
+
+// The axes and the plot area change one after the other, three or four times in one zoom; the
+// series take their new points once, before the chart is painted next (a posted call runs before
+// the low-priority request to paint).
+void CurveChart::drawPointsSoon() {
+    if (std::exchange(drawPending_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (drawPending_)
+                drawPoints();
+        },
+        Qt::QueuedConnection);
+}
+
+// While the chart holds no more points than the plot area has pixel columns, every series draws
+// all its points; beyond that each draws those that show at the resolution of the screen.
+void CurveChart::drawPoints() {
+    drawPending_ = false;
+    // The mapping here and Qt's outlining of the series call log and atan2 for every point.
+    ClearUpperVectorState();
+    const auto columns = static_cast<int>(std::ceil(plotArea().width()));
+    const std::size_t total = std::accumulate(
+        curves_.begin(), curves_.end(), std::size_t{0}, [](std::size_t sum, const SeriesCurve &c) {
+            return sum + static_cast<std::size_t>(c.points.size());
+        });
+    const bool thin = total > static_cast<std::size_t>(std::max(columns, 0));
+    if (!thin && seriesComplete_)
+        return;
+    for (const SeriesCurve &curve : curves_)
+        curve.series->replace(thin ? pointsToDraw(curve, columns) : curve.points);
+    seriesComplete_ = !thin;
+}
+
+// The curve's points in pixels of the plot area, thinned to those that draw it.
+QList<QPointF> CurveChart::pointsToDraw(const SeriesCurve &curve, int columns) const {
+    const QRectF area = plotArea();
+    const double left = std::log(frequencyAxis_->min());
+    const double across = std::log(frequencyAxis_->max()) - left;
+    const double bottom = curve.axis->min();
+    const double up = curve.axis->max() - bottom;
+    if (!(across > 0.0 && up > 0.0 && area.height() > 0.0))
+        return curve.points;
+    const double xScale = area.width() / across;
+    const double yScale = area.height() / up;
+    std::vector<qor::PixelPoint> pixels;
+    pixels.reserve(static_cast<std::size_t>(curve.points.size()));
+    for (const QPointF &point : curve.points)
+        pixels.push_back({(std::log(point.x()) - left) * xScale, (point.y() - bottom) * yScale});
+    QList<QPointF> drawn;
+    for (const std::size_t index : qor::DrawnPoints(pixels, columns))
+        drawn.append(curve.points[static_cast<qsizetype>(index)]);
+    return drawn;
 }
 
 } // namespace qorwin

@@ -1,6 +1,8 @@
 #pragma once
 // The chart of the curve window: every curve's second value over the frequency on a logarithmic
-// axis, the third value (phase) dashed in the same colour on a right axis in degrees.
+// axis, the third value (phase) dashed in the same colour on a right axis in degrees. A chart of
+// more points than its plot area has pixel columns hands each series only the points that draw
+// it (DrawnPoints), anew whenever the visible ranges or the plot area change.
 #include "core/CurveData.h"
 
 #include <QChart>
@@ -44,24 +46,34 @@ class CurveChart : public QChart {
     // one per curve that has any.
     const QList<QLineSeries *> &valueSeries() const { return valueSeries_; }
     const QList<QLineSeries *> &phaseSeries() const { return phaseSeries_; }
+    // Every point of the curve behind one of the series, whatever part of them it draws.
+    const QList<QPointF> &curvePoints(const QLineSeries *series) const;
 
   private:
-    // A series added without points and the points it is to show.
-    struct SeriesPoints {
+    // A series, the axis of its values and every point of its curve.
+    struct SeriesCurve {
         QLineSeries *series;
+        QValueAxis *axis;
         QList<QPointF> points;
     };
 
-    void addCurve(const qor::Curve &curve, const QString &name, const QColor &colour,
-                  std::vector<SeriesPoints> &filling);
-    QLineSeries *addSeries(const QString &name, QValueAxis *axis, const QPen &pen);
+    SeriesCurve curveSeries(QList<QLineSeries *> &pool, std::size_t index, QValueAxis *axis,
+                            const QString &name, const QPen &pen, QList<QPointF> points);
+    void dropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count);
     void setRanges(const std::vector<qor::Curve> &curves);
+    // Hands every series the points that draw it in the plot area as it is now.
+    void drawPoints();
+    void drawPointsSoon();
+    QList<QPointF> pointsToDraw(const SeriesCurve &curve, int columns) const;
 
     QLogValueAxis *frequencyAxis_;
     QValueAxis *valueAxis_;
     QValueAxis *phaseAxis_;
     QList<QLineSeries *> valueSeries_;
     QList<QLineSeries *> phaseSeries_;
+    std::vector<SeriesCurve> curves_;
+    bool seriesComplete_ = true; // every series holds all points of its curve
+    bool drawPending_ = false;   // drawPoints is to run from the event loop
 };
 
 } // namespace qorwin

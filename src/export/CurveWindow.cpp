@@ -46,8 +46,8 @@ QString PositionText(const ChartPosition &position) {
 
 } // namespace
 
-CurveWindow::CurveWindow(QWidget *parent, std::unique_ptr<ImageDialogs> dialogs)
-    : QWidget(parent, Qt::Window), dialogs_(std::move(dialogs)), chart_(new CurveChart),
+CurveWindow::CurveWindow(WindowPlatform &platform, QWidget *parent)
+    : QWidget(parent, Qt::Window), platform_(platform), chart_(new CurveChart),
       view_(new CurvePlotView(chart_)), cursorLabel_(new QLabel), wholeViewButton_(new QPushButton),
       saveButton_(new QPushButton) {
     auto *buttons = new QHBoxLayout;
@@ -100,11 +100,11 @@ void CurveWindow::showWholeView() {
 
 void CurveWindow::saveImageAs() {
     const qor::CurveViewTexts &texts = qor::TextsFor(language_).curves;
-    const std::optional<QString> fileName = dialogs_->askImageFileName(
+    const std::optional<QString> fileName = platform_.AskImageFileName(
         this, FromUtf8(texts.saveTitle),
         {{FromUtf8(texts.pngFiles), PngSuffix}, {FromUtf8(texts.svgFiles), SvgSuffix}});
     if (fileName && !saveImage(*fileName))
-        dialogs_->showFailure(this, windowTitle(),
+        platform_.ShowWarning(this, windowTitle(),
                               FromUtf8(texts.imageNotSaved) + QLatin1Char('\n') + *fileName);
 }
 

@@ -4,11 +4,10 @@
 // as a PNG or SVG picture.
 #include "core/CurveData.h"
 #include "core/LanguageTexts.h"
-#include "export/ImageDialogs.h"
+#include "export/WindowPlatform.h"
 
 #include <QWidget>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,8 @@ class CurveWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit CurveWindow(QWidget *parent = nullptr, std::unique_ptr<ImageDialogs> dialogs =
-                                                        std::make_unique<QtImageDialogs>());
+    // Asks its save dialog and failure message through the platform.
+    explicit CurveWindow(WindowPlatform &platform, QWidget *parent = nullptr);
     ~CurveWindow() override;
 
     // Shows the curves of the data list, the last one named curveName (the CurveName slot, in
@@ -52,7 +51,7 @@ class CurveWindow : public QWidget {
     void drawCurves();
     void showCursor(QPointF point);
 
-    std::unique_ptr<ImageDialogs> dialogs_;
+    WindowPlatform &platform_;
     qor::Language language_ = qor::Language::German;
     CurveChart *chart_;
     CurvePlotView *view_;

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStringList>
 
 namespace qorwin {
 namespace {
@@ -102,6 +103,31 @@ void QtWindowPlatform::ShowFindDialog(QPoint position, FindEvents events) {
 
 QString QtWindowPlatform::FindText() const {
     return findDialog_ ? findDialog_->FindText() : QString();
+}
+
+std::optional<QString> QtWindowPlatform::AskImageFileName(QWidget *owner, const QString &title,
+                                                          const QList<ImageFileType> &types) {
+    QStringList filters;
+    for (const ImageFileType &type : types)
+        filters.append(QStringLiteral("%1 (*.%2)").arg(type.description, type.suffix));
+    QFileDialog dialog(owner, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    if (!types.isEmpty())
+        dialog.setDefaultSuffix(types.front().suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &filters, &types](const QString &filter) {
+                         const qsizetype index = filters.indexOf(filter);
+                         if (index >= 0)
+                             dialog.setDefaultSuffix(types[index].suffix);
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+void QtWindowPlatform::ShowWarning(QWidget *owner, const QString &title, const QString &text) {
+    QMessageBox::warning(owner, title, text);
 }
 
 } // namespace qorwin

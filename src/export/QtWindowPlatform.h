@@ -24,6 +24,9 @@ class QtWindowPlatform final : public WindowPlatform {
     QuitAnswer ConfirmQuit(const QString &question) override;
     void ShowFindDialog(QPoint position, FindEvents events) override;
     QString FindText() const override;
+    std::optional<QString> AskImageFileName(QWidget *owner, const QString &title,
+                                            const QList<ImageFileType> &types) override;
+    void ShowWarning(QWidget *owner, const QString &title, const QString &text) override;
 
   private:
     QString title_;

@@ -22,6 +22,7 @@ Tqorexp::Tqorexp(WindowPlatform &platform, QWidget *parent)
     BuildHelpPanel();
     BuildMenu();
     ConnectHandlers();
+    AcceptFileDrops();
     MirrorSystemDecimalSeparator();
     platform_.Attach(this);
     FormCreate();
@@ -45,8 +46,12 @@ void Tqorexp::SetOuterSize(QSize outer) {
 }
 
 void Tqorexp::Run(Handler handler) {
+    Run([this, handler] { (this->*handler)(); });
+}
+
+void Tqorexp::Run(const std::function<void()> &command) {
     try {
-        (this->*handler)();
+        command();
     } catch (const qor::CommandError &error) {
         platform_.ShowError(FromCp1252(qor::ErrorBoxText(error.message())));
     }

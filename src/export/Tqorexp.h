@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <string_view>
 
 class QAction;
@@ -22,6 +23,7 @@ class QPushButton;
 
 namespace qorwin {
 
+class CurveWindow;
 class HeaderBar;
 class ReleaseCheckBox;
 class TextListModel;
@@ -56,6 +58,7 @@ class Tqorexp : public QMainWindow {
     void ClioSPLtxt1Click();
     void ClioIMPtxt1Click();
     void HPGLplt1Click();
+    void Kurven1Click();
     void Hi_ArbClick();
     void Button2Click();
     void SuBtnClick();
@@ -68,6 +71,8 @@ class Tqorexp : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
   private:
     using Handler = void (Tqorexp::*)();
@@ -79,14 +84,20 @@ class Tqorexp : public QMainWindow {
     void ConnectHandlers();
     template <typename T> T *Control(const char *name) const;
 
-    // Runs a handler; a CommandError it throws ends it and is shown in the error report.
+    // Runs a handler or command; a CommandError it throws ends it and is shown in the error
+    // report.
     void Run(Handler handler);
+    void Run(const std::function<void()> &command);
 
     void ApplyLanguage(qor::Language language);
     qor::Language ActiveLanguage() const;
     void RedrawHeaders();
     void ClearHeaderSections();
+    void OpenChosenFile(const QString &fileName);
+    void AcceptFileDrops();
+    void FilesDropped(const QStringList &fileNames);
     bool ReadChosenFile(const QString &fileName);
+    void ShowCurvesOfData();
     void RunExport(std::string_view menuItem);
     void FlipSplitOption();
     void MirrorSystemDecimalSeparator();
@@ -109,7 +120,8 @@ class Tqorexp : public QMainWindow {
     TextListModel *rawModel_ = nullptr;
     TextListModel *dataModel_ = nullptr;
     TextListModel *outputModel_ = nullptr;
-    QWidget *lastFocus_ = nullptr; // the window's control that had the focus last
+    QWidget *lastFocus_ = nullptr;       // the window's control that had the focus last
+    CurveWindow *curveWindow_ = nullptr; // made when the curves are first shown
 
     // Controls under their design names.
     QListView *ListBox1 = nullptr;
@@ -141,6 +153,7 @@ class Tqorexp : public QMainWindow {
     QMenu *Datei1 = nullptr;
     QAction *QORDateiffnen1 = nullptr;
     QMenu *DatenExport1 = nullptr;
+    QAction *Kurven1 = nullptr;
     QAction *Programmbeenden1 = nullptr;
     QMenu *Bearbeiten1 = nullptr;
     QAction *dtnk = nullptr;

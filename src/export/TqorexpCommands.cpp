@@ -1,7 +1,8 @@
-// The commands that read and write files: open, the nine exports and the plot. Each asks its
-// dialog and leaves the work to the core.
+// The commands that read and write files: open, the nine exports and the plot, and the curve
+// window that shows what a read left. Each asks its dialog and leaves the work to the core.
 #include "core/ExportCommand.h"
 #include "core/SourceReader.h"
+#include "export/CurveWindow.h"
 #include "export/TextConversion.h"
 #include "export/TextListModel.h"
 #include "export/Tqorexp.h"
@@ -25,28 +26,58 @@ FileFilter FilterOf(std::string_view description, std::string_view pattern) {
 void Tqorexp::QORDateiffnen1Click() {
     const std::optional<QString> fileName =
         platform_.AskOpenFileName(FilterOf(texts::OpenFilterDescription, texts::OpenFilterPattern));
-    bool truncated = false;
-    if (fileName)
-        truncated = ReadChosenFile(*fileName);
-    else
-        store_.LastDataIndex = static_cast<std::int32_t>(store_.DataList.size()) - 1;
+    if (fileName) {
+        OpenChosenFile(*fileName);
+        return;
+    }
+    store_.LastDataIndex = static_cast<std::int32_t>(store_.DataList.size()) - 1;
+    RedrawHeaders();
+}
+
+// The open command's steps after the dialog: the read, the redraw of the header display and the
+// message when the read was cut short.
+void Tqorexp::OpenChosenFile(const QString &fileName) {
+    const bool truncated = ReadChosenFile(fileName);
     RedrawHeaders();
     if (truncated)
         platform_.ShowMessage(FromUtf8(qor::TextsFor(ActiveLanguage()).capacityMessage));
 }
 
 // Reads the chosen file into the store; true when the raw list's capacity cut the read short.
-// Edit2 shows the last line number the read reached, also when an error ends it.
+// Edit2 shows the last line number the read reached and the curve window the data list, also
+// when an error ends the read.
 bool Tqorexp::ReadChosenFile(const QString &fileName) {
     ClearHeaderSections();
     qor::ReadReport report;
-    const auto showLineIndex = qScopeGuard([&] {
+    const auto showProgress = qScopeGuard([&] {
         if (report.lineIndex)
             Edit2->setText(QString::number(*report.lineIndex));
+        ShowCurvesOfData();
     });
     const ListChange change{rawModel_, dataModel_, outputModel_};
     qor::ReadSource(store_, FileNameBytes(fileName), report);
     return report.truncated;
+}
+
+// Shows the curve window beside the main window, with the curves of the data list. While it is
+// open it follows every read.
+void Tqorexp::Kurven1Click() {
+    if (!curveWindow_) {
+        curveWindow_ = new CurveWindow(platform_, this);
+        curveWindow_->setLanguage(ActiveLanguage());
+    }
+    if (!curveWindow_->isVisible())
+        curveWindow_->showData(store_.DataList, store_[qor::CurveName]);
+    curveWindow_->show();
+    curveWindow_->raise();
+    curveWindow_->activateWindow();
+}
+
+// After a read: an open curve window shows the new data list; a closed one takes it when it is
+// opened again.
+void Tqorexp::ShowCurvesOfData() {
+    if (curveWindow_ && curveWindow_->isVisible())
+        curveWindow_->showData(store_.DataList, store_[qor::CurveName]);
 }
 
 void Tqorexp::LAUDfrd1Click() {

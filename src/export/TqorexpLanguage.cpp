@@ -1,4 +1,5 @@
 // The two language routines: each writes every language-dependent text of the window.
+#include "export/CurveWindow.h"
 #include "export/HeaderBar.h"
 #include "export/ReleaseCheckBox.h"
 #include "export/TextConversion.h"
@@ -31,6 +32,7 @@ void Tqorexp::ApplyLanguage(qor::Language language) {
     Datei1->setTitle(FromUtf8(texts.datei));
     QORDateiffnen1->setText(FromUtf8(texts.openQorFile));
     DatenExport1->setTitle(FromUtf8(texts.exportData));
+    Kurven1->setText(FromUtf8(texts.curves.showCurves));
     Programmbeenden1->setText(FromUtf8(texts.closeProgram));
     Bearbeiten1->setTitle(FromUtf8(texts.edit));
     dtnk->setText(FromUtf8(texts.splitData));
@@ -54,6 +56,8 @@ void Tqorexp::ApplyLanguage(qor::Language language) {
     HelpBox->setTitle(FromUtf8(texts.helpBox));
     SuBtn->setText(FromUtf8(texts.find));
     Button2->setText(FromUtf8(texts.closeHelp));
+    if (curveWindow_)
+        curveWindow_->setLanguage(language);
 }
 
 // Shows the header slots behind the labels of the active language.

@@ -213,6 +213,7 @@ void Tqorexp::BuildMenu() {
     Datei1 = Control<QMenu>("Datei1");
     QORDateiffnen1 = Control<QAction>("QORDateiffnen1");
     DatenExport1 = Control<QMenu>("DatenExport1");
+    Kurven1 = Control<QAction>("Kurven1");
     Programmbeenden1 = Control<QAction>("Programmbeenden1");
     Bearbeiten1 = Control<QMenu>("Bearbeiten1");
     dtnk = Control<QAction>("dtnk");
@@ -235,6 +236,7 @@ void Tqorexp::ConnectHandlers() {
         {"ClioSPLtxt1", &Tqorexp::ClioSPLtxt1Click},
         {"ClioIMPtxt1", &Tqorexp::ClioIMPtxt1Click},
         {"HPGLplt1", &Tqorexp::HPGLplt1Click},
+        {"Kurven1", &Tqorexp::Kurven1Click},
         {"Programmbeenden1", &Tqorexp::Programmbeenden1Click},
         {"English1", &Tqorexp::English1Click},
         {"Deutsch1", &Tqorexp::Deutsch1Click},

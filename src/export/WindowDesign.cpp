@@ -43,13 +43,14 @@ const std::array<std::vector<int>, 3> HeaderSections{{
     {500, 250},
 }};
 
-const std::array<MenuItem, 15> MainMenu{{
+const std::array<MenuItem, 16> MainMenu{{
     {"Datei1", nullptr, MenuKind::Submenu, nullptr, false},
     {"QORDateiffnen1", "Datei1", MenuKind::Item, nullptr, false},
     {"DatenExport1", "Datei1", MenuKind::Submenu, nullptr, false},
     {"", "DatenExport1", MenuKind::ExportItems, nullptr, false},
     {"N1", "DatenExport1", MenuKind::Separator, nullptr, false},
     {"HPGLplt1", "Datei1", MenuKind::Item, "&HPGL-Plot (*.plt)", false},
+    {"Kurven1", "Datei1", MenuKind::Item, nullptr, false},
     {"Programmbeenden1", "Datei1", MenuKind::Item, nullptr, false},
     {"Bearbeiten1", nullptr, MenuKind::Submenu, nullptr, false},
     {"dtnk", "Bearbeiten1", MenuKind::CheckItem, nullptr, false},

@@ -1,7 +1,8 @@
 #pragma once
-// Everything the window asks of the user outside its own controls: the file dialogs, the
+// Everything the windows ask of the user outside their own controls: the file dialogs, the
 // message boxes, the quit confirmation, the find dialog and the screen's size. The program
 // uses Qt's dialogs (QtWindowPlatform); tests answer through a fake without a screen.
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,13 @@ namespace qorwin {
 struct FileFilter {
     QString description;
     QString pattern;
+};
+
+// One type of the picture save dialog: its description and the suffix of its files, without
+// the dot.
+struct ImageFileType {
+    QString description;
+    QString suffix;
 };
 
 // The quit confirmation's results, numbered as the platform numbers them.
@@ -58,6 +66,13 @@ class WindowPlatform {
     virtual void ShowFindDialog(QPoint position, FindEvents events) = 0;
     // The text typed into the find dialog.
     virtual QString FindText() const = 0;
+
+    // The curve window's dialogs, owned by that window. A modal save dialog listing the types;
+    // a name typed without a suffix gets the chosen type's one. nullopt when the user cancels.
+    virtual std::optional<QString> AskImageFileName(QWidget *owner, const QString &title,
+                                                    const QList<ImageFileType> &types) = 0;
+    // A modal warning with one "OK" button.
+    virtual void ShowWarning(QWidget *owner, const QString &title, const QString &text) = 0;
 };
 
 } // namespace qorwin

@@ -2,6 +2,7 @@
 // the exact decimal expansion of the double by schoolbook arithmetic, rounding by hand on digit
 // strings, and the field built by searching and replacing in the rendered text.
 #include "core/FormatNumber.h"
+#include "core/ShortNumberRounding.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -156,7 +158,67 @@ class NumberTexts {
         for (int i = 0; i < length; ++i)
             digits += Chance(3) ? "59"[Uniform(0, 1)] : static_cast<char>('0' + Uniform(0, 9));
         const int point = Uniform(0, length);
-        const int exponent = Chance(4) ? Uniform(-12, 8) : 0;
+        return Number(digits, point, Chance(4) ? Uniform(-12, 8) : 0);
+    }
+
+    // Texts of at most 15 significant digits: plain ones, exact ties at the rounding position
+    // for `decimals` (...5, ...50, ...05), texts just off such a tie, and values at and near
+    // powers of ten, over the range where texts change between the fixed and the exponent form
+    // and stop being exact doubles.
+    RandomNumber NextShort(int decimals) {
+        switch (Uniform(0, 3)) {
+        case 0:
+            return Placed(RandomDigits(Uniform(1, 15)), Uniform(-24, 24));
+        case 1:
+            return AtRoundingPosition(decimals, "5" + std::string(Count(0, 3), '0'));
+        case 2: // ...5001, ...4999
+            return AtRoundingPosition(decimals,
+                                      (Chance(2) ? "5" : "4") +
+                                          std::string(Count(0, 8), Chance(2) ? '0' : '9') +
+                                          (Chance(2) ? "1" : "9"));
+        default: { // 1000, 1000...0x, 9999, 9999...9x
+            std::string digits(Count(1, 14), Chance(2) ? '9' : '0');
+            digits[0] = digits.back() == '9' ? '9' : '1';
+            if (Chance(2))
+                digits += static_cast<char>('0' + Uniform(0, 9));
+            return Placed(digits, Uniform(-24, 24));
+        }
+        }
+    }
+
+    int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+
+    bool Chance(int oneIn) { return Uniform(1, oneIn) == 1; }
+
+  private:
+    std::size_t Count(int low, int high) { return static_cast<std::size_t>(Uniform(low, high)); }
+
+    // The digits d1 d2 ... (d1 not "0") as the number 0.d1 d2 ... x 10^leading, written with the
+    // point at a random place.
+    RandomNumber Placed(const std::string &digits, int leading) {
+        const int point = Uniform(0, static_cast<int>(digits.size()));
+        return Number(digits, point, leading - point);
+    }
+
+    // Digits that the rounding to `decimals` decimals keeps, followed by the tail.
+    RandomNumber AtRoundingPosition(int decimals, const std::string &tail) {
+        const int kept = Uniform(0, Precision);
+        const int leading = kept < Precision ? kept - decimals : Uniform(Precision - decimals, 24);
+        std::string digits = RandomDigits(kept);
+        if (kept > 0)
+            digits[0] = static_cast<char>('1' + Uniform(0, 8));
+        return Placed(digits + tail, leading);
+    }
+
+    std::string RandomDigits(int length) {
+        std::string digits;
+        for (int i = 0; i < length; ++i)
+            digits += static_cast<char>('0' + Uniform(0, 9));
+        return digits;
+    }
+
+    // The digits with the point after the first `point` of them, times 10^exponent.
+    RandomNumber Number(const std::string &digits, int point, int exponent) {
         const bool negative = Chance(2);
         RandomNumber number;
         number.plain = (negative ? "-" : "") + digits.substr(0, static_cast<std::size_t>(point)) +
@@ -166,11 +228,6 @@ class NumberTexts {
         return number;
     }
 
-    int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
-
-    bool Chance(int oneIn) { return Uniform(1, oneIn) == 1; }
-
-  private:
     // The same number with blanks, a plus sign, zeros, the other mark, the point moved and the
     // exponent changed to match.
     std::string Written(const std::string &digits, int point, int exponent, bool negative) {
@@ -207,28 +264,59 @@ struct Call {
     int digits;
 };
 
+const std::vector<Call> Calls{{6, 4}, {6, 1}, {5, 2}, {3, 6}};
+
+// Renders the number with FormatNumber and with the model under a random decimal comma option
+// and system separator; true when they agree, else a failure is reported.
+bool AgreesWithTheModel(const RandomNumber &number, const Call &call, NumberTexts &texts) {
+    double value = 0;
+    std::from_chars(number.plain.data(), number.plain.data() + number.plain.size(), value);
+    const bool comma = texts.Chance(2);
+    const char separator = texts.Chance(2) ? '.' : ',';
+    const std::string expected = ModelField(value, call.width, call.digits, separator, comma);
+    const std::string actual =
+        FormatNumber(number.written, call.width, call.digits, {separator, comma});
+    if (actual == expected)
+        return true;
+    ADD_FAILURE() << "\"" << number.written << "\" (" << number.plain << ") with (" << call.width
+                  << ", " << call.digits << "), system separator '" << separator << "'"
+                  << (comma ? ", decimal comma" : "") << ": got \"" << actual << "\", model \""
+                  << expected << "\"";
+    return false;
+}
+
 TEST(FormatNumberModel, RandomValueTextsAgreeWithTheModel) {
     NumberTexts texts(20240611);
-    const std::vector<Call> calls{{6, 4}, {6, 1}, {5, 2}, {3, 6}};
     int failures = 0;
     for (int i = 0; i < 200000 && failures < 10; ++i) {
         const RandomNumber number = texts.Next();
-        double value = 0;
-        std::from_chars(number.plain.data(), number.plain.data() + number.plain.size(), value);
-        const Call call = calls[static_cast<std::size_t>(i) % calls.size()];
-        const bool comma = texts.Chance(2);
-        const char separator = texts.Chance(2) ? '.' : ',';
-        const std::string expected = ModelField(value, call.width, call.digits, separator, comma);
-        const std::string actual =
-            FormatNumber(number.written, call.width, call.digits, {separator, comma});
-        if (actual != expected) {
+        if (!AgreesWithTheModel(number, Calls[static_cast<std::size_t>(i) % Calls.size()], texts))
             ++failures;
-            ADD_FAILURE() << "\"" << number.written << "\" (" << number.plain << ") with ("
-                          << call.width << ", " << call.digits << "), system separator '"
-                          << separator << "'" << (comma ? ", decimal comma" : "") << ": got \""
-                          << actual << "\", model \"" << expected << "\"";
-        }
     }
+}
+
+// Short texts are rounded on their own digits unless they end in a tie; the texts must reach
+// both ways often, and every result must still be the double's.
+TEST(FormatNumberModel, ShortValueTextsAgreeWithTheModel) {
+    NumberTexts texts(20250301);
+    constexpr int Count = 100000;
+    int failures = 0;
+    int onOwnDigits = 0;
+    int handedOver = 0;
+    for (int i = 0; i < Count && failures < 10; ++i) {
+        const Call call = Calls[static_cast<std::size_t>(i) % Calls.size()];
+        const RandomNumber number = texts.NextShort(call.digits);
+        const std::optional<TextDigits> digits = ReadShortNumber(number.written);
+        ASSERT_TRUE(digits.has_value()) << number.written;
+        if (RoundShortNumber(*digits, call.digits))
+            ++onOwnDigits;
+        else
+            ++handedOver;
+        if (!AgreesWithTheModel(number, call, texts))
+            ++failures;
+    }
+    EXPECT_GT(onOwnDigits, Count / 2);
+    EXPECT_GT(handedOver, Count / 5);
 }
 
 TEST(FormatNumberModel, ExtremeDoublesAgreeWithTheModel) {

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.01404999999999999998889..., which 18 digits write as 0.0140500000000000000.
         Case{"1.45", 6, 1, false, "     1.4"}, Case{"0.105", 5, 2, false, "    0.10"},
         Case{"0.01405", 6, 4, false, "     0.0141"},
+        // Digits far past the 15th still count: the nearest double to this text is 1.25.
+        Case{"1.24999999999999999999", 6, 1, false, "     1.3"},
         // Five significant digits at most; later positions print as 0.
         Case{"99.99949", 6, 4, false, "    99.9990"}, Case{"99999.4", 6, 4, false, " 99999.0000"},
         Case{"0.000123456", 6, 4, false, "     0.0001"},

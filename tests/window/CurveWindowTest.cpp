@@ -1,5 +1,6 @@
 #include "export/CurveWindow.h"
 #include "export/CurveChart.h"
+#include "support/FakePlatform.h"
 
 #include <QChartView>
 #include <QLegend>
@@ -11,8 +12,11 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QValueAxis>
+#include <QtMath>
 #include <QtTest>
 
+#include <cmath>
+#include <functional>
 #include <optional>
 
 using namespace qorwin;
@@ -23,19 +27,6 @@ namespace {
 const qor::TextList TwoCurves{
     "V1",          "20;85.1;-12.5", "",          "21;85,3;-13,0", "22;85.6;-13.4", "V2",
     "20;70.2;5.0", "0;70.3;4.9",    "Hz;dB;deg", "21;70.4",       "22;70.5;4.6"};
-
-struct FakeDialogs : ImageDialogs {
-    std::optional<QString> answer;
-    QList<ImageFileType> askedTypes;
-    QString failure;
-
-    std::optional<QString> askImageFileName(QWidget *, const QString &,
-                                            const QList<ImageFileType> &types) override {
-        askedTypes = types;
-        return answer;
-    }
-    void showFailure(QWidget *, const QString &, const QString &text) override { failure = text; }
-};
 
 QList<QPointF> Points(const QLineSeries *series) {
     return series->points();
@@ -51,6 +42,29 @@ bool HasDrawing(const QImage &image) {
     return false;
 }
 
+// A curve of `count` points evenly spread over the logarithmic frequency axis from 20 Hz on.
+qor::TextList LogSpreadCurve(int count, const std::function<double(int)> &value) {
+    qor::TextList data{"V1"};
+    for (int i = 0; i < count; ++i)
+        data.push_back(QStringLiteral("%1;%2")
+                           .arg(20.0 * std::pow(1000.0, double(i) / count), 0, 'f', 9)
+                           .arg(value(i))
+                           .toStdString());
+    return data;
+}
+
+// True when every point of `part` is one of `whole`, in the same order.
+bool InOrderOf(const QList<QPointF> &part, const QList<QPointF> &whole) {
+    qsizetype next = 0;
+    for (const QPointF &point : part) {
+        while (next < whole.size() && whole[next] != point)
+            ++next;
+        if (next++ == whole.size())
+            return false;
+    }
+    return true;
+}
+
 void SendMouse(QWidget *target, QEvent::Type type, QPointF position) {
     QMouseEvent event(type, position, target->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
@@ -63,7 +77,7 @@ class CurveWindowTest : public QObject {
     Q_OBJECT
 
   private:
-    FakeDialogs *dialogs_ = nullptr;
+    std::unique_ptr<FakePlatform> platform_;
     std::unique_ptr<CurveWindow> window_;
 
     QChartView *view() const { return window_->findChild<QChartView *>(); }
@@ -72,15 +86,18 @@ class CurveWindowTest : public QObject {
         return view()->mapFromScene(window_->chart().mapToScene(chartPoint));
     }
 
+    // Drags the mouse from one point of the chart to another.
+    void Drag(QPointF from, QPointF to) const {
+        QWidget *viewport = view()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, InView(from));
+        QTest::mouseMove(viewport, InView(to));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, InView(to));
+    }
+
     // Drags the mouse over the second quarter of the plot area, both ways.
     void DragOverTheMiddle() const {
         const QRectF area = window_->chart().plotArea();
-        QWidget *viewport = view()->viewport();
-        const QPoint end = InView(area.center());
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier,
-                          InView(area.topLeft() + QPointF(area.width() / 4, area.height() / 4)));
-        QTest::mouseMove(viewport, end);
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+        Drag(area.topLeft() + QPointF(area.width() / 4, area.height() / 4), area.center());
     }
 
     // The axes of TwoCurves when nothing is zoomed.
@@ -97,14 +114,16 @@ class CurveWindowTest : public QObject {
   private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        auto dialogs = std::make_unique<FakeDialogs>();
-        dialogs_ = dialogs.get();
-        window_ = std::make_unique<CurveWindow>(nullptr, std::move(dialogs));
+        platform_ = std::make_unique<FakePlatform>();
+        window_ = std::make_unique<CurveWindow>(*platform_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        window_.reset();
+        platform_.reset();
+    }
 
     void oneSeriesPerCurveWithItsPoints() {
         window_->showData(TwoCurves, "Tweeter  ");
@@ -257,6 +276,46 @@ class CurveWindowTest : public QObject {
         QVERIFY(window_->cursorText().isEmpty());
     }
 
+    // A straight line of more points than the plot area has pixel columns draws from its two
+    // ends; on a plot area wider than its points it draws them all again.
+    void longCurveDrawsThePointsThatShow() {
+        const int columns = qCeil(window_->chart().plotArea().width());
+        window_->showData(LogSpreadCurve(columns + 50, [](int i) { return i; }), "");
+        const CurveChart &chart = window_->chart();
+        const QLineSeries *series = chart.valueSeries()[0];
+        const QList<QPointF> &all = chart.curvePoints(series);
+        QCOMPARE(all.size(), columns + 50);
+        QCOMPARE(Points(series), (QList<QPointF>{all.front(), all.back()}));
+
+        window_->resize(window_->width() + 300, window_->height());
+        QTRY_COMPARE(Points(series), all);
+        QVERIFY(chart.plotArea().width() > double(all.size()));
+    }
+
+    // A zigzag of many points per column draws at most four per column; zoomed in on a stretch
+    // of fewer points than columns, it draws every point there.
+    void zoomDrawsEveryPointInView() {
+        window_->showData(LogSpreadCurve(20000, [](int i) { return (i % 2) * 10; }), "");
+        const CurveChart &chart = window_->chart();
+        const QLineSeries *series = chart.valueSeries()[0];
+        const QList<QPointF> &all = chart.curvePoints(series);
+        const QRectF area = chart.plotArea();
+        QVERIFY(Points(series).size() <= 4 * (qCeil(area.width()) + 2));
+        QVERIFY(InOrderOf(Points(series), all));
+
+        Drag(QPointF(area.center().x(), area.top() + 1),
+             QPointF(area.center().x() + 10, area.bottom() - 1));
+        QTRY_VERIFY(chart.frequencyAxis()->max() < 2 * chart.frequencyAxis()->min());
+        const double low = chart.frequencyAxis()->min();
+        const double high = chart.frequencyAxis()->max();
+        QList<QPointF> inView;
+        for (const QPointF &point : all)
+            if (point.x() >= low && point.x() <= high)
+                inView << point;
+        QVERIFY(inView.size() > 100 && double(inView.size()) < area.width());
+        QTRY_VERIFY(InOrderOf(inView, Points(series)));
+    }
+
     void savesPngAndSvgOfTheViewsSize() {
         window_->showData(TwoCurves, "Tweeter");
         QTemporaryDir dir;
@@ -292,19 +351,22 @@ class CurveWindowTest : public QObject {
 
     void saveDialogOffersPngAndSvg() {
         QTemporaryDir dir;
-        dialogs_->answer = dir.filePath(QStringLiteral("view.svg"));
+        const QString path = dir.filePath(QStringLiteral("view.svg"));
+        platform_->fileNames = {path};
         window_->findChildren<QPushButton *>().back()->click();
-        QCOMPARE(dialogs_->askedTypes.size(), 2);
-        QCOMPARE(dialogs_->askedTypes[0].suffix, QStringLiteral("png"));
-        QCOMPARE(dialogs_->askedTypes[1].suffix, QStringLiteral("svg"));
-        QVERIFY(QSvgRenderer(*dialogs_->answer).isValid());
-        QVERIFY(dialogs_->failure.isEmpty());
+        QCOMPARE(platform_->imageDialogs.size(), 1u);
+        const QList<ImageFileType> &types = platform_->imageDialogs.front();
+        QCOMPARE(types.size(), 2);
+        QCOMPARE(types[0].suffix, QStringLiteral("png"));
+        QCOMPARE(types[1].suffix, QStringLiteral("svg"));
+        QVERIFY(QSvgRenderer(path).isValid());
+        QVERIFY(platform_->warnings.isEmpty());
     }
 
     void cancelledSaveDialogWritesNothing() {
-        dialogs_->answer.reset();
         window_->saveImageAs();
-        QVERIFY(dialogs_->failure.isEmpty());
+        QCOMPARE(platform_->imageDialogs.size(), 1u);
+        QVERIFY(platform_->warnings.isEmpty());
     }
 
     void unwritableFileIsReported() {
@@ -312,10 +374,10 @@ class CurveWindowTest : public QObject {
         const QString path = dir.filePath(QStringLiteral("missing/view.png"));
         QVERIFY(!window_->saveImage(path));
         QVERIFY(!window_->saveImage(dir.filePath(QStringLiteral("missing/view.svg"))));
-        dialogs_->answer = path;
+        platform_->fileNames = {path};
         window_->saveImageAs();
-        QCOMPARE(dialogs_->failure,
-                 QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + path);
+        QCOMPARE(platform_->warnings,
+                 QStringList{QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + path});
     }
 
     void captionsFollowTheLanguage() {
@@ -327,9 +389,10 @@ class CurveWindowTest : public QObject {
         QCOMPARE(buttons.back()->text(), QStringLiteral("&Save image..."));
         QCOMPARE(window_->chart().frequencyAxis()->titleText(), QStringLiteral("Frequency (Hz)"));
         QCOMPARE(window_->chart().phaseAxis()->titleText(), QStringLiteral("Phase (degrees)"));
-        dialogs_->answer = QStringLiteral("/nonexistent-dir/view.png");
+        platform_->fileNames = {QStringLiteral("/nonexistent-dir/view.png")};
         window_->saveImageAs();
-        QVERIFY(dialogs_->failure.startsWith(QStringLiteral("The image could not be saved:")));
+        QCOMPARE(platform_->warnings.size(), 1);
+        QVERIFY(platform_->warnings[0].startsWith(QStringLiteral("The image could not be saved:")));
     }
 };
 

@@ -29,6 +29,7 @@ constexpr LanguageRow Texts[] = {
     {"Datei1", "&Datei", "&File"},
     {"QORDateiffnen1", "QOR-Datei ö&ffnen", "&Open QOR file"},
     {"DatenExport1", "Daten-E&xport", "E&xport Data"},
+    {"Kurven1", "&Kurven anzeigen", "Show &curves"},
     {"Programmbeenden1", "Programm be&enden", "&Close Program"},
     {"Bearbeiten1", "&Bearbeiten", "&Edit"},
     {"dtnk", "Daten nach Kurven &aufteilen", "&Split Data into Plots"},

@@ -175,7 +175,8 @@ void StartTest::MenuAsDesigned() {
     };
     QCOMPARE(entries("Datei1"),
              QStringList({"QORDateiffnen1=QOR-Datei ö&ffnen", "DatenExport1=Daten-E&xport",
-                          "HPGLplt1=&HPGL-Plot (*.plt)", "Programmbeenden1=Programm be&enden"}));
+                          "HPGLplt1=&HPGL-Plot (*.plt)", "Kurven1=&Kurven anzeigen",
+                          "Programmbeenden1=Programm be&enden"}));
     QCOMPARE(
         entries("DatenExport1"),
         QStringList({"LAUDfrd1=LAUD(*.&frd)", "LAUDzma1=LAUD(*.&zma)", "MLSSAfmp1=&MLSSA(*.fmp)",

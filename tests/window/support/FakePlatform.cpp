@@ -31,3 +31,9 @@ void FakePlatform::ShowFindDialog(QPoint position, qorwin::FindEvents events) {
     findDialogPositions.push_back(position);
     findEvents_ = std::move(events);
 }
+
+std::optional<QString> FakePlatform::AskImageFileName(QWidget *, const QString &,
+                                                      const QList<qorwin::ImageFileType> &types) {
+    imageDialogs.push_back(types);
+    return NextFileName();
+}

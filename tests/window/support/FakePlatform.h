@@ -16,8 +16,8 @@ class FakePlatform : public qorwin::WindowPlatform {
         QString defaultExtension;
     };
 
-    // Answers, taken from the front. An empty name, or none left, cancels the file dialog; with
-    // no answer left the quit confirmation answers Yes.
+    // Answers, taken from the front. An empty name, or none left, cancels the file dialog (also
+    // the picture save dialog); with no answer left the quit confirmation answers Yes.
     QStringList fileNames;
     std::deque<qorwin::QuitAnswer> quitAnswers;
     QString findText;
@@ -29,6 +29,8 @@ class FakePlatform : public qorwin::WindowPlatform {
     QStringList errors;
     QStringList quitQuestions;
     std::vector<QPoint> findDialogPositions;
+    std::vector<QList<qorwin::ImageFileType>> imageDialogs; // the types each offered
+    QStringList warnings;
 
     // The find dialog's buttons.
     void PressFindNext() const { findEvents_.findNext(); }
@@ -44,6 +46,9 @@ class FakePlatform : public qorwin::WindowPlatform {
     qorwin::QuitAnswer ConfirmQuit(const QString &question) override;
     void ShowFindDialog(QPoint position, qorwin::FindEvents events) override;
     QString FindText() const override { return findText; }
+    std::optional<QString> AskImageFileName(QWidget *, const QString &,
+                                            const QList<qorwin::ImageFileType> &types) override;
+    void ShowWarning(QWidget *, const QString &, const QString &text) override { warnings << text; }
 
   private:
     std::optional<QString> NextFileName();

@@ -1,0 +1,130 @@
+// The curve window as the main window shows it: the menu item opens it beside the main window
+// with the data list's curves, it follows every read, also one that fails, and speaks the
+// window's language.
+#include "export/CurveChart.h"
+#include "export/CurveWindow.h"
+#include "export/Tqorexp.h"
+#include "support/FakePlatform.h"
+#include "support/SampleFiles.h"
+#include "support/WindowDriver.h"
+
+#include <QLineSeries>
+#include <QtTest>
+
+using qorwin::CurveWindow;
+using qorwin::Tqorexp;
+
+class CurveViewCommandTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { UseDesignFont(); }
+    void OpensBesideTheMainWindowWithTheCurves();
+    void FollowsEveryReadWhileOpen();
+    void ClosedWindowShowsTheDataListWhenOpenedAgain();
+    void SpeaksTheWindowsLanguage();
+
+  private:
+    QTemporaryDir directory_;
+    QString Write(const QString &name, const QByteArray &bytes) const {
+        const QString path = directory_.filePath(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+};
+
+namespace {
+
+CurveWindow *Curves(const Tqorexp &window) {
+    return window.findChild<CurveWindow *>();
+}
+
+// The legend names of the value series the curve window shows.
+QStringList SeriesNames(const Tqorexp &window) {
+    QStringList names;
+    for (const QLineSeries *series : Curves(window)->chart().valueSeries())
+        names << series->name();
+    return names;
+}
+
+const QByteArray OneCurve = "//VAL01 Bass\r\n100;90.5;10\r\nx\r\n200;91.5;12\r\n";
+
+} // namespace
+
+void CurveViewCommandTest::OpensBesideTheMainWindowWithTheCurves() {
+    FakePlatform platform;
+    platform.fileNames = {Write("two.txt", TwoCurves)};
+    Tqorexp window(platform);
+    Choose(window, "QORDateiffnen1");
+    QVERIFY(!Curves(window));
+
+    Choose(window, "Kurven1");
+    CurveWindow *curves = Curves(window);
+    QVERIFY(curves && curves->isVisible());
+    QVERIFY(curves->isWindow());
+    QCOMPARE(curves->windowModality(), Qt::NonModal);
+    QCOMPARE(curves->windowTitle(), QString("Kurven"));
+    QCOMPARE(SeriesNames(window), QStringList({"V1", "V2 Tweeter"}));
+    QCOMPARE(curves->chart().valueSeries()[1]->points(), (QList<QPointF>{{20, 70.2}, {22, 70.5}}));
+
+    // Choosing the item again brings the same window.
+    Choose(window, "Kurven1");
+    QCOMPARE(window.findChildren<CurveWindow *>().size(), 1);
+}
+
+void CurveViewCommandTest::FollowsEveryReadWhileOpen() {
+    QVERIFY(QDir(directory_.path()).mkpath(QStringLiteral("folder")));
+    FakePlatform platform;
+    platform.fileNames = {Write("two.txt", TwoCurves),
+                          Write("one.txt", OneCurve),
+                          QString(),
+                          directory_.filePath("folder"),
+                          Write("two.txt", TwoCurves),
+                          directory_.filePath("missing.txt")};
+    Tqorexp window(platform);
+    Choose(window, "Kurven1");
+    QVERIFY(SeriesNames(window).isEmpty());
+
+    Choose(window, "QORDateiffnen1");
+    QCOMPARE(SeriesNames(window), QStringList({"V1", "V2 Tweeter"}));
+    Choose(window, "QORDateiffnen1");
+    QCOMPARE(SeriesNames(window), QStringList({"V1 Bass"}));
+    Choose(window, "QORDateiffnen1"); // cancelled: the data list stays
+    QCOMPARE(SeriesNames(window), QStringList({"V1 Bass"}));
+
+    // A read that fails after the opening, and one that fails at it, leave an empty data list.
+    Choose(window, "QORDateiffnen1");
+    QCOMPARE(platform.errors, QStringList({"Dateizugriff verweigert."}));
+    QVERIFY(SeriesNames(window).isEmpty());
+    Choose(window, "QORDateiffnen1");
+    QCOMPARE(SeriesNames(window).size(), 2);
+    Choose(window, "QORDateiffnen1");
+    QCOMPARE(platform.errors.size(), 2);
+    QVERIFY(SeriesNames(window).isEmpty());
+}
+
+void CurveViewCommandTest::ClosedWindowShowsTheDataListWhenOpenedAgain() {
+    FakePlatform platform;
+    platform.fileNames = {Write("two.txt", TwoCurves), Write("one.txt", OneCurve)};
+    Tqorexp window(platform);
+    Choose(window, "QORDateiffnen1");
+    Choose(window, "Kurven1");
+    Curves(window)->close();
+    QVERIFY(!Curves(window)->isVisible());
+    Choose(window, "QORDateiffnen1");
+    Choose(window, "Kurven1");
+    QVERIFY(Curves(window)->isVisible());
+    QCOMPARE(SeriesNames(window), QStringList({"V1 Bass"}));
+}
+
+void CurveViewCommandTest::SpeaksTheWindowsLanguage() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Choose(window, "English1");
+    Choose(window, "Kurven1");
+    QCOMPARE(Curves(window)->windowTitle(), QString("Curves"));
+    Choose(window, "Deutsch1");
+    QCOMPARE(Curves(window)->windowTitle(), QString("Kurven"));
+}
+
+QTEST_MAIN(CurveViewCommandTest)
+#include "CurveViewCommandTest.moc"

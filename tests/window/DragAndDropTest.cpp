@@ -1,0 +1,175 @@
+// Files dropped on the main window: a local file opens as if chosen in the open dialog, several
+// open the first and a message follows, anything else is refused at the drag.
+#include "export/Tqorexp.h"
+#include "support/FakePlatform.h"
+#include "support/SampleFiles.h"
+#include "support/WindowDriver.h"
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QtTest>
+
+using qorwin::Tqorexp;
+
+class DragAndDropTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { UseDesignFont(); }
+    void LocalFileOpensAsIfChosen();
+    void SeveralFilesOpenTheFirstThenSayOnlyOneIsRead_data();
+    void SeveralFilesOpenTheFirstThenSayOnlyOneIsRead();
+    void FailedReadGoesToTheErrorReport();
+    void RefusedAtTheDrag_data();
+    void RefusedAtTheDrag();
+
+  private:
+    QTemporaryDir directory_;
+    QString Write(const QString &name, const QByteArray &bytes) const {
+        const QString path = directory_.filePath(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+};
+
+namespace {
+
+constexpr QPoint OverTheLists(300, 300);
+constexpr Qt::DropActions FileManagerActions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
+std::unique_ptr<QMimeData> Urls(const QList<QUrl> &urls) {
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls(urls);
+    return data;
+}
+
+std::unique_ptr<QMimeData> Files(const QStringList &paths) {
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    return Urls(urls);
+}
+
+// Drags the data into the window; true when the window takes it.
+bool DragEnter(Tqorexp &window, const QMimeData &data) {
+    QDragEnterEvent event(OverTheLists, FileManagerActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+    return event.isAccepted() && event.dropAction() == Qt::CopyAction;
+}
+
+// Drops the data on the window and lets it handle the drop.
+void Drop(Tqorexp &window, const QMimeData &data) {
+    QDropEvent event(OverTheLists, FileManagerActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+    QCoreApplication::processEvents();
+}
+
+const QStringList TwoCurvesData = {"V1", "20.0;85.1;-12.5", "22.0;85.6;-13.4",
+                                   "V2", "20.0;70.2;5.0",   "22.0;70.5;4.6"};
+
+} // namespace
+
+void DragAndDropTest::LocalFileOpensAsIfChosen() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Choose(window, "English1");
+    const auto data = Files({Write("two.txt", TwoCurves)});
+    QVERIFY(DragEnter(window, *data));
+    Drop(window, *data);
+
+    QVERIFY(platform.openDialogs.empty());
+    QCOMPARE(ListTexts(window, "ListBox2"), TwoCurvesData);
+    QCOMPARE(ListTexts(window, "ListBox1").size(), 20);
+    QCOMPARE(Named<QLineEdit>(window, "Edit2")->text(), QString("19"));
+    QCOMPARE(HeaderTexts(window).front(), QString("Parameters: Sweep 20 Hz - 20 kHz"));
+    QCOMPARE(window.Store().LastDataIndex, 5);
+    QVERIFY(platform.messages.isEmpty() && platform.errors.isEmpty());
+
+    // No control takes the drop for itself, so it reaches the window wherever it falls.
+    QVERIFY(window.acceptDrops());
+    for (const QWidget *control : window.findChildren<QWidget *>())
+        QVERIFY2(!control->acceptDrops(), qPrintable(control->objectName()));
+}
+
+void DragAndDropTest::SeveralFilesOpenTheFirstThenSayOnlyOneIsRead_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("capacity");
+    QTest::addColumn<QString>("oneFile");
+    QTest::newRow("German")
+        << false << "Die Datei ist zu lang: nur die ersten 32700 Zeilen wurden gelesen."
+        << "Es wird immer nur eine Datei gelesen: die erste der abgelegten Dateien.";
+    QTest::newRow("English") << true
+                             << "The file is too long: only its first 32700 lines were read."
+                             << "Only one file is read at a time: the first of the dropped files.";
+}
+
+void DragAndDropTest::SeveralFilesOpenTheFirstThenSayOnlyOneIsRead() {
+    QFETCH(bool, english);
+    QFETCH(QString, capacity);
+    QFETCH(QString, oneFile);
+    QByteArray tooLong;
+    for (int line = 0; line <= 32700; ++line)
+        tooLong += "line " + QByteArray::number(line) + "\r\n";
+    FakePlatform platform;
+    Tqorexp window(platform);
+    if (english)
+        Choose(window, "English1");
+    const auto data = Files({Write("long.txt", tooLong), Write("two.txt", TwoCurves)});
+    QVERIFY(DragEnter(window, *data));
+    Drop(window, *data);
+
+    QCOMPARE(ListTexts(window, "ListBox1").size(), 32700);
+    QCOMPARE(platform.messages, QStringList({capacity, oneFile}));
+}
+
+void DragAndDropTest::FailedReadGoesToTheErrorReport() {
+    FakePlatform platform;
+    platform.fileNames = {Write("two.txt", TwoCurves)};
+    Tqorexp window(platform);
+    Choose(window, "QORDateiffnen1");
+    const auto data = Files({directory_.filePath("missing.txt"), directory_.filePath("two.txt")});
+    QVERIFY(DragEnter(window, *data));
+    Drop(window, *data);
+
+    QCOMPARE(platform.errors, QStringList{"Datei nicht gefunden."});
+    QCOMPARE(
+        platform.messages,
+        QStringList{"Es wird immer nur eine Datei gelesen: die erste der abgelegten Dateien."});
+    QVERIFY(ListTexts(window, "ListBox2").isEmpty());
+    QCOMPARE(HeaderTexts(window), QStringList(8, QString()));
+}
+
+void DragAndDropTest::RefusedAtTheDrag_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("web address") << "web";
+    QTest::newRow("a local file and a web address") << "mixed";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("plain text") << "text";
+}
+
+void DragAndDropTest::RefusedAtTheDrag() {
+    QFETCH(QString, kind);
+    const QString file = Write("two.txt", TwoCurves);
+    const QUrl web(QStringLiteral("https://example.org/two.txt"));
+    std::unique_ptr<QMimeData> data;
+    if (kind == "web")
+        data = Urls({web});
+    else if (kind == "mixed")
+        data = Urls({QUrl::fromLocalFile(file), web});
+    else if (kind == "folder")
+        data = Files({directory_.path()});
+    else {
+        data = std::make_unique<QMimeData>();
+        data->setText(file);
+    }
+    FakePlatform platform;
+    Tqorexp window(platform);
+    QVERIFY(!DragEnter(window, *data));
+
+    // A drop that comes all the same reads nothing.
+    Drop(window, *data);
+    QVERIFY(window.Store().RawList.empty());
+    QVERIFY(platform.messages.isEmpty() && platform.errors.isEmpty());
+}
+
+QTEST_MAIN(DragAndDropTest)
+#include "DragAndDropTest.moc"
