@@ -24,12 +24,7 @@ class CurveViewCommandTest : public QObject {
     void SpeaksTheWindowsLanguage();
 
   private:
-    QTemporaryDir directory_;
-    QString Write(const QString &name, const QByteArray &bytes) const {
-        const QString path = directory_.filePath(name);
-        WriteBytes(path, bytes);
-        return path;
-    }
+    SourceFolder directory_;
 };
 
 namespace {
@@ -52,7 +47,7 @@ const QByteArray OneCurve = "//VAL01 Bass\r\n100;90.5;10\r\nx\r\n200;91.5;12\r\n
 
 void CurveViewCommandTest::OpensBesideTheMainWindowWithTheCurves() {
     FakePlatform platform;
-    platform.fileNames = {Write("two.txt", TwoCurves)};
+    platform.fileNames = {directory_.Write("two.txt", TwoCurves)};
     Tqorexp window(platform);
     Choose(window, "QORDateiffnen1");
     QVERIFY(!Curves(window));
@@ -74,11 +69,11 @@ void CurveViewCommandTest::OpensBesideTheMainWindowWithTheCurves() {
 void CurveViewCommandTest::FollowsEveryReadWhileOpen() {
     QVERIFY(QDir(directory_.path()).mkpath(QStringLiteral("folder")));
     FakePlatform platform;
-    platform.fileNames = {Write("two.txt", TwoCurves),
-                          Write("one.txt", OneCurve),
+    platform.fileNames = {directory_.Write("two.txt", TwoCurves),
+                          directory_.Write("one.txt", OneCurve),
                           QString(),
                           directory_.filePath("folder"),
-                          Write("two.txt", TwoCurves),
+                          directory_.Write("two.txt", TwoCurves),
                           directory_.filePath("missing.txt")};
     Tqorexp window(platform);
     Choose(window, "Kurven1");
@@ -104,7 +99,8 @@ void CurveViewCommandTest::FollowsEveryReadWhileOpen() {
 
 void CurveViewCommandTest::ClosedWindowShowsTheDataListWhenOpenedAgain() {
     FakePlatform platform;
-    platform.fileNames = {Write("two.txt", TwoCurves), Write("one.txt", OneCurve)};
+    platform.fileNames = {directory_.Write("two.txt", TwoCurves),
+                          directory_.Write("one.txt", OneCurve)};
     Tqorexp window(platform);
     Choose(window, "QORDateiffnen1");
     Choose(window, "Kurven1");

@@ -23,12 +23,7 @@ class DragAndDropTest : public QObject {
     void RefusedAtTheDrag();
 
   private:
-    QTemporaryDir directory_;
-    QString Write(const QString &name, const QByteArray &bytes) const {
-        const QString path = directory_.filePath(name);
-        WriteBytes(path, bytes);
-        return path;
-    }
+    SourceFolder directory_;
 };
 
 namespace {
@@ -72,7 +67,7 @@ void DragAndDropTest::LocalFileOpensAsIfChosen() {
     FakePlatform platform;
     Tqorexp window(platform);
     Choose(window, "English1");
-    const auto data = Files({Write("two.txt", TwoCurves)});
+    const auto data = Files({directory_.Write("two.txt", TwoCurves)});
     QVERIFY(DragEnter(window, *data));
     Drop(window, *data);
 
@@ -113,7 +108,8 @@ void DragAndDropTest::SeveralFilesOpenTheFirstThenSayOnlyOneIsRead() {
     Tqorexp window(platform);
     if (english)
         Choose(window, "English1");
-    const auto data = Files({Write("long.txt", tooLong), Write("two.txt", TwoCurves)});
+    const auto data =
+        Files({directory_.Write("long.txt", tooLong), directory_.Write("two.txt", TwoCurves)});
     QVERIFY(DragEnter(window, *data));
     Drop(window, *data);
 
@@ -123,7 +119,7 @@ void DragAndDropTest::SeveralFilesOpenTheFirstThenSayOnlyOneIsRead() {
 
 void DragAndDropTest::FailedReadGoesToTheErrorReport() {
     FakePlatform platform;
-    platform.fileNames = {Write("two.txt", TwoCurves)};
+    platform.fileNames = {directory_.Write("two.txt", TwoCurves)};
     Tqorexp window(platform);
     Choose(window, "QORDateiffnen1");
     const auto data = Files({directory_.filePath("missing.txt"), directory_.filePath("two.txt")});
@@ -148,7 +144,7 @@ void DragAndDropTest::RefusedAtTheDrag_data() {
 
 void DragAndDropTest::RefusedAtTheDrag() {
     QFETCH(QString, kind);
-    const QString file = Write("two.txt", TwoCurves);
+    const QString file = directory_.Write("two.txt", TwoCurves);
     const QUrl web(QStringLiteral("https://example.org/two.txt"));
     std::unique_ptr<QMimeData> data;
     if (kind == "web")

@@ -23,12 +23,7 @@ class OpenCommandTest : public QObject {
     void CapacityMessageInTheActiveLanguage();
 
   private:
-    QTemporaryDir directory_;
-    QString Write(const QString &name, const QByteArray &bytes) const {
-        const QString path = directory_.filePath(name);
-        WriteBytes(path, bytes);
-        return path;
-    }
+    SourceFolder directory_;
 };
 
 namespace {
@@ -60,7 +55,7 @@ QString Edit2(const Tqorexp &window) {
 
 void OpenCommandTest::ReadFillsListsHeadersAndLineIndex() {
     FakePlatform platform;
-    platform.fileNames = {Write("two.txt", TwoCurves)};
+    platform.fileNames = {directory_.Write("two.txt", TwoCurves)};
     Tqorexp window(platform);
     Choose(window, "QORDateiffnen1");
 
@@ -88,7 +83,7 @@ void OpenCommandTest::ReadFillsListsHeadersAndLineIndex() {
 
 void OpenCommandTest::ReadInEnglishShowsEnglishLabels() {
     FakePlatform platform;
-    platform.fileNames = {Write("two.txt", TwoCurves)};
+    platform.fileNames = {directory_.Write("two.txt", TwoCurves)};
     Tqorexp window(platform);
     Choose(window, "English1");
     Choose(window, "QORDateiffnen1");
@@ -103,7 +98,7 @@ void OpenCommandTest::CancelKeepsEverythingAndRedrawsHeaders() {
     QCOMPARE(window.Store().LastDataIndex, -1);
     QCOMPARE(Edit2(window), QString(" "));
 
-    platform.fileNames = {Write("two.txt", TwoCurves)};
+    platform.fileNames = {directory_.Write("two.txt", TwoCurves)};
     Choose(window, "QORDateiffnen1");
     Choose(window, "English1");
     Choose(window, "QORDateiffnen1"); // cancelled after a read
@@ -129,7 +124,7 @@ void OpenCommandTest::IoErrorLeavesHeaderSectionsEmpty() {
     QFETCH(QString, message);
     QVERIFY(QDir(directory_.path()).mkpath(QStringLiteral("folder")));
     FakePlatform platform;
-    platform.fileNames = {Write("two.txt", TwoCurves), directory_.filePath(name)};
+    platform.fileNames = {directory_.Write("two.txt", TwoCurves), directory_.filePath(name)};
     Tqorexp window(platform);
     Choose(window, "QORDateiffnen1");
     Choose(window, "QORDateiffnen1");
@@ -165,7 +160,7 @@ void OpenCommandTest::CapacityMessageInTheActiveLanguage() {
     for (int line = 0; line < lines; ++line)
         bytes += "line " + QByteArray::number(line) + "\r\n";
     FakePlatform platform;
-    platform.fileNames = {Write("long.txt", bytes)};
+    platform.fileNames = {directory_.Write("long.txt", bytes)};
     Tqorexp window(platform);
     if (english)
         Choose(window, "English1");

@@ -60,6 +60,12 @@ QStringList ListTexts(const QWidget &window, const char *listBox) {
     return texts;
 }
 
+QString SourceFolder::Write(const QString &name, const QByteArray &bytes) const {
+    const QString path = filePath(name);
+    WriteBytes(path, bytes);
+    return path;
+}
+
 void WriteBytes(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

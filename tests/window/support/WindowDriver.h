@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 // Sets the application font to one whose text height is the design's 16 pixels, so the window
@@ -32,4 +33,11 @@ QStringList HeaderTexts(const QWidget &window);
 QStringList ListTexts(const QWidget &window, const char *listBox);
 
 void WriteBytes(const QString &path, const QByteArray &bytes);
+
+// A temporary folder for the source files a test writes; gone with the test.
+class SourceFolder : public QTemporaryDir {
+  public:
+    // Writes bytes to the named file in the folder and returns its path.
+    QString Write(const QString &name, const QByteArray &bytes) const;
+};
 QByteArray ReadBytes(const QString &path);
