@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -136,20 +138,6 @@ BENCHMARK(OpenCommand)->Apply(CurveCountArguments);
 BENCHMARK(CurveView)->Apply(CurveCountArguments);
 BENCHMARK(NewCurveWindow)->Apply(CurveCountArguments);
 BENCHMARK(OpenCommandWithCurveView)->Apply(CurveCountArguments);
-
-// Keeps the CPU time of every run, so that the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> times;
-};
 
 } // namespace
 

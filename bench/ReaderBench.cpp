@@ -2,6 +2,8 @@
 // Prints the ratio of the two times after the table.
 #include "core/SourceReader.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -134,21 +136,6 @@ void SplitLines(benchmark::State &state) {
 BENCHMARK(ReadSource);
 BENCHMARK(ReadSourceFirstTime);
 BENCHMARK(SplitLines);
-
-// Keeps the CPU time of every run, so that the ratio can be printed after the table; CPU time
-// keeps the ratio steady on a machine that is busy with other work.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> times;
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // the source is closed, and the store holds what the read had made so far.
 #include "core/SourceReader.h"
 
+#include "common/ExampleSource.h"
 #include "common/OpenFiles.h"
 #include "common/TempDir.h"
 #include "core/Errors.h"
@@ -69,41 +70,9 @@ extern "C" ssize_t read(int fd, void *buffer, size_t count) {
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-const Lines ExampleLines{
-    "//Parameters",
-    "Sweep 20 Hz - 20 kHz",
-    "//HEADLINE1",
-    "Woofer",
-    "in box",
-    "//DATE",
-    "12.03.2001",
-    "//Type",
-    "Frequency response",
-    "//INPUT",
-    "Mic 1",
-    "//OUTPUT",
-    "Amp A",
-    "//DATA",
-    "Hz;dB;deg",
-    "SPL",
-    "//VAL01 Woofer",
-    "20;85.1;-12.5",
-    "21;85.3;-13.0",
-    "22;85.6;-13.4",
-    "//VAL02 Tweeter",
-    "20;70.2;5.0",
-    "21;70.4;4.8",
-    "22;70.5;4.6",
-};
-
-std::string Joined(const Lines &lines) {
-    std::string bytes;
-    for (const std::string &line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
+using qortest::ExampleLines;
+using qortest::Joined;
+using qortest::Lines;
 
 // Stale file handle: a source on a network share that was removed on the server.
 TEST(SourceReaderFault, SourceVanishesDuringTheRead) {

@@ -1,5 +1,6 @@
 #include "core/SourceReader.h"
 
+#include "common/ExampleSource.h"
 #include "common/TempDir.h"
 #include "core/Errors.h"
 
@@ -14,43 +15,10 @@ namespace {
 
 using qor::ReadReport;
 using qor::Slot;
-using Lines = std::vector<std::string>;
+using qortest::ExampleLines;
+using qortest::Joined;
+using qortest::Lines;
 using Slots = std::map<Slot, std::string>;
-
-std::string Joined(const Lines &lines, const std::string &lineEnd = "\r\n") {
-    std::string bytes;
-    for (const std::string &line : lines)
-        bytes += line + lineEnd;
-    return bytes;
-}
-
-// The 24-line example of a source file with two curves.
-const Lines ExampleLines{
-    "//Parameters",
-    "Sweep 20 Hz - 20 kHz",
-    "//HEADLINE1",
-    "Woofer",
-    "in box",
-    "//DATE",
-    "12.03.2001",
-    "//Type",
-    "Frequency response",
-    "//INPUT",
-    "Mic 1",
-    "//OUTPUT",
-    "Amp A",
-    "//DATA",
-    "Hz;dB;deg",
-    "SPL",
-    "//VAL01 Woofer",
-    "20;85.1;-12.5",
-    "21;85.3;-13.0",
-    "22;85.6;-13.4",
-    "//VAL02 Tweeter",
-    "20;70.2;5.0",
-    "21;70.4;4.8",
-    "22;70.5;4.6",
-};
 
 const Slots ExampleSlots{
     {qor::ParametersText, "Sweep 20 Hz - 20 kHz"},
