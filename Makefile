@@ -5,6 +5,8 @@ ASAN_BUILD   := build/asan
 FUZZ_BUILD   := build/libfuzzer
 JOBS         := $(shell nproc)
 FUZZ_SECONDS ?= 60
+# More options for the configure step; `make test` (what CI runs) makes warnings errors.
+CMAKE_OPTIONS :=
 
 .PHONY: deps build run test bench fuzz-build fuzz fuzz-merge memcheck clean
 
@@ -12,15 +14,16 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	$(BUILD)/bin/Qorexport
 
+test: CMAKE_OPTIONS := -DQOR_WERROR=ON
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON $(CMAKE_OPTIONS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure

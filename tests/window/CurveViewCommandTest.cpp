@@ -11,6 +11,8 @@
 #include <QLineSeries>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using qorwin::CurveWindow;
 using qorwin::Tqorexp;
 
@@ -47,7 +49,7 @@ const QByteArray OneCurve = "//VAL01 Bass\r\n100;90.5;10\r\nx\r\n200;91.5;12\r\n
 
 void CurveViewCommandTest::OpensBesideTheMainWindowWithTheCurves() {
     FakePlatform platform;
-    platform.fileNames = {directory_.Write("two.txt", TwoCurves)};
+    platform.fileNames = {directory_.Write(u"two.txt"_s, TwoCurves)};
     Tqorexp window(platform);
     Choose(window, "QORDateiffnen1");
     QVERIFY(!Curves(window));
@@ -57,8 +59,8 @@ void CurveViewCommandTest::OpensBesideTheMainWindowWithTheCurves() {
     QVERIFY(curves && curves->isVisible());
     QVERIFY(curves->isWindow());
     QCOMPARE(curves->windowModality(), Qt::NonModal);
-    QCOMPARE(curves->windowTitle(), QString("Kurven"));
-    QCOMPARE(SeriesNames(window), QStringList({"V1", "V2 Tweeter"}));
+    QCOMPARE(curves->windowTitle(), u"Kurven"_s);
+    QCOMPARE(SeriesNames(window), QStringList({u"V1"_s, u"V2 Tweeter"_s}));
     QCOMPARE(curves->chart().valueSeries()[1]->points(), (QList<QPointF>{{20, 70.2}, {22, 70.5}}));
 
     // Choosing the item again brings the same window.
@@ -69,26 +71,26 @@ void CurveViewCommandTest::OpensBesideTheMainWindowWithTheCurves() {
 void CurveViewCommandTest::FollowsEveryReadWhileOpen() {
     QVERIFY(QDir(directory_.path()).mkpath(QStringLiteral("folder")));
     FakePlatform platform;
-    platform.fileNames = {directory_.Write("two.txt", TwoCurves),
-                          directory_.Write("one.txt", OneCurve),
+    platform.fileNames = {directory_.Write(u"two.txt"_s, TwoCurves),
+                          directory_.Write(u"one.txt"_s, OneCurve),
                           QString(),
-                          directory_.filePath("folder"),
-                          directory_.Write("two.txt", TwoCurves),
-                          directory_.filePath("missing.txt")};
+                          directory_.filePath(u"folder"_s),
+                          directory_.Write(u"two.txt"_s, TwoCurves),
+                          directory_.filePath(u"missing.txt"_s)};
     Tqorexp window(platform);
     Choose(window, "Kurven1");
     QVERIFY(SeriesNames(window).isEmpty());
 
     Choose(window, "QORDateiffnen1");
-    QCOMPARE(SeriesNames(window), QStringList({"V1", "V2 Tweeter"}));
+    QCOMPARE(SeriesNames(window), QStringList({u"V1"_s, u"V2 Tweeter"_s}));
     Choose(window, "QORDateiffnen1");
-    QCOMPARE(SeriesNames(window), QStringList({"V1 Bass"}));
+    QCOMPARE(SeriesNames(window), QStringList({u"V1 Bass"_s}));
     Choose(window, "QORDateiffnen1"); // cancelled: the data list stays
-    QCOMPARE(SeriesNames(window), QStringList({"V1 Bass"}));
+    QCOMPARE(SeriesNames(window), QStringList({u"V1 Bass"_s}));
 
     // A read that fails after the opening, and one that fails at it, leave an empty data list.
     Choose(window, "QORDateiffnen1");
-    QCOMPARE(platform.errors, QStringList({"Dateizugriff verweigert."}));
+    QCOMPARE(platform.errors, QStringList({u"Dateizugriff verweigert."_s}));
     QVERIFY(SeriesNames(window).isEmpty());
     Choose(window, "QORDateiffnen1");
     QCOMPARE(SeriesNames(window).size(), 2);
@@ -99,8 +101,8 @@ void CurveViewCommandTest::FollowsEveryReadWhileOpen() {
 
 void CurveViewCommandTest::ClosedWindowShowsTheDataListWhenOpenedAgain() {
     FakePlatform platform;
-    platform.fileNames = {directory_.Write("two.txt", TwoCurves),
-                          directory_.Write("one.txt", OneCurve)};
+    platform.fileNames = {directory_.Write(u"two.txt"_s, TwoCurves),
+                          directory_.Write(u"one.txt"_s, OneCurve)};
     Tqorexp window(platform);
     Choose(window, "QORDateiffnen1");
     Choose(window, "Kurven1");
@@ -109,7 +111,7 @@ void CurveViewCommandTest::ClosedWindowShowsTheDataListWhenOpenedAgain() {
     Choose(window, "QORDateiffnen1");
     Choose(window, "Kurven1");
     QVERIFY(Curves(window)->isVisible());
-    QCOMPARE(SeriesNames(window), QStringList({"V1 Bass"}));
+    QCOMPARE(SeriesNames(window), QStringList({u"V1 Bass"_s}));
 }
 
 void CurveViewCommandTest::SpeaksTheWindowsLanguage() {
@@ -117,9 +119,9 @@ void CurveViewCommandTest::SpeaksTheWindowsLanguage() {
     Tqorexp window(platform);
     Choose(window, "English1");
     Choose(window, "Kurven1");
-    QCOMPARE(Curves(window)->windowTitle(), QString("Curves"));
+    QCOMPARE(Curves(window)->windowTitle(), u"Curves"_s);
     Choose(window, "Deutsch1");
-    QCOMPARE(Curves(window)->windowTitle(), QString("Kurven"));
+    QCOMPARE(Curves(window)->windowTitle(), u"Kurven"_s);
 }
 
 QTEST_MAIN(CurveViewCommandTest)

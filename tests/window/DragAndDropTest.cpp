@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using qorwin::Tqorexp;
 
 class DragAndDropTest : public QObject {
@@ -58,8 +60,8 @@ void Drop(Tqorexp &window, const QMimeData &data) {
     QCoreApplication::processEvents();
 }
 
-const QStringList TwoCurvesData = {"V1", "20.0;85.1;-12.5", "22.0;85.6;-13.4",
-                                   "V2", "20.0;70.2;5.0",   "22.0;70.5;4.6"};
+const QStringList TwoCurvesData = {u"V1"_s, u"20.0;85.1;-12.5"_s, u"22.0;85.6;-13.4"_s,
+                                   u"V2"_s, u"20.0;70.2;5.0"_s,   u"22.0;70.5;4.6"_s};
 
 } // namespace
 
@@ -67,15 +69,15 @@ void DragAndDropTest::LocalFileOpensAsIfChosen() {
     FakePlatform platform;
     Tqorexp window(platform);
     Choose(window, "English1");
-    const auto data = Files({directory_.Write("two.txt", TwoCurves)});
+    const auto data = Files({directory_.Write(u"two.txt"_s, TwoCurves)});
     QVERIFY(DragEnter(window, *data));
     Drop(window, *data);
 
     QVERIFY(platform.openDialogs.empty());
     QCOMPARE(ListTexts(window, "ListBox2"), TwoCurvesData);
     QCOMPARE(ListTexts(window, "ListBox1").size(), 20);
-    QCOMPARE(Named<QLineEdit>(window, "Edit2")->text(), QString("19"));
-    QCOMPARE(HeaderTexts(window).front(), QString("Parameters: Sweep 20 Hz - 20 kHz"));
+    QCOMPARE(Named<QLineEdit>(window, "Edit2")->text(), u"19"_s);
+    QCOMPARE(HeaderTexts(window).front(), u"Parameters: Sweep 20 Hz - 20 kHz"_s);
     QCOMPARE(window.Store().LastDataIndex, 5);
     QVERIFY(platform.messages.isEmpty() && platform.errors.isEmpty());
 
@@ -108,8 +110,8 @@ void DragAndDropTest::SeveralFilesOpenTheFirstThenSayOnlyOneIsRead() {
     Tqorexp window(platform);
     if (english)
         Choose(window, "English1");
-    const auto data =
-        Files({directory_.Write("long.txt", tooLong), directory_.Write("two.txt", TwoCurves)});
+    const auto data = Files(
+        {directory_.Write(u"long.txt"_s, tooLong), directory_.Write(u"two.txt"_s, TwoCurves)});
     QVERIFY(DragEnter(window, *data));
     Drop(window, *data);
 
@@ -119,17 +121,18 @@ void DragAndDropTest::SeveralFilesOpenTheFirstThenSayOnlyOneIsRead() {
 
 void DragAndDropTest::FailedReadGoesToTheErrorReport() {
     FakePlatform platform;
-    platform.fileNames = {directory_.Write("two.txt", TwoCurves)};
+    platform.fileNames = {directory_.Write(u"two.txt"_s, TwoCurves)};
     Tqorexp window(platform);
     Choose(window, "QORDateiffnen1");
-    const auto data = Files({directory_.filePath("missing.txt"), directory_.filePath("two.txt")});
+    const auto data =
+        Files({directory_.filePath(u"missing.txt"_s), directory_.filePath(u"two.txt"_s)});
     QVERIFY(DragEnter(window, *data));
     Drop(window, *data);
 
-    QCOMPARE(platform.errors, QStringList{"Datei nicht gefunden."});
+    QCOMPARE(platform.errors, QStringList{u"Datei nicht gefunden."_s});
     QCOMPARE(
         platform.messages,
-        QStringList{"Es wird immer nur eine Datei gelesen: die erste der abgelegten Dateien."});
+        QStringList{u"Es wird immer nur eine Datei gelesen: die erste der abgelegten Dateien."_s});
     QVERIFY(ListTexts(window, "ListBox2").isEmpty());
     QCOMPARE(HeaderTexts(window), QStringList(8, QString()));
 }
@@ -144,14 +147,14 @@ void DragAndDropTest::RefusedAtTheDrag_data() {
 
 void DragAndDropTest::RefusedAtTheDrag() {
     QFETCH(QString, kind);
-    const QString file = directory_.Write("two.txt", TwoCurves);
+    const QString file = directory_.Write(u"two.txt"_s, TwoCurves);
     const QUrl web(QStringLiteral("https://example.org/two.txt"));
     std::unique_ptr<QMimeData> data;
-    if (kind == "web")
+    if (kind == u"web"_s)
         data = Urls({web});
-    else if (kind == "mixed")
+    else if (kind == u"mixed"_s)
         data = Urls({QUrl::fromLocalFile(file), web});
-    else if (kind == "folder")
+    else if (kind == u"folder"_s)
         data = Files({directory_.path()});
     else {
         data = std::make_unique<QMimeData>();

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using qorwin::Tqorexp;
 
 class ExportCommandTest : public QObject {
@@ -75,9 +77,9 @@ void ExportCommandTest::EveryFormatAsksWithItsFilter() {
     for (const auto &format : formats) {
         Choose(window, format.item);
         const FakePlatform::FileDialogCall &dialog = platform.saveDialogs.back();
-        QCOMPARE(dialog.description, QString(format.description));
-        QCOMPARE(dialog.pattern, QString(format.pattern));
-        QCOMPARE(dialog.defaultExtension, QString(format.extension));
+        QCOMPARE(dialog.description, QString::fromUtf8(format.description));
+        QCOMPARE(dialog.pattern, QString::fromUtf8(format.pattern));
+        QCOMPARE(dialog.defaultExtension, QString::fromUtf8(format.extension));
     }
     QCOMPARE(platform.saveDialogs.size(), std::size(formats));
 }
@@ -93,12 +95,12 @@ void ExportCommandTest::SplitWritesOneFilePerCurve() {
     QVERIFY(platform.errors.isEmpty());
     QCOMPARE(ReadBytes(Path("Kurve.fmp")), MlssaHeader + Curve1);
     QCOMPARE(ReadBytes(Path("KurveV2.fmp")), MlssaHeader + Curve2);
-    QCOMPARE(QDir(directory_->path()).entryList({"*.fmp"}),
-             QStringList({"Kurve.fmp", "KurveV2.fmp"}));
+    QCOMPARE(QDir(directory_->path()).entryList({u"*.fmp"_s}),
+             QStringList({u"Kurve.fmp"_s, u"KurveV2.fmp"_s}));
     // The right list box shows the rows, the marker row of the second curve emptied.
     const QStringList rows = ListTexts(window, "ListBox3");
     QCOMPARE(rows.size(), 6);
-    QCOMPARE(rows[0], QString("V1"));
+    QCOMPARE(rows[0], u"V1"_s);
     QCOMPARE(rows[3], QString());
     QCOMPARE(rows[1].toLatin1() + "\r\n", Curve1.left(Curve1.indexOf('\n') + 1));
 }
@@ -122,8 +124,8 @@ void ExportCommandTest::CancelKeepsTheRowsAndWritesNothing() {
     Choose(window, "ClioSPLtxt1");
     QCOMPARE(platform.saveDialogs.size(), 1u);
     QCOMPARE(ListTexts(window, "ListBox3").size(), 6);
-    QCOMPARE(ListTexts(window, "ListBox3")[1], QString("    20.0\t    85.1\t  -12.50"));
-    QCOMPARE(QDir(directory_->path()).entryList(QDir::Files), QStringList{"source.txt"});
+    QCOMPARE(ListTexts(window, "ListBox3")[1], u"    20.0\t    85.1\t  -12.50"_s);
+    QCOMPARE(QDir(directory_->path()).entryList(QDir::Files), QStringList{u"source.txt"_s});
 }
 
 void ExportCommandTest::TooManyValuesMessageInTheActiveLanguage() {
@@ -134,12 +136,12 @@ void ExportCommandTest::TooManyValuesMessageInTheActiveLanguage() {
     Choose(window, "English1");
     Choose(window, "MLSSAfm1");
     QCOMPARE(platform.messages,
-             QStringList({"Die Quelldatei hat mehr als 2 Parameter !\n\rBitte wählen Sie ein "
-                          "anderes Ausgabeformat.",
-                          "The source file contains more than 2 parameters !\n\rPlease choose a "
-                          "different output format."}));
+             QStringList({u"Die Quelldatei hat mehr als 2 Parameter !\n\rBitte wählen Sie ein "_s
+                          u"anderes Ausgabeformat."_s,
+                          u"The source file contains more than 2 parameters !\n\rPlease choose a "_s
+                          u"different output format."_s}));
     QVERIFY(platform.saveDialogs.empty());
-    QCOMPARE(ListTexts(window, "ListBox3"), QStringList{"V1"});
+    QCOMPARE(ListTexts(window, "ListBox3"), QStringList{u"V1"_s});
 }
 
 void ExportCommandTest::InvalidNumberEndsTheCommandInTheErrorBox() {
@@ -147,7 +149,7 @@ void ExportCommandTest::InvalidNumberEndsTheCommandInTheErrorBox() {
     Tqorexp window(platform);
     Open(window, platform, "//VAL01 A\r\n1.0;2.0;3.0\r\n//x\r\n1.2.3;4.0;5.0\r\n");
     Choose(window, "IMPzfr1");
-    QCOMPARE(platform.errors, QStringList{"'1.2.3' ist kein gültiger Gleitkommawert."});
+    QCOMPARE(platform.errors, QStringList{u"'1.2.3' ist kein gültiger Gleitkommawert."_s});
     QVERIFY(platform.saveDialogs.empty());
     QCOMPARE(ListTexts(window, "ListBox3").size(), 2);
 }
@@ -158,7 +160,7 @@ void ExportCommandTest::UnwritableFileInTheErrorBox() {
     Open(window, platform, TwoCurves);
     platform.fileNames = {Path("no/such/folder/out.zma")};
     Choose(window, "LAUDzma1");
-    QCOMPARE(platform.errors, QStringList{"Datei nicht gefunden."});
+    QCOMPARE(platform.errors, QStringList{u"Datei nicht gefunden."_s});
     QCOMPARE(ListTexts(window, "ListBox3").size(), 6);
 }
 
@@ -173,9 +175,9 @@ void ExportCommandTest::PlotFromTheMenu() {
     platform.fileNames = {Path("plot.plt")};
     Choose(window, "HPGLplt1");
     QCOMPARE(platform.saveDialogs.size(), 2u);
-    QCOMPARE(platform.saveDialogs[1].description, QString("HPGL-File"));
-    QCOMPARE(platform.saveDialogs[1].pattern, QString("*.plt"));
-    QCOMPARE(platform.saveDialogs[1].defaultExtension, QString("plt"));
+    QCOMPARE(platform.saveDialogs[1].description, u"HPGL-File"_s);
+    QCOMPARE(platform.saveDialogs[1].pattern, u"*.plt"_s);
+    QCOMPARE(platform.saveDialogs[1].defaultExtension, u"plt"_s);
     const QByteArray plot = ReadBytes(Path("plot.plt"));
     QVERIFY(
         plot.startsWith("IN;\r\nSC0,50000000,0,120000;\r\nSP1;\r\nPUPA0,0;ER50000000,120000;\r\n"

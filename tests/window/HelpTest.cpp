@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using qorwin::HelpText;
 using qorwin::Tqorexp;
 
@@ -77,38 +79,38 @@ void HelpTest::FixedLinesWordForWord() {
     const QStringList &lines = help.Lines();
     QCOMPARE(lines.size(), 139);
     const QMap<int, QString> fixed = {
-        {1, "Arbeiten mit dem YAV-QOR-Export Manager"},
-        {8, "DATEN-EXPORT mit QOR-Precision"},
-        {15, "DATEI LADEN in dem Tool QOR-Export"},
-        {22, "DATEN-EXPORT mit dem YAV-QOR-Export Manager"},
-        {28, "  Die einzelnen Export-Formate:"},
-        {29, "- LAUD(*.frd)     : Frequenz - Schalldruck - Phase"},
-        {30, "- LAUD(*.zma)  : Frequenz - Impedanz - Phase"},
-        {31, "- MLSSA(*.fmp): Frequenz - Schalldruck - Phase "},
-        {32, "- MLSSA(*.fm)   : Frequenz - Schalldruck"},
-        {33, "- IMP(*.frd)          : Frequenz - Amplitude - Phase"},
-        {34, "- IMP(*.zma)       : Impedanz - Phase"},
-        {35, "- IMP(*.zfr)           : Frequenz - Impedanz - Phase"},
-        {36, "- Clio-SPL(*.txt)  : Frequenz - Schalldruck"},
-        {37, "- Clio-IMP(*.txt)   : Frequenz - Impedanz"},
-        {47, "DEZIMALTRENNZEICHEN"},
-        {61, "SPRACHAUSWAHL"},
-        {80, "Working with the YAV-QOR-Export Manager"},
-        {86, "DATA EXPORT with QOR Precision"},
-        {92, "LOAD DATA into the tool QOR Export"},
-        {98, "DATA EXPORT with the YAV-QOR-Export Manager"},
-        {104, "The data export formats:"},
-        {105, "- LAUD(*.frd)     : Frequency - SPL - Phase"},
-        {106, "- LAUD(*.zma)  : Frequency - Impedance - Phase"},
-        {107, "- MLSSA(*.fmp): Frequency - SPL - Phase "},
-        {108, "- MLSSA(*.fm)   : Frequency - SPL"},
-        {109, "- IMP(*.frd)          : Frequency - SPL - Phase"},
-        {110, "- IMP(*.zma)       : Impedance - Phase"},
-        {111, "- IMP(*.zfr)           : Frequency - Impedance - Phase"},
-        {112, "- Clio-SPL(*.txt)  : Frequency - SPL"},
-        {113, "- Clio-IMP(*.txt)   : Frequency - Impedance"},
-        {123, "Decimal separator"},
-        {137, "Languages"},
+        {1, u"Arbeiten mit dem YAV-QOR-Export Manager"_s},
+        {8, u"DATEN-EXPORT mit QOR-Precision"_s},
+        {15, u"DATEI LADEN in dem Tool QOR-Export"_s},
+        {22, u"DATEN-EXPORT mit dem YAV-QOR-Export Manager"_s},
+        {28, u"  Die einzelnen Export-Formate:"_s},
+        {29, u"- LAUD(*.frd)     : Frequenz - Schalldruck - Phase"_s},
+        {30, u"- LAUD(*.zma)  : Frequenz - Impedanz - Phase"_s},
+        {31, u"- MLSSA(*.fmp): Frequenz - Schalldruck - Phase "_s},
+        {32, u"- MLSSA(*.fm)   : Frequenz - Schalldruck"_s},
+        {33, u"- IMP(*.frd)          : Frequenz - Amplitude - Phase"_s},
+        {34, u"- IMP(*.zma)       : Impedanz - Phase"_s},
+        {35, u"- IMP(*.zfr)           : Frequenz - Impedanz - Phase"_s},
+        {36, u"- Clio-SPL(*.txt)  : Frequenz - Schalldruck"_s},
+        {37, u"- Clio-IMP(*.txt)   : Frequenz - Impedanz"_s},
+        {47, u"DEZIMALTRENNZEICHEN"_s},
+        {61, u"SPRACHAUSWAHL"_s},
+        {80, u"Working with the YAV-QOR-Export Manager"_s},
+        {86, u"DATA EXPORT with QOR Precision"_s},
+        {92, u"LOAD DATA into the tool QOR Export"_s},
+        {98, u"DATA EXPORT with the YAV-QOR-Export Manager"_s},
+        {104, u"The data export formats:"_s},
+        {105, u"- LAUD(*.frd)     : Frequency - SPL - Phase"_s},
+        {106, u"- LAUD(*.zma)  : Frequency - Impedance - Phase"_s},
+        {107, u"- MLSSA(*.fmp): Frequency - SPL - Phase "_s},
+        {108, u"- MLSSA(*.fm)   : Frequency - SPL"_s},
+        {109, u"- IMP(*.frd)          : Frequency - SPL - Phase"_s},
+        {110, u"- IMP(*.zma)       : Impedance - Phase"_s},
+        {111, u"- IMP(*.zfr)           : Frequency - Impedance - Phase"_s},
+        {112, u"- Clio-SPL(*.txt)  : Frequency - SPL"_s},
+        {113, u"- Clio-IMP(*.txt)   : Frequency - Impedance"_s},
+        {123, u"Decimal separator"_s},
+        {137, u"Languages"_s},
     };
     for (auto line = fixed.begin(); line != fixed.end(); ++line)
         QCOMPARE(lines[line.key() - 1], line.value());
@@ -189,12 +191,12 @@ void HelpTest::FindStepsThroughMatchesThenStartsAgain() {
 
     platform.PressFindNext();
     QCOMPARE(Selection(window), qMakePair(first, length));
-    QCOMPARE(HelpEdit(window)->textCursor().selectedText(), QString("DEZIMALTRENNZEICHEN"));
+    QCOMPARE(HelpEdit(window)->textCursor().selectedText(), u"DEZIMALTRENNZEICHEN"_s);
     platform.PressFindNext();
     QCOMPARE(Selection(window), qMakePair(second, length));
     QVERIFY(platform.messages.isEmpty());
     platform.PressFindNext();
-    QCOMPARE(platform.messages, QStringList{"Kein weiteres Wort gefunden"});
+    QCOMPARE(platform.messages, QStringList{u"Kein weiteres Wort gefunden"_s});
     QCOMPARE(Selection(window), qMakePair(0, 0));
     platform.PressFindNext();
     QCOMPARE(Selection(window), qMakePair(first, length));
@@ -249,14 +251,14 @@ void HelpTest::FindWhileThePanelIsHidden() {
 
     platform.findText = QStringLiteral("Phase");
     platform.PressFindNext();
-    QCOMPARE(
-        platform.errors,
-        QStringList{"Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten."});
+    QCOMPARE(platform.errors,
+             QStringList{
+                 u"Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten."_s});
     QCOMPARE(Selection(window), qMakePair(50, 0));
 
     platform.findText = QStringLiteral("nirgendwo");
     platform.PressFindNext();
-    QCOMPARE(platform.messages, QStringList{"Kein weiteres Wort gefunden"});
+    QCOMPARE(platform.messages, QStringList{u"Kein weiteres Wort gefunden"_s});
     QCOMPARE(Selection(window), qMakePair(0, 0));
 }
 
@@ -324,7 +326,7 @@ void HelpTest::RealFindDialogStaysWhereTheUserPutIt() {
     auto *next = dialog->findChild<QPushButton *>();
     QVERIFY(!next->isEnabled());
     QTest::keyClicks(dialog->findChild<QLineEdit *>(), QStringLiteral("Phase"));
-    QCOMPARE(platform.FindText(), QString("Phase"));
+    QCOMPARE(platform.FindText(), u"Phase"_s);
     next->click();
     QCOMPARE(finds, 1);
 
@@ -341,7 +343,7 @@ void HelpTest::InfoBox() {
     Choose(window, "Hi_abt");
     const QStringList lines = platform.messages.value(0).split(QStringLiteral("\n\r"));
     QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines[0], QString(13, u' ') + "YAV-QOR-Export Manager");
+    QCOMPARE(lines[0], QString(13, u' ') + u"YAV-QOR-Export Manager"_s);
     QVERIFY(lines[1].isEmpty() && lines[3].isEmpty());
     QVERIFY(lines[2].startsWith(QStringLiteral("Copyright")));
     QVERIFY(lines[4].startsWith(QString(12, u' ')) && lines[4][12] != u' ');

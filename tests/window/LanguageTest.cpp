@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using qorwin::Tqorexp;
 
 class LanguageTest : public QObject {
@@ -70,10 +72,12 @@ bool Checked(const Tqorexp &window, const char *item) {
 void LanguageTest::EveryTextInBothLanguages() {
     FakePlatform platform;
     Tqorexp window(platform);
-    const QStringList germanHeaders = {"Parameter: ", "Überschrift: ", "Datum: ",     "Messtyp: ",
-                                       "Eingang: ",   "Ausgang: ",     "Einheiten: ", "Name: "};
-    const QStringList englishHeaders = {"Parameters: ", "Head line: ", "Date: ",   "Measure type: ",
-                                        "Input: ",      "Output: ",    "Values: ", "Name: "};
+    const QStringList germanHeaders = {u"Parameter: "_s, u"Überschrift: "_s, u"Datum: "_s,
+                                       u"Messtyp: "_s,   u"Eingang: "_s,     u"Ausgang: "_s,
+                                       u"Einheiten: "_s, u"Name: "_s};
+    const QStringList englishHeaders = {u"Parameters: "_s,   u"Head line: "_s, u"Date: "_s,
+                                        u"Measure type: "_s, u"Input: "_s,     u"Output: "_s,
+                                        u"Values: "_s,       u"Name: "_s};
     const qor::SessionStore &store = window.Store();
 
     for (int round = 0; round < 2; ++round) {
@@ -112,8 +116,8 @@ void LanguageTest::TextsThatNeverChange() {
     for (const char *name : fixed)
         english << TextOf(Named<QObject>(window, name));
     QCOMPARE(english, german);
-    QCOMPARE(english.mid(0, 5),
-             QStringList({"&English", "&Deutsch", "&Info", "Komma ( , )", "&English"}));
+    QCOMPARE(english.mid(0, 5), QStringList({u"&English"_s, u"&Deutsch"_s, u"&Info"_s,
+                                             u"Komma ( , )"_s, u"&English"_s}));
     QCOMPARE(window.windowTitle(), caption);
 }
 

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using qorwin::Tqorexp;
 
 class OpenCommandTest : public QObject {
@@ -28,24 +30,24 @@ class OpenCommandTest : public QObject {
 
 namespace {
 
-const QStringList GermanHeaders = {"Parameter: Sweep 20 Hz - 20 kHz",
-                                   "Überschrift: Wooferin box",
-                                   "Datum: 12.03.2001",
-                                   "Messtyp: Frequency response",
-                                   "Eingang: Messgerät 1",
-                                   "Ausgang: Amp A",
-                                   "Einheiten: Hz;dB;deg SPL",
-                                   "Name: Tweeter"};
-const QStringList EnglishHeaders = {"Parameters: Sweep 20 Hz - 20 kHz",
-                                    "Head line: Wooferin box",
-                                    "Date: 12.03.2001",
-                                    "Measure type: Frequency response",
-                                    "Input: Messgerät 1",
-                                    "Output: Amp A",
-                                    "Values: Hz;dB;deg SPL",
-                                    "Name: Tweeter"};
-const QStringList DataList = {"V1", "20.0;85.1;-12.5", "22.0;85.6;-13.4",
-                              "V2", "20.0;70.2;5.0",   "22.0;70.5;4.6"};
+const QStringList GermanHeaders = {u"Parameter: Sweep 20 Hz - 20 kHz"_s,
+                                   u"Überschrift: Wooferin box"_s,
+                                   u"Datum: 12.03.2001"_s,
+                                   u"Messtyp: Frequency response"_s,
+                                   u"Eingang: Messgerät 1"_s,
+                                   u"Ausgang: Amp A"_s,
+                                   u"Einheiten: Hz;dB;deg SPL"_s,
+                                   u"Name: Tweeter"_s};
+const QStringList EnglishHeaders = {u"Parameters: Sweep 20 Hz - 20 kHz"_s,
+                                    u"Head line: Wooferin box"_s,
+                                    u"Date: 12.03.2001"_s,
+                                    u"Measure type: Frequency response"_s,
+                                    u"Input: Messgerät 1"_s,
+                                    u"Output: Amp A"_s,
+                                    u"Values: Hz;dB;deg SPL"_s,
+                                    u"Name: Tweeter"_s};
+const QStringList DataList = {u"V1"_s, u"20.0;85.1;-12.5"_s, u"22.0;85.6;-13.4"_s,
+                              u"V2"_s, u"20.0;70.2;5.0"_s,   u"22.0;70.5;4.6"_s};
 
 QString Edit2(const Tqorexp &window) {
     return Named<QLineEdit>(window, "Edit2")->text();
@@ -55,21 +57,21 @@ QString Edit2(const Tqorexp &window) {
 
 void OpenCommandTest::ReadFillsListsHeadersAndLineIndex() {
     FakePlatform platform;
-    platform.fileNames = {directory_.Write("two.txt", TwoCurves)};
+    platform.fileNames = {directory_.Write(u"two.txt"_s, TwoCurves)};
     Tqorexp window(platform);
     Choose(window, "QORDateiffnen1");
 
     QCOMPARE(platform.openDialogs.size(), 1u);
-    QCOMPARE(platform.openDialogs[0].description, QString("QOR-File"));
-    QCOMPARE(platform.openDialogs[0].pattern, QString("*.txt"));
+    QCOMPARE(platform.openDialogs[0].description, u"QOR-File"_s);
+    QCOMPARE(platform.openDialogs[0].pattern, u"*.txt"_s);
     const QStringList raw = ListTexts(window, "ListBox1");
     QCOMPARE(raw.size(), 20);
-    QCOMPARE(raw[10], QString("Messgerät 1"));
-    QCOMPARE(raw.mid(16), QStringList({"//VAL01 Woofer", "21.0;85.3;-13.0", "//VAL02 Tweeter",
-                                       "21.0;70.4;4.8"}));
+    QCOMPARE(raw[10], u"Messgerät 1"_s);
+    QCOMPARE(raw.mid(16), QStringList({u"//VAL01 Woofer"_s, u"21.0;85.3;-13.0"_s,
+                                       u"//VAL02 Tweeter"_s, u"21.0;70.4;4.8"_s}));
     QCOMPARE(ListTexts(window, "ListBox2"), DataList);
     QVERIFY(ListTexts(window, "ListBox3").isEmpty());
-    QCOMPARE(Edit2(window), QString("19"));
+    QCOMPARE(Edit2(window), u"19"_s);
     QCOMPARE(HeaderTexts(window), GermanHeaders);
     QCOMPARE(window.Store().LastDataIndex, 5);
     QVERIFY(platform.messages.isEmpty() && platform.errors.isEmpty());
@@ -83,7 +85,7 @@ void OpenCommandTest::ReadFillsListsHeadersAndLineIndex() {
 
 void OpenCommandTest::ReadInEnglishShowsEnglishLabels() {
     FakePlatform platform;
-    platform.fileNames = {directory_.Write("two.txt", TwoCurves)};
+    platform.fileNames = {directory_.Write(u"two.txt"_s, TwoCurves)};
     Tqorexp window(platform);
     Choose(window, "English1");
     Choose(window, "QORDateiffnen1");
@@ -96,16 +98,16 @@ void OpenCommandTest::CancelKeepsEverythingAndRedrawsHeaders() {
     Tqorexp window(platform);
     Choose(window, "QORDateiffnen1"); // cancelled before any read
     QCOMPARE(window.Store().LastDataIndex, -1);
-    QCOMPARE(Edit2(window), QString(" "));
+    QCOMPARE(Edit2(window), u" "_s);
 
-    platform.fileNames = {directory_.Write("two.txt", TwoCurves)};
+    platform.fileNames = {directory_.Write(u"two.txt"_s, TwoCurves)};
     Choose(window, "QORDateiffnen1");
     Choose(window, "English1");
     Choose(window, "QORDateiffnen1"); // cancelled after a read
     QCOMPARE(platform.openDialogs.size(), 3u);
     QCOMPARE(ListTexts(window, "ListBox2"), DataList);
     QCOMPARE(ListTexts(window, "ListBox1").size(), 20);
-    QCOMPARE(Edit2(window), QString("19"));
+    QCOMPARE(Edit2(window), u"19"_s);
     QCOMPARE(HeaderTexts(window), EnglishHeaders);
     QCOMPARE(window.Store().LastDataIndex, 5);
 }
@@ -124,14 +126,14 @@ void OpenCommandTest::IoErrorLeavesHeaderSectionsEmpty() {
     QFETCH(QString, message);
     QVERIFY(QDir(directory_.path()).mkpath(QStringLiteral("folder")));
     FakePlatform platform;
-    platform.fileNames = {directory_.Write("two.txt", TwoCurves), directory_.filePath(name)};
+    platform.fileNames = {directory_.Write(u"two.txt"_s, TwoCurves), directory_.filePath(name)};
     Tqorexp window(platform);
     Choose(window, "QORDateiffnen1");
     Choose(window, "QORDateiffnen1");
 
     QCOMPARE(platform.errors, QStringList{message});
     QCOMPARE(HeaderTexts(window), QStringList(8, QString()));
-    QCOMPARE(Edit2(window), QString("19"));
+    QCOMPARE(Edit2(window), u"19"_s);
     for (const char *list : {"ListBox1", "ListBox2", "ListBox3"})
         QVERIFY(ListTexts(window, list).isEmpty());
 
@@ -160,13 +162,13 @@ void OpenCommandTest::CapacityMessageInTheActiveLanguage() {
     for (int line = 0; line < lines; ++line)
         bytes += "line " + QByteArray::number(line) + "\r\n";
     FakePlatform platform;
-    platform.fileNames = {directory_.Write("long.txt", bytes)};
+    platform.fileNames = {directory_.Write(u"long.txt"_s, bytes)};
     Tqorexp window(platform);
     if (english)
         Choose(window, "English1");
     Choose(window, "QORDateiffnen1");
     QCOMPARE(ListTexts(window, "ListBox1").size(), 32700);
-    QCOMPARE(Edit2(window), QString("32699"));
+    QCOMPARE(Edit2(window), u"32699"_s);
     QCOMPARE(platform.messages, message.isEmpty() ? QStringList() : QStringList{message});
 }
 

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using qorwin::QuitAnswer;
 using qorwin::Tqorexp;
 
@@ -53,17 +55,18 @@ void OptionsTest::DecimalMarkBoxes_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("point");
     QTest::addColumn<bool>("comma");
-    QTest::newRow("left click on Komma") << QStringList{"left CheckBox2"} << false << true;
+    QTest::newRow("left click on Komma") << QStringList{u"left CheckBox2"_s} << false << true;
     QTest::newRow("left click on Punkt while checked")
-        << QStringList{"left CheckBox1"} << true << false;
-    QTest::newRow("right button over Komma") << QStringList{"right CheckBox2"} << false << true;
+        << QStringList{u"left CheckBox1"_s} << true << false;
+    QTest::newRow("right button over Komma") << QStringList{u"right CheckBox2"_s} << false << true;
     QTest::newRow("back to Punkt")
-        << QStringList{"left CheckBox2", "right CheckBox1"} << true << false;
-    QTest::newRow("space on Komma: both checked") << QStringList{"space CheckBox2"} << true << true;
+        << QStringList{u"left CheckBox2"_s, u"right CheckBox1"_s} << true << false;
+    QTest::newRow("space on Komma: both checked")
+        << QStringList{u"space CheckBox2"_s} << true << true;
     QTest::newRow("space on Punkt: none checked")
-        << QStringList{"space CheckBox1"} << false << false;
+        << QStringList{u"space CheckBox1"_s} << false << false;
     QTest::newRow("mouse after keyboard restores one mark")
-        << QStringList{"space CheckBox2", "left CheckBox2"} << false << true;
+        << QStringList{u"space CheckBox2"_s, u"left CheckBox2"_s} << false << true;
 }
 
 void OptionsTest::DecimalMarkBoxes() {
@@ -85,18 +88,21 @@ void OptionsTest::SplitToggles_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("split");
     QTest::addColumn<bool>("boxShows");
-    QTest::newRow("left click") << QStringList{"left CheckBox3"} << true << true;
-    QTest::newRow("right click") << QStringList{"right CheckBox3"} << true << true;
-    QTest::newRow("two clicks") << QStringList{"left CheckBox3", "right CheckBox3"} << false
+    QTest::newRow("left click") << QStringList{u"left CheckBox3"_s} << true << true;
+    QTest::newRow("right click") << QStringList{u"right CheckBox3"_s} << true << true;
+    QTest::newRow("two clicks") << QStringList{u"left CheckBox3"_s, u"right CheckBox3"_s} << false
                                 << false;
-    QTest::newRow("menu item") << QStringList{"menu dtnk"} << true << true;
-    QTest::newRow("menu item twice") << QStringList{"menu dtnk", "menu dtnk"} << false << false;
-    QTest::newRow("menu then box") << QStringList{"menu dtnk", "left CheckBox3"} << false << false;
-    QTest::newRow("space changes the box only") << QStringList{"space CheckBox3"} << false << true;
+    QTest::newRow("menu item") << QStringList{u"menu dtnk"_s} << true << true;
+    QTest::newRow("menu item twice")
+        << QStringList{u"menu dtnk"_s, u"menu dtnk"_s} << false << false;
+    QTest::newRow("menu then box")
+        << QStringList{u"menu dtnk"_s, u"left CheckBox3"_s} << false << false;
+    QTest::newRow("space changes the box only")
+        << QStringList{u"space CheckBox3"_s} << false << true;
     QTest::newRow("left click after space: option flips, box in step")
-        << QStringList{"space CheckBox3", "left CheckBox3"} << true << true;
+        << QStringList{u"space CheckBox3"_s, u"left CheckBox3"_s} << true << true;
     QTest::newRow("menu after space: box in step")
-        << QStringList{"space CheckBox3", "menu dtnk"} << true << true;
+        << QStringList{u"space CheckBox3"_s, u"menu dtnk"_s} << true << true;
 }
 
 void OptionsTest::SplitToggles() {
@@ -150,7 +156,7 @@ void OptionsTest::QuitQuestionFollowsTheLanguage() {
     Choose(window, "English1");
     window.close();
     QCOMPARE(platform.quitQuestions,
-             QStringList({"Programm wirklich beenden?", "Really Quit Program?"}));
+             QStringList({u"Programm wirklich beenden?"_s, u"Really Quit Program?"_s}));
 }
 
 void OptionsTest::ConfirmationBoxKeysAndTitleBar_data() {
@@ -167,11 +173,11 @@ void OptionsTest::ConfirmationBoxKeysAndTitleBar() {
     QFETCH(QuitAnswer, answer);
     qorwin::QuitConfirmation box(QStringLiteral("Programm wirklich beenden?"), nullptr);
     QTimer::singleShot(0, &box, [&] {
-        QCOMPARE(box.windowTitle(), QString("Bestätigung"));
+        QCOMPARE(box.windowTitle(), u"Bestätigung"_s);
         const QList<QPushButton *> buttons = box.findChildren<QPushButton *>();
         QCOMPARE(buttons.size(), 2);
-        QCOMPARE(buttons[0]->text(), QString("&Ja"));
-        QCOMPARE(buttons[1]->text(), QString("&Nein"));
+        QCOMPARE(buttons[0]->text(), u"&Ja"_s);
+        QCOMPARE(buttons[1]->text(), u"&Nein"_s);
         QVERIFY(buttons[0]->isDefault());
         if (action == QLatin1String("enter"))
             QTest::keyClick(&box, Qt::Key_Return);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using qorwin::Tqorexp;
 
 class StartTest : public QObject {
@@ -128,9 +130,9 @@ void StartTest::TabOrderIsTheOrderOfCreation() {
             order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget->objectName() != QLatin1String("ListBox1"));
-    const QStringList visible = {"ListBox1",  "ListBox2", "ListBox3", "CheckBox1",
-                                 "CheckBox2", "Edit2",    "CheckBox3"};
-    const QStringList panel = {"RichEdit1", "SuBtn", "Button2", "HiBtnEngl"};
+    const QStringList visible = {u"ListBox1"_s,  u"ListBox2"_s, u"ListBox3"_s, u"CheckBox1"_s,
+                                 u"CheckBox2"_s, u"Edit2"_s,    u"CheckBox3"_s};
+    const QStringList panel = {u"RichEdit1"_s, u"SuBtn"_s, u"Button2"_s, u"HiBtnEngl"_s};
     QStringList shown;
     for (const QString &name : order)
         if (visible.contains(name) || panel.contains(name))
@@ -151,9 +153,9 @@ void StartTest::StartState() {
     for (const char *list : {"ListBox1", "ListBox2", "ListBox3"})
         QVERIFY(ListTexts(window, list).isEmpty());
     QCOMPARE(HeaderTexts(window),
-             QStringList({"Parameter: ", "Überschrift: ", "Datum: ", "Messtyp: ", "Eingang: ",
-                          "Ausgang: ", "Einheiten: ", "Name: "}));
-    QCOMPARE(window.windowTitle(), QString("YAV-QOR-Export Manager"));
+             QStringList({u"Parameter: "_s, u"Überschrift: "_s, u"Datum: "_s, u"Messtyp: "_s,
+                          u"Eingang: "_s, u"Ausgang: "_s, u"Einheiten: "_s, u"Name: "_s}));
+    QCOMPARE(window.windowTitle(), u"YAV-QOR-Export Manager"_s);
     const auto cursor = Named<QPlainTextEdit>(window, "RichEdit1")->textCursor();
     QCOMPARE(cursor.position(), 0);
     QVERIFY(!cursor.hasSelection());
@@ -174,18 +176,19 @@ void StartTest::MenuAsDesigned() {
         return names;
     };
     QCOMPARE(entries("Datei1"),
-             QStringList({"QORDateiffnen1=QOR-Datei ö&ffnen", "DatenExport1=Daten-E&xport",
-                          "HPGLplt1=&HPGL-Plot (*.plt)", "Kurven1=&Kurven anzeigen",
-                          "Programmbeenden1=Programm be&enden"}));
-    QCOMPARE(
-        entries("DatenExport1"),
-        QStringList({"LAUDfrd1=LAUD(*.&frd)", "LAUDzma1=LAUD(*.&zma)", "MLSSAfmp1=&MLSSA(*.fmp)",
-                     "MLSSAfm1=ML&SSA(*.fm)", "IMPfrd1=&IMP(*.frd)", "IMPzma1=IM&P(*.zma)",
-                     "IMPzfr1=IMP(*.zf&r)", "ClioSPLtxt1=&Clio-SPL (*.txt)",
-                     "ClioIMPtxt1=C&lio-IMP (*.txt)", "N1="}));
-    QCOMPARE(entries("Bearbeiten1"), QStringList({"dtnk=Daten nach Kurven &aufteilen", "N2=",
-                                                  "English1=&English", "Deutsch1=&Deutsch"}));
-    QCOMPARE(entries("Hilfe1"), QStringList({"Hi_Arb=&Arbeiten mit QOR-Export", "Hi_abt=&Info"}));
+             QStringList({u"QORDateiffnen1=QOR-Datei ö&ffnen"_s, u"DatenExport1=Daten-E&xport"_s,
+                          u"HPGLplt1=&HPGL-Plot (*.plt)"_s, u"Kurven1=&Kurven anzeigen"_s,
+                          u"Programmbeenden1=Programm be&enden"_s}));
+    QCOMPARE(entries("DatenExport1"),
+             QStringList({u"LAUDfrd1=LAUD(*.&frd)"_s, u"LAUDzma1=LAUD(*.&zma)"_s,
+                          u"MLSSAfmp1=&MLSSA(*.fmp)"_s, u"MLSSAfm1=ML&SSA(*.fm)"_s,
+                          u"IMPfrd1=&IMP(*.frd)"_s, u"IMPzma1=IM&P(*.zma)"_s,
+                          u"IMPzfr1=IMP(*.zf&r)"_s, u"ClioSPLtxt1=&Clio-SPL (*.txt)"_s,
+                          u"ClioIMPtxt1=C&lio-IMP (*.txt)"_s, u"N1="_s}));
+    QCOMPARE(entries("Bearbeiten1"), QStringList({u"dtnk=Daten nach Kurven &aufteilen"_s, u"N2="_s,
+                                                  u"English1=&English"_s, u"Deutsch1=&Deutsch"_s}));
+    QCOMPARE(entries("Hilfe1"),
+             QStringList({u"Hi_Arb=&Arbeiten mit QOR-Export"_s, u"Hi_abt=&Info"_s}));
     QVERIFY(Named<QAction>(window, "N1")->isSeparator());
     QVERIFY(Named<QAction>(window, "N2")->isSeparator());
 }
