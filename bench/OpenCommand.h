@@ -1,12 +1,12 @@
 #pragma once
 // The main window's open command as the benchmarks run it: a shown window whose open dialog
 // answers with one file, and the command until the lists are filled and painted.
+#include "WindowExposed.h"
 #include "export/Tqorexp.h"
 #include "export/WindowPlatform.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QWindow>
 
 namespace bench {
 
@@ -36,11 +36,6 @@ class OpenFilePlatform : public qorwin::WindowPlatform {
   private:
     QString fileName_;
 };
-
-inline void WaitUntilExposed(QWidget &window) {
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
 
 // A shown main window whose open command reads one file.
 class OpenCommand {
