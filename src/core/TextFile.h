@@ -1,7 +1,7 @@
 #pragma once
-// A text file with the semantics the commands rely on: a name is given first, then the file is
-// opened for reading or created for writing. Reading splits lines at CR LF, CR or LF; byte 26
-// (Ctrl-Z) ends the file. Every failure throws IoError. The destructor closes an open file.
+// The file that the export commands write: a name is given first, then the file is created for
+// writing. Every failure throws IoError. The destructor closes an open file. (Source files are
+// read through SourceLines.)
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -20,11 +20,7 @@ class TextFile {
     void Assign(std::string name);
     const std::string &Name() const noexcept { return name_; }
 
-    void Reset();                     // open the named file for reading (closes an open one)
-    bool Eof();                       // true at the physical end or at the first byte 26
-    std::string ReadLine();           // the next line without its line end; empty at the end
-    void ReadLine(std::string &line); // the same into `line`, reusing its storage
-    void Rewrite();                   // create or replace the named file, open for writing
+    void Rewrite(); // create or replace the named file, open for writing (closes an open one)
     void Write(std::string_view text);
     void WriteLineEnd(); // CR LF
     void Flush();
@@ -34,20 +30,15 @@ class TextFile {
   private:
     friend class CloseOnExit;
 
-    void RequireOpen(bool forWriting) const;
-    void OpenWith(int flags);
-    bool Fill();
+    void RequireOpen() const;
     void FlushBuffer();
     int WritePending() noexcept;
     int CloseFile() noexcept;
 
     std::string name_;
     int fd_ = -1;
-    bool writing_ = false;
-    bool atEnd_ = false; // reading has met the physical end
     std::unique_ptr<char[]> buffer_;
-    std::size_t pos_ = 0; // reading: next byte to hand out
-    std::size_t end_ = 0; // reading: bytes in the buffer; writing: bytes pending
+    std::size_t end_ = 0; // bytes pending
 };
 
 // Closes the file when the scope ends, so a command closes what it opened also when it fails.
