@@ -19,7 +19,8 @@ BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format);
 
 // Writes the output list to fileName: header line, rows, curve files with the split option.
 // Returns the names of the files written, in order. Throws IoError; files finished before the
-// error stay as written, and the file being written is closed. A curve file whose label holds a
+// error stay as written, and the file being written is dropped, so that a file of its name keeps
+// its earlier content. A curve file whose label holds a
 // "/" or a NUL byte ends the export as an invalid name (3), one whose name this export already
 // wrote as access denied (5), so that no finished file is replaced.
 std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,

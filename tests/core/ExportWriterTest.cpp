@@ -241,7 +241,7 @@ TEST_F(ExportWriterTest, FailedCreateWritesNothing) {
         Export("laud-frd", ThreeValues, "missing/Kurve.frd");
         FAIL();
     } catch (const IoError &error) {
-        EXPECT_EQ(error.code(), 2);
+        EXPECT_EQ(error.code(), 3) << "a folder that does not exist";
     }
     EXPECT_TRUE(FileNamesIn(*dir).empty());
 }
