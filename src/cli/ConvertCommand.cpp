@@ -73,7 +73,7 @@ std::vector<std::string> ConvertSource(const qor::ExportFormat &format, const st
     qor::ApplyLanguageSlots(*store, settings.language);
     store->DecimalComma = settings.comma;
     store->Split = settings.split;
-    if (qor::BuildRows(*store, format) == qor::BuildOutcome::Stop)
+    if (qor::BuildRows(*store, format) == qor::BuildOutcome::TooManyColumns)
         throw qor::CommandError((*store)[qor::TooManyColumnsMessage]);
     return qor::WriteExport(*store, format,
                             qor::WithDefaultExtension(output, format.defaultExtension));
