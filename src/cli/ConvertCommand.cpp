@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace qorcli {
 namespace {
@@ -64,18 +65,20 @@ CLI::Validator KnownFormat() {
 }
 
 // One source's conversion: its export command with output as the name typed into the save
-// dialog. Returns the files written. The too-many-values stop ends it with the message of the
-// chosen language, before anything is written.
+// dialog. Returns the files written. The rows go straight into the bytes of the files, since no
+// window shows them. The too-many-values stop ends it with the message of the chosen language,
+// before anything is written.
 std::vector<std::string> ConvertSource(const qor::ExportFormat &format, const std::string &source,
                                        const std::string &output, const ConvertSettings &settings) {
-    auto store = std::make_unique<qor::SessionStore>();
-    LoadSource(*store, source);
-    qor::ApplyLanguageSlots(*store, settings.language);
-    store->DecimalComma = settings.comma;
-    store->Split = settings.split;
-    if (qor::BuildRows(*store, format) == qor::BuildOutcome::Stop)
-        throw qor::CommandError((*store)[qor::TooManyColumnsMessage]);
-    return qor::WriteExport(*store, format,
+    const qor::SourceView view(source, qor::SourceView::RawLines::Counted);
+    WarnIfCutShort(view.Report(), source);
+    qor::SessionStore store;
+    qor::ApplyLanguageSlots(store, settings.language);
+    qor::ExportPlan plan(format, settings.split);
+    const qor::NumberSettings numbers{SystemDecimalSeparatorFromEnvironment(), settings.comma};
+    if (qor::PlanExport(view.DataList(), numbers, plan) == qor::BuildOutcome::TooManyColumns)
+        throw qor::CommandError(store[qor::TooManyColumnsMessage]);
+    return qor::WriteExport(store, plan,
                             qor::WithDefaultExtension(output, format.defaultExtension));
 }
 

@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 
 #include "core/Errors.h"
+#include "core/TemporaryFiles.h"
 
 #include <iostream>
 
@@ -12,6 +13,7 @@ constexpr int ExitUsage = 2;
 } // namespace
 
 int main(int argc, char **argv) {
+    qor::RemoveTemporariesOnSignals();
     CLI::App app{"qorexport-cli: reads QOR-Precision ASCII export files and writes them in the "
                  "formats of loudspeaker design programs."};
     app.require_subcommand(1);

@@ -24,8 +24,8 @@ constexpr unsigned char EndOfFileMark = 26; // Ctrl-Z
 // The platform I/O code of a name that names no file.
 constexpr int InvalidFileName = 3;
 
-[[noreturn]] void ThrowIoError(int err) {
-    throw IoError(IoCodeFromErrno(err));
+[[noreturn]] void ThrowIoError(int err, const std::string &name) {
+    throw IoError(IoCodeFromErrno(err), name);
 }
 
 unsigned char Byte(const char *at) {
@@ -64,21 +64,21 @@ const char *FindLineStop(const char *p, const char *end) noexcept {
 int OpenForReading(const std::string &name) {
     // The system would take the name only up to a NUL byte, and so open another file.
     if (name.find('\0') != std::string::npos)
-        throw IoError(InvalidFileName);
+        throw IoError(InvalidFileName, name);
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        ThrowIoError(errno);
+        ThrowIoError(errno, name);
     return fd;
 }
 
 } // namespace
 
-SourceLines::SourceLines(const std::string &name) : fd_(OpenForReading(name)) {
+SourceLines::SourceLines(const std::string &name) : name_(name), fd_(OpenForReading(name)) {
     struct stat info {};
     const int err = ::fstat(fd_, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
     if (err != 0) {
         ::close(fd_);
-        ThrowIoError(err);
+        ThrowIoError(err, name_);
     }
     // One byte more than the file holds, so that the read that meets the end needs no new piece.
     const auto size = static_cast<std::size_t>(info.st_size);
@@ -94,7 +94,7 @@ void SourceLines::Close() {
     const int fd = fd_;
     fd_ = -1;
     if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
-        ThrowIoError(errno);
+        ThrowIoError(errno, name_);
 }
 
 // A new piece of at least `size` bytes for what follows; the part of a line read so far moves
@@ -129,7 +129,7 @@ bool SourceLines::Fill() {
             return false;
         }
         if (errno != EINTR)
-            ThrowIoError(errno);
+            ThrowIoError(errno, name_);
     }
 }
 

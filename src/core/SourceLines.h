@@ -15,8 +15,8 @@ namespace qor {
 
 class SourceLines {
   public:
-    // Opens the named file for reading. Throws IoError with the platform's code (a directory is
-    // access denied, a name with a NUL byte an invalid name).
+    // Opens the named file for reading. Throws IoError with the platform's code and the name (a
+    // directory is access denied, a name with a NUL byte an invalid name).
     explicit SourceLines(const std::string &name);
     SourceLines(const SourceLines &) = delete;
     SourceLines &operator=(const SourceLines &) = delete;
@@ -31,6 +31,7 @@ class SourceLines {
     bool Fill();
     void NewPiece(std::size_t size);
 
+    std::string name_;
     int fd_ = -1;
     bool atEnd_ = false; // reading has met the physical end
     std::vector<std::unique_ptr<char[]>> pieces_;

@@ -4,10 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qor {
@@ -20,8 +16,8 @@ constexpr int InvalidFileName = 3;
 // The platform I/O code of a file variable that is not open.
 constexpr int FileNotOpen = 103;
 
-[[noreturn]] void ThrowIoError(int err) {
-    throw IoError(IoCodeFromErrno(err));
+[[noreturn]] void ThrowIoError(int err, const std::string &name) {
+    throw IoError(IoCodeFromErrno(err), name);
 }
 
 // Writes all `size` bytes; returns 0 or the errno of the failure.
@@ -44,7 +40,7 @@ int WriteAll(int fd, const char *data, std::size_t size) noexcept {
 } // namespace
 
 TextFile::~TextFile() {
-    CloseFile();
+    Drop();
 }
 
 void TextFile::Assign(std::string name) {
@@ -53,26 +49,18 @@ void TextFile::Assign(std::string name) {
 
 void TextFile::RequireOpen() const {
     if (fd_ < 0)
-        throw IoError(FileNotOpen);
+        throw IoError(FileNotOpen, name_);
 }
 
 void TextFile::Rewrite() {
     Close();
     // The system would take the name only up to a NUL byte, and so open another file.
     if (name_.find('\0') != std::string::npos)
-        throw IoError(InvalidFileName);
-    const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        ThrowIoError(errno);
-    struct stat info {};
-    const int err = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
-    if (err != 0) {
-        ::close(fd);
-        ThrowIoError(err);
-    }
+        throw IoError(InvalidFileName, name_);
+    output_ = FileReplacement(name_);
     if (!buffer_)
         buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
-    fd_ = fd;
+    fd_ = output_.Descriptor();
     end_ = 0;
 }
 
@@ -82,7 +70,7 @@ void TextFile::Write(std::string_view text) {
         FlushBuffer();
         if (text.size() >= BufferSize) {
             if (const int err = WriteAll(fd_, text.data(), text.size()))
-                ThrowIoError(err);
+                ThrowIoError(err, name_);
             return;
         }
     }
@@ -101,7 +89,7 @@ void TextFile::Flush() {
 
 void TextFile::FlushBuffer() {
     if (const int err = WritePending())
-        ThrowIoError(err);
+        ThrowIoError(err, name_);
 }
 
 // Hands the pending output to the system. The buffer is emptied first, so output that failed
@@ -114,23 +102,33 @@ int TextFile::WritePending() noexcept {
 
 void TextFile::Close() {
     if (const int err = CloseFile())
-        ThrowIoError(err);
+        ThrowIoError(err, name_);
 }
 
-// Flushes and closes; returns 0 or the errno of the first failure. The file is closed either way.
+// Flushes and closes; returns 0 or the errno of the first failure. The file is closed either way
+// and replaces the named file only when nothing failed.
 int TextFile::CloseFile() noexcept {
     if (fd_ < 0)
         return 0;
     int err = WritePending();
-    if (::close(fd_) != 0 && errno != EINTR && err == 0)
-        err = errno;
+    if (err != 0)
+        output_.Discard();
+    else
+        err = output_.Commit();
     fd_ = -1;
     end_ = 0;
     return err;
 }
 
+// Closes without a word: a file being written is dropped.
+void TextFile::Drop() noexcept {
+    end_ = 0;
+    output_.Discard();
+    fd_ = -1;
+}
+
 CloseOnExit::~CloseOnExit() {
-    file_.CloseFile();
+    file_.Drop();
 }
 
 } // namespace qor

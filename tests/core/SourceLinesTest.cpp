@@ -182,7 +182,9 @@ TEST(SourceLines, OpenFailuresCarryThePlatformCodes) {
     } catch (const IoError &error) {
         EXPECT_EQ(error.code(), 2);
         EXPECT_STREQ(error.what(), "Datei nicht gefunden");
+        EXPECT_EQ(error.file(), dir.PathOf("missing.txt"));
     }
+    EXPECT_EQ(IoCodeOf([&] { SourceLines file(dir.PathOf("no-such-dir/f.txt")); }), 2);
     EXPECT_EQ(IoCodeOf([&] { SourceLines file(dir.PathOf("")); }), 5) << "a directory";
     EXPECT_EQ(IoCodeOf([&] { SourceLines file(dir.PathOf(std::string(300, 'n'))); }), 3);
     const std::string cut = dir.Write("a", "kept");
