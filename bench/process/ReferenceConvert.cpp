@@ -57,7 +57,9 @@ Source ReadWhole(const std::string &name) {
 
 // Takes the next line, ended by CR LF, CR or LF, off the front of the bytes.
 std::string_view NextLine(std::string_view &bytes) {
-    const std::size_t stop = std::min(bytes.find_first_of("\r\n"), bytes.size());
+    std::size_t stop = 0;
+    while (stop < bytes.size() && bytes[stop] != '\r' && bytes[stop] != '\n')
+        ++stop;
     const std::string_view line = bytes.substr(0, stop);
     std::size_t next = stop + 1;
     if (next < bytes.size() && bytes[stop] == '\r' && bytes[next] == '\n')

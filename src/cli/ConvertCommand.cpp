@@ -1,13 +1,11 @@
 #include "cli/CliCommands.h"
-#include "cli/SourceLoading.h"
+#include "cli/Conversion.h"
 
 #include "core/Errors.h"
 #include "core/ExportCommand.h"
 #include "core/ExportFormats.h"
 #include "core/LanguageTexts.h"
 
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -22,12 +20,6 @@ struct ConvertArguments {
     bool comma = false;
     bool split = false;
     std::string language = "de";
-};
-
-struct ConvertSettings {
-    bool comma;
-    bool split;
-    qor::Language language;
 };
 
 // Strips the access key mark from a menu caption.
@@ -62,53 +54,6 @@ CLI::Validator KnownFormat() {
             return qor::FindFormatByCliName(name) ? "" : "unknown format '" + name + "'";
         },
         "");
-}
-
-// One source's conversion: its export command with output as the name typed into the save
-// dialog. Returns the files written. The rows go straight into the bytes of the files, since no
-// window shows them. The too-many-values stop ends it with the message of the chosen language,
-// before anything is written.
-std::vector<std::string> ConvertSource(const qor::ExportFormat &format, const std::string &source,
-                                       const std::string &output, const ConvertSettings &settings) {
-    const qor::SourceView view(source, qor::SourceView::RawLines::Counted);
-    WarnIfCutShort(view.Report(), source);
-    qor::SessionStore store;
-    qor::ApplyLanguageSlots(store, settings.language);
-    qor::ExportPlan plan(format, settings.split);
-    const qor::NumberSettings numbers{SystemDecimalSeparatorFromEnvironment(), settings.comma};
-    if (qor::PlanExport(view.DataList(), numbers, plan) == qor::BuildOutcome::TooManyColumns)
-        throw qor::CommandError(store[qor::TooManyColumnsMessage]);
-    return qor::WriteExport(store, plan,
-                            qor::WithDefaultExtension(output, format.defaultExtension));
-}
-
-void PrintNames(const std::vector<std::string> &names) {
-    for (const std::string &name : names)
-        std::cout << name << '\n';
-}
-
-// The output name of a source in batch mode: DIR/<source name without extension>.<extension>.
-std::string BatchOutput(const std::string &source, const std::string &outDir,
-                        std::string_view extension) {
-    const std::filesystem::path stem = std::filesystem::path(source).stem();
-    return (std::filesystem::path(outDir) / stem).string() + "." + std::string(extension);
-}
-
-// Converts every source into outDir; a failing source is reported and the others go on.
-// Returns the exit code: 0 when all succeeded, 1 when any failed.
-int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string> &sources,
-                 const std::string &outDir, const ConvertSettings &settings) {
-    int exitCode = 0;
-    for (const std::string &source : sources) {
-        try {
-            PrintNames(ConvertSource(
-                format, source, BatchOutput(source, outDir, format.defaultExtension), settings));
-        } catch (const qor::CommandError &error) {
-            ReportCommandError(error, source);
-            exitCode = 1;
-        }
-    }
-    return exitCode;
 }
 
 } // namespace
@@ -156,7 +101,9 @@ CommandRun AddConvertCommand(CLI::App &app) {
                                                                    : qor::Language::German};
         const qor::ExportFormat &format = *qor::FindFormatByCliName(arguments->format);
         if (arguments->outDir.empty()) {
-            PrintNames(ConvertSource(format, arguments->files[0], arguments->files[1], settings));
+            Converter converter(format, settings);
+            PrintOutcome(converter.Convert(arguments->files[0], arguments->files[1]),
+                         arguments->files[0]);
             return 0;
         }
         return ConvertBatch(format, arguments->files, arguments->outDir, settings);

@@ -69,7 +69,7 @@ CommandRun AddReadCommand(CLI::App &app) {
 
     return [source] {
         const qor::SourceView view(*source, qor::SourceView::RawLines::Kept);
-        WarnIfCutShort(view.Report(), *source);
+        WarnIfCutShort(view.Report().truncated, *source);
         JsonWriter json(std::cout);
         WriteReadResult(json, view);
         return 0;
