@@ -1,13 +1,14 @@
-# make run | test | bench | fuzz | fuzz-merge | memcheck | clean
+# make run | test | bench | fuzz | fuzz-merge | memcheck | package | clean
 # Each installs the Debian packages it needs first (scripts/install-deps.sh, by group).
 BUILD         := build
 ASAN_BUILD    := build/asan
 FUZZ_BUILD    := build/libfuzzer
+PACKAGE_BUILD := build/package
 JOBS          := $(shell nproc)
 FUZZ_SECONDS  ?= 60
 CONFIGURE     := cmake -S . -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test bench fuzz-build fuzz fuzz-merge memcheck clean
+.PHONY: run test bench fuzz-build fuzz fuzz-merge memcheck package clean
 
 # Only the window and what it needs: no test framework, no test builds.
 run:
@@ -53,6 +54,13 @@ memcheck:
 	$(CONFIGURE) -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target qorexport-cli
 	@scripts/memcheck.sh $(BUILD)/bin/qorexport-cli
+
+# A Debian package of the two programs, in a release build of its own.
+package:
+	@scripts/install-deps.sh run package
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD)
