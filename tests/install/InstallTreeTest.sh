@@ -68,7 +68,8 @@ done
   complete -p qorexport-cli >/dev/null
 ) || fail "the bash completion does not load"
 
-"$prefix/bin/qorexport-cli" --help >/dev/null || fail "the installed qorexport-cli does not run"
+version=$("$prefix/bin/qorexport-cli" --version) || fail "the installed qorexport-cli does not run"
+[[ $version == "qorexport-cli "[0-9]* ]] || fail "qorexport-cli --version printed '$version'"
 
 if [ "$failed" -ne 0 ]; then
   exit 1
