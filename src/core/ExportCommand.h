@@ -10,11 +10,12 @@
 
 namespace qor {
 
-enum class BuildOutcome { Go, Stop };
+enum class BuildOutcome { Built, TooManyColumns };
 
 // Clears the output list and fills it from the data list with the format's row builder.
-// Stop: a data line holds more than two values (two-column builder only); the caller shows
-// the slot TooManyColumnsMessage and ends the command. Throws InvalidNumberError/OverflowError.
+// TooManyColumns: a data line holds more than two values (two-column builder only); the caller
+// shows the slot TooManyColumnsMessage and ends the command. Throws
+// InvalidNumberError/OverflowError.
 BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format);
 
 // Writes the output list to fileName: header line, rows, curve files with the split option.

@@ -67,7 +67,7 @@ class ExportWriterTest : public ::testing::Test {
                                     std::string_view chosenName) {
         store->DataList = std::move(data);
         const ExportFormat &exportFormat = *FindFormatByCliName(format);
-        EXPECT_EQ(BuildRows(*store, exportFormat), BuildOutcome::Go);
+        EXPECT_EQ(BuildRows(*store, exportFormat), BuildOutcome::Built);
         const std::string chosen = dir->PathOf(chosenName);
         const std::vector<std::string> planned = ExportFileNames(*store, exportFormat, chosen);
         std::vector<std::string> names = WriteExport(*store, exportFormat, chosen);
