@@ -16,6 +16,7 @@ class OpenFilePlatform : public qorwin::WindowPlatform {
     explicit OpenFilePlatform(QString fileName) : fileName_(std::move(fileName)) {}
     void Attach(QWidget *) override {}
     QSize ScreenSize() const override { return {1280, 1024}; }
+    QRect AvailableArea() const override { return {0, 0, 1280, 1024}; }
     std::optional<QString> AskOpenFileName(const qorwin::FileFilter &) override {
         return fileName_;
     }
