@@ -12,39 +12,47 @@ namespace qorcli {
 
 Converter::Converter(const qor::ExportFormat &format, const ConvertSettings &settings)
     : format_(format),
-      plan_(format, settings.split), numbers_{SystemDecimalSeparatorFromEnvironment(),
-                                              settings.comma} {
+      split_(settings.split), numbers_{SystemDecimalSeparatorFromEnvironment(), settings.comma} {
     qor::ApplyLanguageSlots(store_, settings.language);
 }
 
-ConversionOutcome Converter::Convert(const std::string &source, const std::string &output) {
-    ConversionOutcome outcome;
+PreparedConversion Converter::Prepare(const std::string &source) const {
+    PreparedConversion prepared;
     try {
-        Run(source, output, outcome);
+        Build(source, prepared);
     } catch (...) {
-        outcome.failure = std::current_exception();
+        prepared.failure = std::current_exception();
     }
-    return outcome;
+    return prepared;
 }
 
 // The too-many-values stop ends the conversion with the message of the chosen language, before
 // anything is written.
-void Converter::Run(const std::string &source, const std::string &output,
-                    ConversionOutcome &outcome) {
+void Converter::Build(const std::string &source, PreparedConversion &prepared) const {
     const qor::SourceView view(source, qor::SourceView::RawLines::Counted);
-    outcome.cutShort = view.Report().truncated;
-    plan_.Clear();
-    if (qor::PlanExport(view.DataList(), numbers_, plan_) == qor::BuildOutcome::TooManyColumns)
+    prepared.cutShort = view.Report().truncated;
+    prepared.plan = std::make_unique<qor::ExportPlan>(format_, split_);
+    if (qor::PlanExport(view.DataList(), numbers_, *prepared.plan) ==
+        qor::BuildOutcome::TooManyColumns)
         throw qor::CommandError(store_[qor::TooManyColumnsMessage]);
-    outcome.written = qor::WriteExport(store_, plan_,
-                                       qor::WithDefaultExtension(output, format_.defaultExtension));
 }
 
-void PrintOutcome(const ConversionOutcome &outcome, const std::string &source) {
-    WarnIfCutShort(outcome.cutShort, source);
-    if (outcome.failure)
-        std::rethrow_exception(outcome.failure);
-    for (const std::string &name : outcome.written)
+void Converter::Write(const PreparedConversion &prepared, const std::string &source,
+                      const std::string &output, qor::KeptFiles &kept) {
+    WarnIfCutShort(prepared.cutShort, source);
+    if (prepared.failure)
+        std::rethrow_exception(prepared.failure);
+    const std::string fileName = qor::WithDefaultExtension(output, format_.defaultExtension);
+    kept.RequireNoneKept(qor::ExportFileNames(*prepared.plan, fileName));
+    std::vector<std::string> finished;
+    try {
+        qor::WriteExport(store_, *prepared.plan, fileName, finished);
+    } catch (const qor::CommandError &) {
+        kept.AddWritten(finished, source);
+        throw;
+    }
+    kept.AddWritten(finished, source);
+    for (const std::string &name : finished)
         std::cout << name << '\n';
 }
 

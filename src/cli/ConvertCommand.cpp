@@ -4,10 +4,10 @@
 #include "core/Errors.h"
 #include "core/ExportCommand.h"
 #include "core/ExportFormats.h"
+#include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
 
 #include <memory>
-#include <vector>
 
 namespace qorcli {
 namespace {
@@ -81,7 +81,8 @@ CommandRun AddConvertCommand(CLI::App &app) {
         ->check(CLI::IsMember({"de", "en"}))
         ->capture_default_str();
     convert->footer(FormatList());
-    app.footer(FormatList());
+    // A callback, unlike a text, is not passed on to the commands added after this one.
+    app.footer([] { return FormatList(); });
     app.failure_message([convert](const CLI::App *failing, const CLI::Error &error) {
         std::string message = CLI::FailureMessage::simple(failing, error);
         return convert->parsed() ? message + FormatList() : message;
@@ -101,9 +102,11 @@ CommandRun AddConvertCommand(CLI::App &app) {
                                                                    : qor::Language::German};
         const qor::ExportFormat &format = *qor::FindFormatByCliName(arguments->format);
         if (arguments->outDir.empty()) {
+            qor::KeptFiles kept;
+            kept.AddSource(arguments->files[0]);
             Converter converter(format, settings);
-            PrintOutcome(converter.Convert(arguments->files[0], arguments->files[1]),
-                         arguments->files[0]);
+            converter.Write(converter.Prepare(arguments->files[0]), arguments->files[0],
+                            arguments->files[1], kept);
             return 0;
         }
         return ConvertBatch(format, arguments->files, arguments->outDir, settings);

@@ -11,8 +11,8 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // The same, appended to `out`.
 void AppendCp1252AsUtf8(std::string &out, std::string_view bytes);
 
-// Encodes UTF-8 text (as written in this program's own tables) to Windows-1252; every code
-// point must have a byte in the code page.
+// Encodes UTF-8 text to Windows-1252. A character the code page lacks, and a byte that is no
+// part of a whole UTF-8 sequence, become "?", as in the system's own conversion.
 std::string Utf8ToCp1252(std::string_view utf8);
 
 } // namespace qor

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qor {
 
@@ -56,7 +57,20 @@ class OverflowError : public CommandError {
     OverflowError();
 };
 
+// A curve label met a second time with the split option: the file of that name is finished
+// and is not written again.
+class RepeatedCurveLabelError : public CommandError {
+  public:
+    RepeatedCurveLabelError(std::string_view label, const std::string &file);
+};
+
 // The text of the error box: the message, plus a full stop when its last byte sorts after ".".
 std::string ErrorBoxText(const std::string &message);
+
+// A text of a file quoted in a message: between single quotes, cut after 200 bytes with "...".
+std::string QuotedText(std::string_view text);
+
+// A file name quoted in a message: between single quotes, in the system's code page.
+std::string QuotedFileName(std::string_view name);
 
 } // namespace qor

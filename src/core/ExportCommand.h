@@ -24,11 +24,20 @@ BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format);
 // Writes the output list to fileName: header line, rows, curve files with the split option.
 // Returns the names of the files written, in order. Throws IoError; files finished before the
 // error stay as written, and the file being written is dropped, so that a file of its name keeps
-// its earlier content. A curve file whose label holds a
-// "/" or a NUL byte ends the export as an invalid name (3), one whose name this export already
-// wrote as access denied (5), so that no finished file is replaced.
+// its earlier content. A curve file whose label holds a "/" or a NUL byte ends the export as an
+// invalid name (3), one whose name this export already wrote with RepeatedCurveLabelError, so
+// that no finished file is replaced.
 std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
                                      const std::string &fileName);
+// The same, appending the name of every file to `finished` as it is finished, so that the list
+// holds the files written also when an error ends the export.
+void WriteExport(SessionStore &store, const ExportFormat &format, const std::string &fileName,
+                 std::vector<std::string> &finished);
+
+// The names of the files the export of the rows as built would write, in order: the chosen
+// file, then with the split option a curve file at every curve marker.
+std::vector<std::string> ExportFileNames(const SessionStore &store, const ExportFormat &format,
+                                         const std::string &fileName);
 
 // The files of an export before they are written: the write step's rules (the format's first row
 // index, curve markers, rows empty after trimming, a new file at every curve marker with the
@@ -70,10 +79,14 @@ class ExportPlan {
 // builds the output list. Throws InvalidNumberError/OverflowError.
 BuildOutcome PlanExport(const LineViews &data, const NumberSettings &settings, ExportPlan &plan);
 
-// Writes the planned files, as WriteExport does, through the store's WorkFile; sets
-// CurrentFileName and CurveLabel as it goes. Throws IoError as WriteExport.
-std::vector<std::string> WriteExport(SessionStore &store, const ExportPlan &plan,
-                                     const std::string &fileName);
+// Writes the planned files, as WriteExport does, through the store's WorkFile, appending the
+// name of every file to `finished` as it is finished; sets CurrentFileName and CurveLabel as it
+// goes. Throws as WriteExport.
+void WriteExport(SessionStore &store, const ExportPlan &plan, const std::string &fileName,
+                 std::vector<std::string> &finished);
+
+// The names of the files the plan would write, in order, as ExportFileNames gives them.
+std::vector<std::string> ExportFileNames(const ExportPlan &plan, const std::string &fileName);
 
 // The name of a curve file: the curve's label goes before the extension of the chosen name (the
 // last "." of the part after the last "/"), or at its end when that part has none.

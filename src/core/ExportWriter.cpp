@@ -7,9 +7,8 @@
 namespace qor {
 namespace {
 
-// Platform I/O codes of a curve file that must not be written.
+// The platform I/O code of a curve file whose name would lie in another directory.
 constexpr int InvalidFileName = 3;
-constexpr int AccessDenied = 5;
 
 bool IsTrimmed(char c) {
     return static_cast<unsigned char>(c) <= ' ';
@@ -29,6 +28,10 @@ std::size_t ExtensionDot(std::string_view name) {
     return dot != std::string_view::npos && dot >= lastPartStart ? dot : std::string_view::npos;
 }
 
+bool IsCurveMarkerAt(const TextList &dataList, std::size_t i) {
+    return i < dataList.size() && IsCurveMarker(dataList[i]);
+}
+
 // The bytes of the rows that a file will hold: a little more than the format's widest row per
 // data line. The room is only asked for, so what the rows do not fill costs nothing.
 constexpr std::size_t PlannedBytesPerLine = 64;
@@ -38,11 +41,11 @@ constexpr std::size_t PlannedBytesPerLine = 64;
 class ExportWriter {
   public:
     ExportWriter(SessionStore &store, const ExportPlan &plan, const std::string &fileName,
-                 TextList *outputRows)
+                 TextList *outputRows, std::vector<std::string> &finished)
         : store_(store), plan_(plan), format_(plan.Format()), fileName_(fileName),
-          outputRows_(outputRows) {}
+          outputRows_(outputRows), finished_(finished) {}
 
-    std::vector<std::string> Write() {
+    void Write() {
         CloseOnExit closer(store_.WorkFile);
         store_.CurrentFileName = fileName_;
         Open(fileName_);
@@ -52,15 +55,13 @@ class ExportWriter {
                 StartCurveFile(files[file]);
             store_.WorkFile.Write(plan_.BytesOf(file));
         }
-        store_.WorkFile.Close();
-        return std::move(written_);
+        Finish();
     }
 
   private:
     void Open(const std::string &name) {
         store_.WorkFile.Assign(name);
         store_.WorkFile.Rewrite();
-        written_.push_back(name);
         if (format_.headerLine.empty())
             return;
         store_.WorkFile.Write(format_.headerLine);
@@ -68,10 +69,15 @@ class ExportWriter {
             store_.WorkFile.Write(format_.lineEnd);
     }
 
+    void Finish() {
+        store_.WorkFile.Close();
+        finished_.push_back(store_.WorkFile.Name());
+    }
+
     // The marker row gives the curve's label and the new file's name, then shows empty.
     void StartCurveFile(const ExportPlan::File &file) {
         store_[CurveLabel] = file.label;
-        store_.WorkFile.Close();
+        Finish();
         store_.CurrentFileName = CurveFileName(fileName_, store_[CurveLabel]);
         RequireNameOfItsOwn(store_[CurveLabel], store_.CurrentFileName);
         Open(store_.CurrentFileName);
@@ -84,9 +90,9 @@ class ExportWriter {
     // must not replace a file this export finished, which a label met twice would name again.
     void RequireNameOfItsOwn(std::string_view label, const std::string &name) const {
         if (label.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
-            throw IoError(InvalidFileName);
-        if (std::ranges::find(written_, name) != written_.end())
-            throw IoError(AccessDenied);
+            throw IoError(InvalidFileName, name);
+        if (std::ranges::find(finished_, name) != finished_.end())
+            throw RepeatedCurveLabelError(label, name);
     }
 
     SessionStore &store_;
@@ -94,7 +100,7 @@ class ExportWriter {
     const ExportFormat &format_;
     const std::string fileName_;
     TextList *outputRows_;
-    std::vector<std::string> written_;
+    std::vector<std::string> &finished_;
 };
 
 } // namespace
@@ -137,18 +143,44 @@ std::string_view ExportPlan::BytesOf(std::size_t file) const {
 
 std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
                                      const std::string &fileName) {
+    std::vector<std::string> finished;
+    WriteExport(store, format, fileName, finished);
+    return finished;
+}
+
+void WriteExport(SessionStore &store, const ExportFormat &format, const std::string &fileName,
+                 std::vector<std::string> &finished) {
     ExportPlan plan(format, store.Split);
     const TextList &rows = store.OutputList;
     for (std::size_t i = 0; i < rows.size(); ++i)
         plan.Add(i < store.DataList.size() ? std::string_view(store.DataList[i])
                                            : std::string_view(),
                  rows[i]);
-    return ExportWriter(store, plan, fileName, &store.OutputList).Write();
+    ExportWriter(store, plan, fileName, &store.OutputList, finished).Write();
 }
 
-std::vector<std::string> WriteExport(SessionStore &store, const ExportPlan &plan,
-                                     const std::string &fileName) {
-    return ExportWriter(store, plan, fileName, nullptr).Write();
+void WriteExport(SessionStore &store, const ExportPlan &plan, const std::string &fileName,
+                 std::vector<std::string> &finished) {
+    ExportWriter(store, plan, fileName, nullptr, finished).Write();
+}
+
+std::vector<std::string> ExportFileNames(const ExportPlan &plan, const std::string &fileName) {
+    std::vector<std::string> names{fileName};
+    for (std::size_t file = 1; file < plan.Files().size(); ++file)
+        names.push_back(CurveFileName(fileName, plan.Files()[file].label));
+    return names;
+}
+
+std::vector<std::string> ExportFileNames(const SessionStore &store, const ExportFormat &format,
+                                         const std::string &fileName) {
+    std::vector<std::string> names{fileName};
+    if (!store.Split)
+        return names;
+    const TextList &rows = store.OutputList;
+    for (auto i = static_cast<std::size_t>(format.firstRowIndex); i < rows.size(); ++i)
+        if (IsCurveMarkerAt(store.DataList, i))
+            names.push_back(CurveFileName(fileName, Trimmed(rows[i])));
+    return names;
 }
 
 std::string CurveFileName(std::string_view fileName, std::string_view label) {

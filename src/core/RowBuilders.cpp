@@ -1,52 +1,10 @@
 #include "core/ExportCommand.h"
 
-#include "core/FormatNumber.h"
+#include "core/RowRenderer.h"
 #include "core/ValueSplit.h"
 
 namespace qor {
 namespace {
-
-// Renders the values of a row straight into one buffer that serves every row.
-class RowRenderer {
-  public:
-    RowRenderer(const NumberSettings &settings, const ExportFormat &format)
-        : format_(format), settings_(settings) {
-        row_.reserve(RowCapacity);
-    }
-
-    // The values rendered with the columns' renderings and joined by the format's separator;
-    // valid until the next call.
-    std::string_view Row(std::initializer_list<std::string_view> values) {
-        row_.clear();
-        std::size_t column = 0;
-        for (const std::string_view value : values) {
-            if (column > 0)
-                row_ += format_.row.separator;
-            const ColumnRendering &rendering = format_.row.columns[column++];
-            AppendFormatNumber(row_, value, rendering.width, rendering.digits, settings_);
-        }
-        return row_;
-    }
-
-  private:
-    static constexpr std::size_t RowCapacity = 64; // three columns of (6, 4) take 39 characters
-
-    const ExportFormat &format_;
-    NumberSettings settings_;
-    std::string row_;
-};
-
-// first, second and third value of a line; values 3 onwards stay together in third, and a line
-// of two values gives an empty second.
-struct ThreeValues {
-    std::string_view first, second, third;
-};
-
-ThreeValues SplitThree(std::string_view line) {
-    const SplitText head = SplitAtFirstSemicolon(line);
-    const SplitText tail = SplitAtFirstSemicolon(head.after);
-    return {head.before, tail.before, tail.after};
-}
 
 // The builders take the data lines of any list of texts and hand each row, with its data line,
 // to `rows` (the output list, or a plan).
@@ -92,7 +50,7 @@ void BuildClio(const Lines &data, RowRenderer &renderer, Rows &rows) {
 template <class Lines, class Rows>
 BuildOutcome Build(const Lines &data, const ExportFormat &format, const NumberSettings &settings,
                    Rows &rows) {
-    RowRenderer renderer(settings, format);
+    RowRenderer renderer(format.row, settings);
     if (format.builder == RowBuilder::TwoColumn)
         return BuildTwoColumn(data, renderer, rows);
     if (format.builder == RowBuilder::Clio)
@@ -114,8 +72,7 @@ BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format) {
     store.OutputList.clear();
     store.OutputList.reserve(store.DataList.size());
     OutputRows rows{store.OutputList};
-    return Build(store.DataList, format,
-                 NumberSettings{store.SystemDecimalSeparator, store.DecimalComma}, rows);
+    return Build(store.DataList, format, {store.SystemDecimalSeparator, store.DecimalComma}, rows);
 }
 
 BuildOutcome PlanExport(const LineViews &data, const NumberSettings &settings, ExportPlan &plan) {

@@ -81,6 +81,11 @@ struct SessionStore {
     const std::string &operator[](Slot slot) const { return LineTable[slot]; }
 };
 
+// Sets LastDataIndex to the index of the data list's last entry, -1 for an empty list.
+inline void SetLastDataIndex(SessionStore &store) {
+    store.LastDataIndex = static_cast<std::int32_t>(store.DataList.size()) - 1;
+}
+
 // A curve marker is any entry whose first character is an upper-case "V".
 inline bool IsCurveMarker(std::string_view entry) {
     return !entry.empty() && entry[0] == 'V';

@@ -208,7 +208,7 @@ void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &re
     Reader(lines, lists, report).Run();
     lines.Close();
 
-    store.LastDataIndex = static_cast<std::int32_t>(store.DataList.size()) - 1;
+    SetLastDataIndex(store);
 }
 
 // The lists of a source view: views into the file's bytes; the markers' texts kept beside them.
