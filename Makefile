@@ -20,7 +20,7 @@ run:
 # Every suite in a normal build, then again under AddressSanitizer and UBSan.
 test:
 	@scripts/install-deps.sh run test
-	$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON
+	$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON -DQOR_BENCHMARKS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DQOR_SANITIZE=ON
@@ -30,7 +30,7 @@ test:
 
 bench:
 	@scripts/install-deps.sh run test bench
-	$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON
+	$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON -DQOR_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/*Bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 

@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/ExportCommand.h"
 #include "core/ExportFormats.h"
+#include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
 
 #include <cerrno>
@@ -69,19 +70,30 @@ CLI::Validator KnownFormat() {
 }
 
 // One source's conversion: its export command with output as the name typed into the save
-// dialog. Returns the files written. The too-many-values stop ends it with the message of the
-// chosen language, before anything is written.
+// dialog. Returns the files written, which join the kept files. The too-many-values stop ends it
+// with the message of the chosen language, before anything is written; so does an output that
+// would replace a kept file.
 std::vector<std::string> ConvertSource(const qor::ExportFormat &format, const std::string &source,
-                                       const std::string &output, const ConvertSettings &settings) {
+                                       const std::string &output, const ConvertSettings &settings,
+                                       qor::KeptFiles &kept) {
     auto store = std::make_unique<qor::SessionStore>();
     LoadSource(*store, source);
     qor::ApplyLanguageSlots(*store, settings.language);
     store->DecimalComma = settings.comma;
     store->Split = settings.split;
-    if (qor::BuildRows(*store, format) == qor::BuildOutcome::Stop)
+    if (qor::BuildRows(*store, format) == qor::BuildOutcome::TooManyColumns)
         throw qor::CommandError((*store)[qor::TooManyColumnsMessage]);
-    return qor::WriteExport(*store, format,
-                            qor::WithDefaultExtension(output, format.defaultExtension));
+    const std::string fileName = qor::WithDefaultExtension(output, format.defaultExtension);
+    kept.RequireNoneKept(qor::ExportFileNames(*store, format, fileName));
+    std::vector<std::string> finished;
+    try {
+        qor::WriteExport(*store, format, fileName, finished);
+    } catch (const qor::CommandError &) {
+        kept.AddWritten(finished, source);
+        throw;
+    }
+    kept.AddWritten(finished, source);
+    return finished;
 }
 
 void PrintNames(const std::vector<std::string> &names) {
@@ -104,7 +116,8 @@ void CreateOutDir(const std::string &outDir) {
 }
 
 // Converts every source into outDir, made when missing; a failing source is reported and the
-// others go on. Returns the exit code: 0 when all succeeded, 1 when any failed.
+// others go on. No source is written over, nor a file written for an earlier source. Returns the
+// exit code: 0 when all succeeded, 1 when any failed.
 int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string> &sources,
                  const std::string &outDir, const ConvertSettings &settings) {
     try {
@@ -113,11 +126,15 @@ int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string>
         ReportCommandError(error, outDir);
         return 1;
     }
+    qor::KeptFiles kept;
+    for (const std::string &source : sources)
+        kept.AddSource(source);
     int exitCode = 0;
     for (const std::string &source : sources) {
         try {
-            PrintNames(ConvertSource(
-                format, source, BatchOutput(source, outDir, format.defaultExtension), settings));
+            PrintNames(ConvertSource(format, source,
+                                     BatchOutput(source, outDir, format.defaultExtension), settings,
+                                     kept));
         } catch (const qor::CommandError &error) {
             ReportCommandError(error, source);
             exitCode = 1;
@@ -172,7 +189,10 @@ CommandRun AddConvertCommand(CLI::App &app) {
                                                                    : qor::Language::German};
         const qor::ExportFormat &format = *qor::FindFormatByCliName(arguments->format);
         if (arguments->outDir.empty()) {
-            PrintNames(ConvertSource(format, arguments->files[0], arguments->files[1], settings));
+            qor::KeptFiles kept;
+            kept.AddSource(arguments->files[0]);
+            PrintNames(
+                ConvertSource(format, arguments->files[0], arguments->files[1], settings, kept));
             return 0;
         }
         return ConvertBatch(format, arguments->files, arguments->outDir, settings);

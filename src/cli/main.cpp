@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 
 #include "core/Errors.h"
+#include "core/TemporaryFiles.h"
 
 #include <iostream>
 
@@ -12,6 +13,7 @@ constexpr int ExitFailure = 1;
 } // namespace
 
 int main(int argc, char **argv) {
+    qor::RemoveTemporariesOnSignals();
     CLI::App app{"qorexport-cli: reads QOR-Precision ASCII export files and writes them in the "
                  "formats of loudspeaker design programs.",
                  std::string(qorcli::ProgramName)};

@@ -5,15 +5,7 @@
 namespace qor {
 namespace {
 
-constexpr std::array<ColumnRendering, 3> FourDecimals{{{6, 4}, {6, 4}, {6, 4}}};
-constexpr std::array<ColumnRendering, 3> ClioSplColumns{{{6, 1}, {6, 1}, {5, 2}}};
-constexpr std::array<ColumnRendering, 3> ClioImpColumns{{{5, 2}, {5, 2}, {5, 2}}};
-
-constexpr std::string_view Blanks3 = "   ";
-constexpr std::string_view Tab = "\t";
-constexpr std::string_view CrLf = "\r\n";
 constexpr std::string_view Lf = "\n";
-constexpr std::string_view NoHeader = "";
 
 } // namespace
 
@@ -26,13 +18,6 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.frd",
         .defaultExtension = "frd",
         .contents = "Frequency - SPL - Phase",
-        .builder = RowBuilder::ThreeColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
-        .headerLine = NoHeader,
-        .headerNeedsLineEnd = false,
-        .lineEnd = CrLf,
-        .firstRowIndex = 1,
     },
     {
         .menuItem = "LAUDzma1",
@@ -42,13 +27,6 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.zma",
         .defaultExtension = "zma",
         .contents = "Frequency - Impedance - Phase",
-        .builder = RowBuilder::ThreeColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
-        .headerLine = NoHeader,
-        .headerNeedsLineEnd = false,
-        .lineEnd = CrLf,
-        .firstRowIndex = 1,
     },
     {
         .menuItem = "MLSSAfmp1",
@@ -58,13 +36,8 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.fmp",
         .defaultExtension = "fmp",
         .contents = "Frequency - SPL - Phase",
-        .builder = RowBuilder::ThreeColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
         .headerLine = "     Hz         dB          deg",
         .headerNeedsLineEnd = true,
-        .lineEnd = CrLf,
-        .firstRowIndex = 1,
     },
     {
         .menuItem = "MLSSAfm1",
@@ -75,11 +48,8 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .defaultExtension = "fm",
         .contents = "Frequency - SPL",
         .builder = RowBuilder::TwoColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
         .headerLine = "     Hz         dB",
         .headerNeedsLineEnd = true,
-        .lineEnd = CrLf,
         .firstRowIndex = 0,
     },
     {
@@ -90,13 +60,6 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.frd",
         .defaultExtension = "frd",
         .contents = "Frequency - SPL - Phase",
-        .builder = RowBuilder::ThreeColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
-        .headerLine = NoHeader,
-        .headerNeedsLineEnd = false,
-        .lineEnd = CrLf,
-        .firstRowIndex = 1,
     },
     {
         .menuItem = "IMPzma1",
@@ -106,13 +69,6 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.zma",
         .defaultExtension = "zma",
         .contents = "Impedance - Phase",
-        .builder = RowBuilder::ThreeColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
-        .headerLine = NoHeader,
-        .headerNeedsLineEnd = false,
-        .lineEnd = CrLf,
-        .firstRowIndex = 1,
     },
     {
         .menuItem = "IMPzfr1",
@@ -122,13 +78,6 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.zfr",
         .defaultExtension = "zfr",
         .contents = "Frequency - Impedance - Phase",
-        .builder = RowBuilder::ThreeColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
-        .headerLine = NoHeader,
-        .headerNeedsLineEnd = false,
-        .lineEnd = CrLf,
-        .firstRowIndex = 1,
     },
     {
         .menuItem = "ClioSPLtxt1",
@@ -139,10 +88,8 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .defaultExtension = "txt",
         .contents = "Frequency - SPL",
         .builder = RowBuilder::Clio,
-        .columns = ClioSplColumns,
-        .separator = Tab,
+        .row = ClioSplRow,
         .headerLine = "    Freq\t      dB\t   Phase\n",
-        .headerNeedsLineEnd = false,
         .lineEnd = Lf,
         .firstRowIndex = 0,
     },
@@ -155,10 +102,8 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .defaultExtension = "txt",
         .contents = "Frequency - Impedance",
         .builder = RowBuilder::Clio,
-        .columns = ClioImpColumns,
-        .separator = Tab,
+        .row = ClioImpRow,
         .headerLine = "    Freq\t     Ohm\t   Phase\n",
-        .headerNeedsLineEnd = false,
         .lineEnd = Lf,
         .firstRowIndex = 0,
     },

@@ -1,5 +1,7 @@
 #pragma once
 // The nine export formats: everything that differs between them, in one table.
+#include "core/RowLayout.h"
+
 #include <array>
 #include <string_view>
 
@@ -7,26 +9,21 @@ namespace qor {
 
 enum class RowBuilder { ThreeColumn, TwoColumn, Clio };
 
-struct ColumnRendering {
-    int width;  // characters before the decimal mark
-    int digits; // decimals
-};
-
+// A format's settings; the defaults are those that most formats share.
 struct ExportFormat {
     std::string_view menuItem;          // design name of the menu item, e.g. "LAUDfrd1"
     std::string_view cliName;           // the command line's name, e.g. "laud-frd"
     std::string_view caption;           // menu caption, the same in both languages
     std::string_view filterDescription; // save dialog filter: description | pattern
     std::string_view filterPattern;
-    std::string_view defaultExtension;  // without the dot
-    std::string_view contents;          // what a file holds, as the help text's format line says
-    RowBuilder builder;
-    std::array<ColumnRendering, 3> columns; // the two-column builder uses the first two
-    std::string_view separator;
-    std::string_view headerLine;        // empty when the format has none; written as it stands
-    bool headerNeedsLineEnd;            // CR LF after the header line (the Clio headers end in LF)
-    std::string_view lineEnd;           // after every row
-    int firstRowIndex;
+    std::string_view defaultExtension; // without the dot
+    std::string_view contents;         // what a file holds, as the help text's format line says
+    RowBuilder builder = RowBuilder::ThreeColumn;
+    RowLayout row = FourDecimalRow;
+    std::string_view headerLine = {};  // empty when the format has none; written as it stands
+    bool headerNeedsLineEnd = false;   // CR LF after the header line (the Clio headers end in LF)
+    std::string_view lineEnd = "\r\n"; // after every row
+    int firstRowIndex = 1;
 };
 
 extern const std::array<ExportFormat, 9> ExportFormats;

@@ -7,9 +7,8 @@
 namespace qor {
 namespace {
 
-// Platform I/O codes of a curve file that must not be written.
+// The platform I/O code of a curve file whose name would lie in another directory.
 constexpr int InvalidFileName = 3;
-constexpr int AccessDenied = 5;
 
 bool IsTrimmed(char c) {
     return static_cast<unsigned char>(c) <= ' ';
@@ -35,10 +34,11 @@ bool IsCurveMarkerAt(const TextList &dataList, std::size_t i) {
 
 class ExportWriter {
   public:
-    ExportWriter(SessionStore &store, const ExportFormat &format, const std::string &fileName)
-        : store_(store), format_(format), fileName_(fileName) {}
+    ExportWriter(SessionStore &store, const ExportFormat &format, const std::string &fileName,
+                 std::vector<std::string> &finished)
+        : store_(store), format_(format), fileName_(fileName), finished_(finished) {}
 
-    std::vector<std::string> Write() {
+    void Write() {
         CloseOnExit closer(store_.WorkFile);
         store_.CurrentFileName = fileName_;
         Open(fileName_);
@@ -52,15 +52,13 @@ class ExportWriter {
                 store_.WorkFile.Write(format_.lineEnd);
             }
         }
-        store_.WorkFile.Close();
-        return std::move(written_);
+        Finish();
     }
 
   private:
     void Open(const std::string &name) {
         store_.WorkFile.Assign(name);
         store_.WorkFile.Rewrite();
-        written_.push_back(name);
         if (format_.headerLine.empty())
             return;
         store_.WorkFile.Write(format_.headerLine);
@@ -68,10 +66,15 @@ class ExportWriter {
             store_.WorkFile.Write(format_.lineEnd);
     }
 
+    void Finish() {
+        store_.WorkFile.Close();
+        finished_.push_back(store_.WorkFile.Name());
+    }
+
     // The marker row gives the curve's label and the new file's name, then shows empty.
     void StartCurveFile(std::string &markerRow) {
         store_[CurveLabel] = std::string(Trimmed(markerRow));
-        store_.WorkFile.Close();
+        Finish();
         store_.CurrentFileName = CurveFileName(fileName_, store_[CurveLabel]);
         RequireNameOfItsOwn(store_[CurveLabel], store_.CurrentFileName);
         Open(store_.CurrentFileName);
@@ -83,22 +86,41 @@ class ExportWriter {
     // must not replace a file this export finished, which a label met twice would name again.
     void RequireNameOfItsOwn(std::string_view label, const std::string &name) const {
         if (label.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
-            throw IoError(InvalidFileName);
-        if (std::ranges::find(written_, name) != written_.end())
-            throw IoError(AccessDenied);
+            throw IoError(InvalidFileName, name);
+        if (std::ranges::find(finished_, name) != finished_.end())
+            throw RepeatedCurveLabelError(label, name);
     }
 
     SessionStore &store_;
     const ExportFormat &format_;
     const std::string fileName_;
-    std::vector<std::string> written_;
+    std::vector<std::string> &finished_;
 };
 
 } // namespace
 
 std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
                                      const std::string &fileName) {
-    return ExportWriter(store, format, fileName).Write();
+    std::vector<std::string> finished;
+    WriteExport(store, format, fileName, finished);
+    return finished;
+}
+
+void WriteExport(SessionStore &store, const ExportFormat &format, const std::string &fileName,
+                 std::vector<std::string> &finished) {
+    ExportWriter(store, format, fileName, finished).Write();
+}
+
+std::vector<std::string> ExportFileNames(const SessionStore &store, const ExportFormat &format,
+                                         const std::string &fileName) {
+    std::vector<std::string> names{fileName};
+    if (!store.Split)
+        return names;
+    const TextList &rows = store.OutputList;
+    for (auto i = static_cast<std::size_t>(format.firstRowIndex); i < rows.size(); ++i)
+        if (IsCurveMarkerAt(store.DataList, i))
+            names.push_back(CurveFileName(fileName, Trimmed(rows[i])));
+    return names;
 }
 
 std::string CurveFileName(std::string_view fileName, std::string_view label) {

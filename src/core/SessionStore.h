@@ -58,6 +58,11 @@ struct SessionStore {
     }
 };
 
+// Sets LastDataIndex to the index of the data list's last entry, -1 for an empty list.
+inline void SetLastDataIndex(SessionStore &store) {
+    store.LastDataIndex = static_cast<std::int32_t>(store.DataList.size()) - 1;
+}
+
 // A curve marker is any entry whose first character is an upper-case "V".
 inline bool IsCurveMarker(const std::string &entry) { return !entry.empty() && entry[0] == 'V'; }
 

@@ -187,7 +187,7 @@ void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &re
     Reader(store, rawList, dataList, report).Run();
     file.Close();
 
-    store.LastDataIndex = static_cast<std::int32_t>(store.DataList.size()) - 1;
+    SetLastDataIndex(store);
 }
 
 } // namespace qor

@@ -1,8 +1,8 @@
 #include "export/CurveWindow.h"
 
-#include "core/Cp1252.h"
 #include "export/CurveChart.h"
 #include "export/CurvePlotView.h"
+#include "export/TextConversion.h"
 #include "export/ViewImage.h"
 
 #include <QHBoxLayout>
@@ -24,10 +24,6 @@ constexpr int ValueDecimals = 2;
 constexpr int PhaseDecimals = 1;
 const QString PngSuffix = QStringLiteral("png");
 const QString SvgSuffix = QStringLiteral("svg");
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Numbers as the window's language writes them: a decimal comma in German, a point in English;
 // no group separators, which one language would read as the other's decimal mark.
@@ -80,7 +76,7 @@ CurveWindow::~CurveWindow() = default;
 
 void CurveWindow::showData(const qor::TextList &dataList, const std::string &curveName) {
     curves_ = qor::CurvesFromData(dataList);
-    curveName_ = FromUtf8(qor::Cp1252ToUtf8(curveName)).trimmed();
+    curveName_ = FromCp1252(curveName).trimmed();
     drawPending_ = !isVisible();
     if (!drawPending_)
         drawCurves();

@@ -2,6 +2,7 @@
 // The main window: the session store, the three list boxes, the header bars, the options, the
 // menu with every command, the two languages and the help panel. Every handler asks its dialogs
 // through the WindowPlatform and leaves the work to the core.
+#include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
 #include "core/SessionStore.h"
 #include "export/HelpText.h"
@@ -120,6 +121,7 @@ class Tqorexp : public QMainWindow {
 
     WindowPlatform &platform_;
     qor::SessionStore store_;
+    qor::KeptFiles lastSource_; // the file read last, which no export or plot writes over
     HelpText helpText_;
     TextListModel *rawModel_ = nullptr;
     TextListModel *dataModel_ = nullptr;

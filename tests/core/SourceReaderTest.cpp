@@ -25,7 +25,7 @@ const Slots ExampleSlots{
     {qor::HeadlineText, "Wooferin box"},
     {qor::DateText, "12.03.2001"},
     {qor::TypeText, "Frequency response"},
-    {qor::InputText, "Mic 1"},
+    {qor::InputText, "Messger\xE4t 1"},
     {qor::OutputText, "Amp A"},
     {qor::UnitsText, "Hz;dB;deg SPL"},
     {qor::CurveName, "Tweeter"},
@@ -38,8 +38,8 @@ Lines ExampleRawList() {
     return raw;
 }
 
-const Lines ExampleDataList{"V1", "20;85.1;-12.5", "22;85.6;-13.4",
-                            "V2", "20;70.2;5.0",   "22;70.5;4.6"};
+const Lines ExampleDataList{"V1", "20.0;85.1;-12.5", "22.0;85.6;-13.4",
+                            "V2", "20.0;70.2;5.0",   "22.0;70.5;4.6"};
 
 class SourceReader : public testing::Test {
   protected:
