@@ -1,13 +1,12 @@
 #include "cli/CliCommands.h"
-#include "cli/SourceLoading.h"
+#include "cli/Conversion.h"
 
 #include "core/Errors.h"
 #include "core/ExportCommand.h"
 #include "core/ExportFormats.h"
+#include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
 
-#include <filesystem>
-#include <iostream>
 #include <memory>
 
 namespace qorcli {
@@ -21,12 +20,6 @@ struct ConvertArguments {
     bool comma = false;
     bool split = false;
     std::string language = "de";
-};
-
-struct ConvertSettings {
-    bool comma;
-    bool split;
-    qor::Language language;
 };
 
 // Strips the access key mark from a menu caption.
@@ -63,51 +56,6 @@ CLI::Validator KnownFormat() {
         "");
 }
 
-// One source's conversion: its export command with output as the name typed into the save
-// dialog. Returns the files written. The too-many-values stop ends it with the message of the
-// chosen language, before anything is written.
-std::vector<std::string> ConvertSource(const qor::ExportFormat &format, const std::string &source,
-                                       const std::string &output, const ConvertSettings &settings) {
-    auto store = std::make_unique<qor::SessionStore>();
-    LoadSource(*store, source);
-    qor::ApplyLanguageSlots(*store, settings.language);
-    store->DecimalComma = settings.comma;
-    store->Split = settings.split;
-    if (qor::BuildRows(*store, format) == qor::BuildOutcome::TooManyColumns)
-        throw qor::CommandError((*store)[qor::TooManyColumnsMessage]);
-    return qor::WriteExport(*store, format,
-                            qor::WithDefaultExtension(output, format.defaultExtension));
-}
-
-void PrintNames(const std::vector<std::string> &names) {
-    for (const std::string &name : names)
-        std::cout << name << '\n';
-}
-
-// The output name of a source in batch mode: DIR/<source name without extension>.<extension>.
-std::string BatchOutput(const std::string &source, const std::string &outDir,
-                        std::string_view extension) {
-    const std::filesystem::path stem = std::filesystem::path(source).stem();
-    return (std::filesystem::path(outDir) / stem).string() + "." + std::string(extension);
-}
-
-// Converts every source into outDir; a failing source is reported and the others go on.
-// Returns the exit code: 0 when all succeeded, 1 when any failed.
-int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string> &sources,
-                 const std::string &outDir, const ConvertSettings &settings) {
-    int exitCode = 0;
-    for (const std::string &source : sources) {
-        try {
-            PrintNames(ConvertSource(
-                format, source, BatchOutput(source, outDir, format.defaultExtension), settings));
-        } catch (const qor::CommandError &error) {
-            ReportCommandError(error, source);
-            exitCode = 1;
-        }
-    }
-    return exitCode;
-}
-
 } // namespace
 
 CommandRun AddConvertCommand(CLI::App &app) {
@@ -133,7 +81,8 @@ CommandRun AddConvertCommand(CLI::App &app) {
         ->check(CLI::IsMember({"de", "en"}))
         ->capture_default_str();
     convert->footer(FormatList());
-    app.footer(FormatList());
+    // A callback, unlike a text, is not passed on to the commands added after this one.
+    app.footer([] { return FormatList(); });
     app.failure_message([convert](const CLI::App *failing, const CLI::Error &error) {
         std::string message = CLI::FailureMessage::simple(failing, error);
         return convert->parsed() ? message + FormatList() : message;
@@ -153,7 +102,11 @@ CommandRun AddConvertCommand(CLI::App &app) {
                                                                    : qor::Language::German};
         const qor::ExportFormat &format = *qor::FindFormatByCliName(arguments->format);
         if (arguments->outDir.empty()) {
-            PrintNames(ConvertSource(format, arguments->files[0], arguments->files[1], settings));
+            qor::KeptFiles kept;
+            kept.AddSource(arguments->files[0]);
+            Converter converter(format, settings);
+            converter.Write(converter.Prepare(arguments->files[0]), arguments->files[0],
+                            arguments->files[1], kept);
             return 0;
         }
         return ConvertBatch(format, arguments->files, arguments->outDir, settings);

@@ -1,5 +1,7 @@
 #include "core/Errors.h"
 
+#include "core/Cp1252.h"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -20,6 +22,9 @@ constexpr std::array<std::pair<int, const char *>, 7> IoMessages{{
     {106, "Ung\xFCltige numerische Eingabe"},
 }};
 
+// Bytes of a file's text that a message quotes at most.
+constexpr std::size_t QuotedTextLimit = 200;
+
 std::string IoMessage(int code) {
     for (const auto &[known, message] : IoMessages)
         if (known == code)
@@ -31,7 +36,8 @@ std::string IoMessage(int code) {
 
 } // namespace
 
-IoError::IoError(int code) : CommandError(IoMessage(code)), code_(code) {}
+IoError::IoError(int code, const std::string &file)
+    : CommandError(IoMessage(code), file), code_(code) {}
 
 int IoCodeFromErrno(int err) noexcept {
     switch (err) {
@@ -58,13 +64,29 @@ int IoCodeFromErrno(int err) noexcept {
 InvalidNumberError::InvalidNumberError(const std::string &valueText)
     : CommandError("'" + valueText + "' ist kein g\xFCltiger Gleitkommawert") {}
 
-OverflowError::OverflowError() : CommandError("Gleitkomma\xFC"
-                                              "berlauf") {}
+OverflowError::OverflowError()
+    : CommandError("Gleitkomma\xFC"
+                   "berlauf") {}
+
+RepeatedCurveLabelError::RepeatedCurveLabelError(std::string_view label, const std::string &file)
+    : CommandError("Die Kurvenbezeichnung " + QuotedText(label) +
+                       " kommt zweimal vor; ihre Datei wird nicht ein zweites Mal geschrieben",
+                   file) {}
 
 std::string ErrorBoxText(const std::string &message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         return message + ".";
     return message;
+}
+
+std::string QuotedText(std::string_view text) {
+    if (text.size() <= QuotedTextLimit)
+        return "'" + std::string(text) + "'";
+    return "'" + std::string(text.substr(0, QuotedTextLimit)) + "...'";
+}
+
+std::string QuotedFileName(std::string_view name) {
+    return "'" + Utf8ToCp1252(name) + "'";
 }
 
 } // namespace qor

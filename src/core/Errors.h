@@ -5,21 +5,29 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qor {
 
 // Base of every failure that ends a command with a message for the user.
 class CommandError : public std::runtime_error {
   public:
-    explicit CommandError(const std::string &message)
-        : std::runtime_error(message), message_(std::make_shared<const std::string>(message)) {}
+    // `file`: the name of the file the failure concerns, when the failure knows it.
+    explicit CommandError(const std::string &message, const std::string &file = {})
+        : std::runtime_error(message), texts_(std::make_shared<const Texts>(message, file)) {}
 
     // The whole message. what() ends at the first NUL byte, which a value text quoted in the
     // message may hold; report this instead.
-    const std::string &message() const noexcept { return *message_; }
+    const std::string &message() const noexcept { return texts_->message; }
+    // The file the failure concerns, as its name was given; empty when the failure names none.
+    const std::string &file() const noexcept { return texts_->file; }
 
   private:
-    std::shared_ptr<const std::string> message_; // shared, so that copying cannot throw
+    struct Texts {
+        std::string message;
+        std::string file;
+    };
+    std::shared_ptr<const Texts> texts_; // shared, so that copying cannot throw
 };
 
 // A failed open, read, write, flush or close. Carries the platform I/O code
@@ -27,7 +35,7 @@ class CommandError : public std::runtime_error {
 // 100 read beyond end of file, 101 disk full, 106 invalid numeric input, or any other number).
 class IoError : public CommandError {
   public:
-    explicit IoError(int code);
+    explicit IoError(int code, const std::string &file = {});
     int code() const noexcept { return code_; }
 
   private:
@@ -49,7 +57,20 @@ class OverflowError : public CommandError {
     OverflowError();
 };
 
+// A curve label met a second time with the split option: the file of that name is finished
+// and is not written again.
+class RepeatedCurveLabelError : public CommandError {
+  public:
+    RepeatedCurveLabelError(std::string_view label, const std::string &file);
+};
+
 // The text of the error box: the message, plus a full stop when its last byte sorts after ".".
 std::string ErrorBoxText(const std::string &message);
+
+// A text of a file quoted in a message: between single quotes, cut after 200 bytes with "...".
+std::string QuotedText(std::string_view text);
+
+// A file name quoted in a message: between single quotes, in the system's code page.
+std::string QuotedFileName(std::string_view name);
 
 } // namespace qor

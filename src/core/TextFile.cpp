@@ -4,10 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qor {
@@ -15,48 +11,13 @@ namespace {
 
 constexpr std::size_t BufferSize = std::size_t{1} << 16;
 
-constexpr unsigned char LineFeed = 10;
-constexpr unsigned char CarriageReturn = 13;
-constexpr unsigned char EndOfFileMark = 26; // Ctrl-Z
-
 // The platform I/O code of a name that names no file.
 constexpr int InvalidFileName = 3;
-// Platform I/O codes for a file variable used in the wrong state.
+// The platform I/O code of a file variable that is not open.
 constexpr int FileNotOpen = 103;
-constexpr int FileNotOpenForInput = 104;
-constexpr int FileNotOpenForOutput = 105;
 
-[[noreturn]] void ThrowIoError(int err) {
-    throw IoError(IoCodeFromErrno(err));
-}
-
-bool EndsLineOrFile(char c) noexcept {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= EndOfFileMark &&
-           (byte == CarriageReturn || byte == LineFeed || byte == EndOfFileMark);
-}
-
-// The first byte in [p, end) that ends a line or the file, or `end`. The three bytes all lie
-// below 27, so eight bytes at a time are passed over while none of them does.
-const char *FindLineStop(const char *p, const char *end) noexcept {
-    constexpr std::uint64_t Ones = 0x0101010101010101;
-    constexpr std::uint64_t HighBits = Ones * 0x80;
-    constexpr std::uint64_t Limit = Ones * (EndOfFileMark + 1);
-    while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        if (((word - Limit) & ~word & HighBits) == 0) {
-            p += 8;
-            continue;
-        }
-        for (const char *stop = p + 8; p != stop; ++p)
-            if (EndsLineOrFile(*p))
-                return p;
-    }
-    for (; p != end; ++p)
-        if (EndsLineOrFile(*p))
-            return p;
-    return end;
+[[noreturn]] void ThrowIoError(int err, const std::string &name) {
+    throw IoError(IoCodeFromErrno(err), name);
 }
 
 // Writes all `size` bytes; returns 0 or the errno of the failure.
@@ -79,113 +40,37 @@ int WriteAll(int fd, const char *data, std::size_t size) noexcept {
 } // namespace
 
 TextFile::~TextFile() {
-    CloseFile();
+    Drop();
 }
 
 void TextFile::Assign(std::string name) {
     name_ = std::move(name);
 }
 
-void TextFile::RequireOpen(bool forWriting) const {
+void TextFile::RequireOpen() const {
     if (fd_ < 0)
-        throw IoError(FileNotOpen);
-    if (writing_ != forWriting)
-        throw IoError(forWriting ? FileNotOpenForOutput : FileNotOpenForInput);
-}
-
-void TextFile::OpenWith(int flags) {
-    Close();
-    // The system would take the name only up to a NUL byte, and so open another file.
-    if (name_.find('\0') != std::string::npos)
-        throw IoError(InvalidFileName);
-    const int fd = ::open(name_.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0)
-        ThrowIoError(errno);
-    struct stat info {};
-    const int err = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
-    if (err != 0) {
-        ::close(fd);
-        ThrowIoError(err);
-    }
-    if (!buffer_)
-        buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
-    fd_ = fd;
-    writing_ = (flags & O_WRONLY) != 0;
-    atEnd_ = false;
-    pos_ = 0;
-    end_ = 0;
-}
-
-void TextFile::Reset() {
-    OpenWith(O_RDONLY);
+        throw IoError(FileNotOpen, name_);
 }
 
 void TextFile::Rewrite() {
-    OpenWith(O_WRONLY | O_CREAT | O_TRUNC);
-}
-
-// Refills the read buffer; false at the physical end.
-bool TextFile::Fill() {
-    pos_ = 0;
+    Close();
+    // The system would take the name only up to a NUL byte, and so open another file.
+    if (name_.find('\0') != std::string::npos)
+        throw IoError(InvalidFileName, name_);
+    output_ = FileReplacement(name_);
+    if (!buffer_)
+        buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
+    fd_ = output_.Descriptor();
     end_ = 0;
-    while (!atEnd_) {
-        const ssize_t got = ::read(fd_, buffer_.get(), BufferSize);
-        if (got > 0) {
-            end_ = static_cast<std::size_t>(got);
-            return true;
-        }
-        if (got == 0)
-            atEnd_ = true;
-        else if (errno != EINTR)
-            ThrowIoError(errno);
-    }
-    return false;
-}
-
-bool TextFile::Eof() {
-    RequireOpen(false);
-    if (pos_ == end_ && !Fill())
-        return true;
-    return static_cast<unsigned char>(buffer_[pos_]) == EndOfFileMark;
-}
-
-std::string TextFile::ReadLine() {
-    std::string line;
-    ReadLine(line);
-    return line;
-}
-
-void TextFile::ReadLine(std::string &line) {
-    RequireOpen(false);
-    line.clear();
-    for (;;) {
-        if (pos_ == end_ && !Fill())
-            return;
-        const char *begin = buffer_.get() + pos_;
-        const char *end = buffer_.get() + end_;
-        const char *stop = FindLineStop(begin, end);
-        line.append(begin, stop);
-        pos_ = static_cast<std::size_t>(stop - buffer_.get());
-        if (stop == end)
-            continue;
-        const auto byte = static_cast<unsigned char>(*stop);
-        if (byte == EndOfFileMark)
-            return; // stays in place, so the file keeps reporting its end
-        ++pos_;
-        if (byte == CarriageReturn && (pos_ < end_ || Fill()) &&
-            static_cast<unsigned char>(buffer_[pos_]) == LineFeed)
-            ++pos_;
-        return;
-    }
 }
 
 void TextFile::Write(std::string_view text) {
-    RequireOpen(true);
+    RequireOpen();
     if (end_ + text.size() > BufferSize) {
         FlushBuffer();
         if (text.size() >= BufferSize) {
             if (const int err = WriteAll(fd_, text.data(), text.size()))
-                ThrowIoError(err);
+                ThrowIoError(err, name_);
             return;
         }
     }
@@ -198,13 +83,13 @@ void TextFile::WriteLineEnd() {
 }
 
 void TextFile::Flush() {
-    RequireOpen(true);
+    RequireOpen();
     FlushBuffer();
 }
 
 void TextFile::FlushBuffer() {
     if (const int err = WritePending())
-        ThrowIoError(err);
+        ThrowIoError(err, name_);
 }
 
 // Hands the pending output to the system. The buffer is emptied first, so output that failed
@@ -217,26 +102,33 @@ int TextFile::WritePending() noexcept {
 
 void TextFile::Close() {
     if (const int err = CloseFile())
-        ThrowIoError(err);
+        ThrowIoError(err, name_);
 }
 
-// Flushes and closes; returns 0 or the errno of the first failure. The file is closed either way.
+// Flushes and closes; returns 0 or the errno of the first failure. The file is closed either way
+// and replaces the named file only when nothing failed.
 int TextFile::CloseFile() noexcept {
     if (fd_ < 0)
         return 0;
-    int err = writing_ ? WritePending() : 0;
-    if (::close(fd_) != 0 && errno != EINTR && err == 0)
-        err = errno;
+    int err = WritePending();
+    if (err != 0)
+        output_.Discard();
+    else
+        err = output_.Commit();
     fd_ = -1;
-    writing_ = false;
-    atEnd_ = false;
-    pos_ = 0;
     end_ = 0;
     return err;
 }
 
+// Closes without a word: a file being written is dropped.
+void TextFile::Drop() noexcept {
+    end_ = 0;
+    output_.Discard();
+    fd_ = -1;
+}
+
 CloseOnExit::~CloseOnExit() {
-    file_.CloseFile();
+    file_.Drop();
 }
 
 } // namespace qor

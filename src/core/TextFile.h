@@ -1,7 +1,11 @@
 #pragma once
-// A text file with the semantics the commands rely on: a name is given first, then the file is
-// opened for reading or created for writing. Reading splits lines at CR LF, CR or LF; byte 26
-// (Ctrl-Z) ends the file. Every failure throws IoError. The destructor closes an open file.
+// The file that the export commands write: a name is given first, then the file is created for
+// writing. Writing replaces the named file as a whole when Close succeeds (FileReplacement): a
+// file that is not closed, or whose close fails, leaves the named file as it was. Every failure
+// throws IoError naming the file. The destructor drops a file that was not closed. (Source files
+// are read through SourceLines.)
+#include "core/FileReplacement.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -20,38 +24,32 @@ class TextFile {
     void Assign(std::string name);
     const std::string &Name() const noexcept { return name_; }
 
-    void Reset();                     // open the named file for reading (closes an open one)
-    bool Eof();                       // true at the physical end or at the first byte 26
-    std::string ReadLine();           // the next line without its line end; empty at the end
-    void ReadLine(std::string &line); // the same into `line`, reusing its storage
-    void Rewrite();                   // create or replace the named file, open for writing
+    void Rewrite(); // open for writing what replaces the named file (or creates it)
     void Write(std::string_view text);
     void WriteLineEnd(); // CR LF
-    void Flush();
-    void Close(); // flushes pending output; a no-op when closed
+    void Flush();        // hands pending output to the system
+    void Close();        // flushes; the file then replaces the named file
     bool IsOpen() const noexcept { return fd_ >= 0; }
 
   private:
     friend class CloseOnExit;
 
-    void RequireOpen(bool forWriting) const;
-    void OpenWith(int flags);
-    bool Fill();
+    void RequireOpen() const;
     void FlushBuffer();
     int WritePending() noexcept;
     int CloseFile() noexcept;
+    void Drop() noexcept;
 
     std::string name_;
-    int fd_ = -1;
-    bool writing_ = false;
-    bool atEnd_ = false; // reading has met the physical end
+    FileReplacement output_; // open while writing
+    int fd_ = -1;            // output_'s descriptor
     std::unique_ptr<char[]> buffer_;
-    std::size_t pos_ = 0; // reading: next byte to hand out
-    std::size_t end_ = 0; // reading: bytes in the buffer; writing: bytes pending
+    std::size_t end_ = 0; // bytes pending
 };
 
-// Closes the file when the scope ends, so a command closes what it opened also when it fails.
-// A failure of that close is dropped: the failure that ended the command is the one reported.
+// Closes the file when the scope ends, so a command closes what it opened also when it fails:
+// a file that was not closed is dropped, so that a command that fails leaves the named file as
+// it was.
 class CloseOnExit {
   public:
     explicit CloseOnExit(TextFile &file) noexcept : file_(file) {}

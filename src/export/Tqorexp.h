@@ -2,6 +2,7 @@
 // The main window: the session store, the three list boxes, the header bars, the options, the
 // menu with every command, the two languages and the help panel. Every handler asks its dialogs
 // through the WindowPlatform and leaves the work to the core.
+#include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
 #include "core/SessionStore.h"
 #include "export/HelpText.h"
@@ -35,6 +36,11 @@ class Tqorexp : public QMainWindow {
 
     const qor::SessionStore &Store() const { return store_; }
     const HelpText &Help() const { return helpText_; }
+
+    // Opens the first of the files as if it had been chosen in the open dialog; with several, a
+    // message says that one is read at a time. For files dropped on the window and named on the
+    // command line.
+    void OpenFiles(const QStringList &fileNames);
 
     // Handlers, under the names of their controls and events. Errors they throw reach the
     // error report when they run from their events.
@@ -95,7 +101,6 @@ class Tqorexp : public QMainWindow {
     void ClearHeaderSections();
     void OpenChosenFile(const QString &fileName);
     void AcceptFileDrops();
-    void FilesDropped(const QStringList &fileNames);
     bool ReadChosenFile(const QString &fileName);
     void ShowCurvesOfData();
     void RunExport(std::string_view menuItem);
@@ -116,6 +121,7 @@ class Tqorexp : public QMainWindow {
 
     WindowPlatform &platform_;
     qor::SessionStore store_;
+    qor::KeptFiles lastSource_; // the file read last, which no export or plot writes over
     HelpText helpText_;
     TextListModel *rawModel_ = nullptr;
     TextListModel *dataModel_ = nullptr;

@@ -53,7 +53,10 @@ bool Tqorexp::ReadChosenFile(const QString &fileName) {
         ShowCurvesOfData();
     });
     const ListChange change{rawModel_, dataModel_, outputModel_};
-    qor::ReadSource(store_, FileNameBytes(fileName), report);
+    const std::string name = FileNameBytes(fileName);
+    lastSource_ = {};
+    lastSource_.AddSource(name);
+    qor::ReadSource(store_, name, report);
     return report.truncated;
 }
 
@@ -124,8 +127,10 @@ void Tqorexp::RunExport(std::string_view menuItem) {
                                   FromUtf8(format->defaultExtension));
     if (!fileName)
         return;
+    const std::string name = FileNameBytes(*fileName);
+    lastSource_.RequireNoneKept(qor::ExportFileNames(store_, *format, name));
     const ListChange change{outputModel_};
-    qor::WriteExport(store_, *format, FileNameBytes(*fileName));
+    qor::WriteExport(store_, *format, name);
 }
 
 // The plot command: the data list as an HPGL plot file, its window from the hidden edits.
@@ -138,8 +143,10 @@ void Tqorexp::HPGLplt1Click() {
         return;
     const hpgl::PlotWindowTexts window{ToCp1252(EditXMin->text()), ToCp1252(EditXmax->text()),
                                        ToCp1252(EditYMin->text()), ToCp1252(EditYMax->text())};
+    const std::string name = FileNameBytes(*fileName);
+    lastSource_.RequireNoneKept({name});
     const ListChange change{outputModel_};
-    hpgl::WritePlot(store_, FileNameBytes(*fileName), window);
+    hpgl::WritePlot(store_, name, window);
 }
 
 } // namespace qorwin

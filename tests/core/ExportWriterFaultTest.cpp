@@ -69,7 +69,7 @@ TEST_F(ExportWriterFault, ChosenFileCannotBeCreated) {
         std::string chosen;
         std::string message;
     } cases[] = {
-        {dir.PathOf("missing/Kurve.txt"), "Datei nicht gefunden."},
+        {dir.PathOf("missing/Kurve.txt"), "Ung\xFCltiger Dateiname."},
         {dir.PathOf("Kurve.txt"), "Dateizugriff verweigert."},
         {dir.PathOf("plain/Kurve.txt"), "Ung\xFCltiger Dateiname."},
     };

@@ -160,7 +160,7 @@ void ExportCommandTest::UnwritableFileInTheErrorBox() {
     Open(window, platform, TwoCurves);
     platform.fileNames = {Path("no/such/folder/out.zma")};
     Choose(window, "LAUDzma1");
-    QCOMPARE(platform.errors, QStringList{u"Datei nicht gefunden."_s});
+    QCOMPARE(platform.errors, QStringList{u"Ungültiger Dateiname."_s});
     QCOMPARE(ListTexts(window, "ListBox3").size(), 6);
 }
 
