@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class ApplicationTest : public QObject {
     Q_OBJECT
   private slots:
@@ -48,7 +50,7 @@ void ApplicationTest::VersionAndDesktopEntry() {
     QCOMPARE(QApplication::applicationVersion(),
              QString::fromUtf8(qor::ProgramVersion.data(),
                                static_cast<qsizetype>(qor::ProgramVersion.size())));
-    QCOMPARE(QGuiApplication::desktopFileName(), QString("de.yav.Qorexport"));
+    QCOMPARE(QGuiApplication::desktopFileName(), u"de.yav.Qorexport"_s);
 }
 
 void ApplicationTest::WindowShowsTheProgramsIcon() {
@@ -69,10 +71,10 @@ void ApplicationTest::QtsOwnDialogsReadGerman() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const auto *buttons = dialog.findChild<QDialogButtonBox *>();
     QVERIFY(buttons);
-    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("Abbrechen"));
-    QCOMPARE(dialog.labelText(QFileDialog::Accept), QString("S&peichern"));
-    QCOMPARE(dialog.labelText(QFileDialog::FileName), QString("Datei&name:"));
-    QCOMPARE(dialog.labelText(QFileDialog::LookIn), QString("Suchen in:"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), u"Abbrechen"_s);
+    QCOMPARE(dialog.labelText(QFileDialog::Accept), u"S&peichern"_s);
+    QCOMPARE(dialog.labelText(QFileDialog::FileName), u"Datei&name:"_s);
+    QCOMPARE(dialog.labelText(QFileDialog::LookIn), u"Suchen in:"_s);
 }
 
 // Qt's file dialog keeps its history and view in the user's settings when it goes; the program

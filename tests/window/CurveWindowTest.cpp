@@ -22,6 +22,7 @@
 #include <optional>
 
 using namespace qorwin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -290,7 +291,7 @@ class CurveWindowTest : public QObject {
             QVERIFY2(QRegularExpression(QString::fromUtf8(row.pattern)).match(text).hasMatch(),
                      qPrintable(text));
             QCOMPARE(window_->chart().locale().decimalPoint(),
-                     row.language == qor::Language::German ? QString(",") : QString("."));
+                     row.language == qor::Language::German ? u","_s : u"."_s);
         }
         SendMouse(viewport, QEvent::MouseMove, InView(area.topLeft() - QPointF(5, 5)));
         QVERIFY(window_->cursorText().isEmpty());

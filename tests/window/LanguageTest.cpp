@@ -161,8 +161,8 @@ void LanguageTest::AccessKeysAreUniqueInEveryMenu() {
             const QKeySequence key = QKeySequence::mnemonic(item->text());
             if (key.isEmpty())
                 continue;
-            QVERIFY2(!taken.contains(key),
-                     qPrintable(menu->objectName() + ": " + taken[key] + " and " + item->text()));
+            QVERIFY2(!taken.contains(key), qPrintable(menu->objectName() + u": "_s + taken[key] +
+                                                      u" and "_s + item->text()));
             taken.insert(key, item->text());
         }
     }

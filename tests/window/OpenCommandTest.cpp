@@ -176,9 +176,9 @@ void OpenCommandTest::CapacityMessageInTheActiveLanguage() {
 
 // Qorexport FILE: the file is read as the open command reads a chosen one, errors and all.
 void OpenCommandTest::FileNamedOnTheCommandLineOpensAsIfChosen() {
-    const QString file = directory_.Write("two.txt", TwoCurves);
-    QVERIFY(qorwin::FilesToOpen({"Qorexport"}).isEmpty());
-    const QStringList files = qorwin::FilesToOpen({"Qorexport", file});
+    const QString file = directory_.Write(u"two.txt"_s, TwoCurves);
+    QVERIFY(qorwin::FilesToOpen({u"Qorexport"_s}).isEmpty());
+    const QStringList files = qorwin::FilesToOpen({u"Qorexport"_s, file});
     QCOMPARE(files, QStringList{file});
 
     FakePlatform platform;
@@ -187,12 +187,12 @@ void OpenCommandTest::FileNamedOnTheCommandLineOpensAsIfChosen() {
     QVERIFY(platform.openDialogs.empty());
     QCOMPARE(ListTexts(window, "ListBox2"), DataList);
     QCOMPARE(ListTexts(window, "ListBox1").size(), 20);
-    QCOMPARE(Edit2(window), QString("19"));
+    QCOMPARE(Edit2(window), u"19"_s);
     QCOMPARE(HeaderTexts(window), GermanHeaders);
     QVERIFY(platform.messages.isEmpty() && platform.errors.isEmpty());
 
-    window.OpenFiles(qorwin::FilesToOpen({"Qorexport", directory_.filePath("missing.txt")}));
-    QCOMPARE(platform.errors, QStringList{"Datei nicht gefunden."});
+    window.OpenFiles(qorwin::FilesToOpen({u"Qorexport"_s, directory_.filePath(u"missing.txt"_s)}));
+    QCOMPARE(platform.errors, QStringList{u"Datei nicht gefunden."_s});
 }
 
 QTEST_MAIN(OpenCommandTest)

@@ -188,7 +188,7 @@ void StartTest::UsualShortcuts() {
     QVERIFY(Named<QGroupBox>(window, "HelpBox")->isVisible());
     // Ctrl+Q asks first; No keeps the window open.
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
-    QCOMPARE(platform.quitQuestions, QStringList{"Programm wirklich beenden?"});
+    QCOMPARE(platform.quitQuestions, QStringList{u"Programm wirklich beenden?"_s});
     QVERIFY(window.isVisible());
 }
 
