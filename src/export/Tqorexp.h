@@ -2,16 +2,19 @@
 // The main window: the session store, the three list boxes, the header bars, the options, the
 // menu with every command, the two languages and the help panel. Every handler asks its dialogs
 // through the WindowPlatform and leaves the work to the core.
+#include "core/ExportFormats.h"
 #include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
 #include "core/SessionStore.h"
 #include "export/HelpText.h"
+#include "export/WindowDesign.h"
 #include "export/WindowPlatform.h"
 
 #include <QMainWindow>
 
+#include <array>
+#include <cstddef>
 #include <functional>
-#include <string_view>
 
 class QAction;
 class QGroupBox;
@@ -54,15 +57,6 @@ class Tqorexp : public QMainWindow {
     void Deutsch1Click();
     void English1Click();
     void QORDateiffnen1Click();
-    void LAUDfrd1Click();
-    void LAUDzma1Click();
-    void MLSSAfmp1Click();
-    void MLSSAfm1Click();
-    void IMPfrd1Click();
-    void IMPzma1Click();
-    void IMPzfr1Click();
-    void ClioSPLtxt1Click();
-    void ClioIMPtxt1Click();
     void HPGLplt1Click();
     void Kurven1Click();
     void Hi_ArbClick();
@@ -81,14 +75,17 @@ class Tqorexp : public QMainWindow {
     void dropEvent(QDropEvent *event) override;
 
   private:
-    using Handler = void (Tqorexp::*)();
+    friend struct WindowDesign; // its rows name the controls' members
+    using Handler = design::Handler;
 
     // Layout (TqorexpLayout.cpp).
     void BuildControls();
     void BuildHelpPanel();
     void BuildMenu();
+    void AddMenuItem(const design::MenuItem &item, QAction *action);
     void ConnectHandlers();
-    template <typename T> T *Control(const char *name) const;
+    template <typename Owner, std::size_t Count>
+    void ConnectControls(const std::array<design::Control<Owner>, Count> &rows, Owner &owner);
 
     // Runs a handler or command; a CommandError it throws ends it and is shown in the error
     // report.
@@ -103,7 +100,8 @@ class Tqorexp : public QMainWindow {
     void AcceptFileDrops();
     bool ReadChosenFile(const QString &fileName);
     void ShowCurvesOfData();
-    void RunExport(std::string_view menuItem);
+    // An export command: the format's rows, then the save dialog and the files.
+    void RunExport(const qor::ExportFormat &format);
     void FlipSplitOption();
     void MirrorSystemDecimalSeparator();
     void SetOuterSize(QSize outer);

@@ -81,56 +81,26 @@ void Tqorexp::ShowCurvesOfData() {
         curveWindow_->showData(store_.DataList, store_[qor::CurveName]);
 }
 
-void Tqorexp::LAUDfrd1Click() {
-    RunExport("LAUDfrd1");
-}
-void Tqorexp::LAUDzma1Click() {
-    RunExport("LAUDzma1");
-}
-void Tqorexp::MLSSAfmp1Click() {
-    RunExport("MLSSAfmp1");
-}
-void Tqorexp::MLSSAfm1Click() {
-    RunExport("MLSSAfm1");
-}
-void Tqorexp::IMPfrd1Click() {
-    RunExport("IMPfrd1");
-}
-void Tqorexp::IMPzma1Click() {
-    RunExport("IMPzma1");
-}
-void Tqorexp::IMPzfr1Click() {
-    RunExport("IMPzfr1");
-}
-void Tqorexp::ClioSPLtxt1Click() {
-    RunExport("ClioSPLtxt1");
-}
-void Tqorexp::ClioIMPtxt1Click() {
-    RunExport("ClioIMPtxt1");
-}
-
-// An export command: the format's rows first, then the save dialog and the files.
-void Tqorexp::RunExport(std::string_view menuItem) {
-    const qor::ExportFormat *format = qor::FindFormatByMenuItem(menuItem);
-    Q_ASSERT(format);
+// The rows first: a format that cannot take the data list's columns asks no file name.
+void Tqorexp::RunExport(const qor::ExportFormat &format) {
     qor::BuildOutcome outcome;
     {
         const ListChange change{outputModel_};
-        outcome = qor::BuildRows(store_, *format);
+        outcome = qor::BuildRows(store_, format);
     }
     if (outcome == qor::BuildOutcome::TooManyColumns) {
         platform_.ShowMessage(FromCp1252(store_[qor::TooManyColumnsMessage]));
         return;
     }
     const std::optional<QString> fileName =
-        platform_.AskSaveFileName(FilterOf(format->filterDescription, format->filterPattern),
-                                  FromUtf8(format->defaultExtension));
+        platform_.AskSaveFileName(FilterOf(format.filterDescription, format.filterPattern),
+                                  FromUtf8(format.defaultExtension));
     if (!fileName)
         return;
     const std::string name = FileNameBytes(*fileName);
-    lastSource_.RequireNoneKept(qor::ExportFileNames(store_, *format, name));
+    lastSource_.RequireNoneKept(qor::ExportFileNames(store_, format, name));
     const ListChange change{outputModel_};
-    qor::WriteExport(store_, *format, name);
+    qor::WriteExport(store_, format, name);
 }
 
 // The plot command: the data list as an HPGL plot file, its window from the hidden edits.

@@ -2,17 +2,49 @@
 // The window's design: every control and menu item under its design name, with its geometry at
 // 120 pixels per inch, its designed text, visibility and check mark, in the order of creation
 // (which is also the stacking and tab order). Texts that a language routine writes are left
-// out here (nullptr); every other text is UTF-8.
+// out here (nullptr); every other text is UTF-8. A row also names the member of the window that
+// holds the control and the window's handler of the control's event, so a design name is
+// written once, and a row whose member does not fit its kind does not compile.
 #include <QRect>
 
 #include <array>
+#include <cstddef>
+#include <variant>
 #include <vector>
 
-namespace qorwin::design {
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
 
+namespace qorwin {
+
+class HeaderBar;
+class ReleaseCheckBox;
+class Tqorexp;
+
+namespace design {
+
+// A handler of the window, run when the event of its control or menu item occurs.
+using Handler = void (Tqorexp::*)();
+
+// The kinds of control, in the order of the pointer types of Member below.
 enum class Kind { ListBox, HeaderBar, Edit, StaticText, CheckBox, GroupBox, RichEdit, Button };
 
-struct Control {
+// The member of the owner that a control fills: a pointer of the class its kind makes; none
+// for a control that nothing reads after its creation.
+template <typename Owner>
+using Member =
+    std::variant<std::monostate, QListView * Owner::*, HeaderBar * Owner::*, QLineEdit * Owner::*,
+                 QLabel * Owner::*, ReleaseCheckBox * Owner::*, QGroupBox * Owner::*,
+                 QPlainTextEdit * Owner::*, QPushButton * Owner::*>;
+
+// What the window makes of a control row: the control itself.
+struct ControlShape {
     const char *name;
     Kind kind;
     QRect geometry; // left, top, width, height; a header bar is a top bar and uses top, height
@@ -21,37 +53,75 @@ struct Control {
     bool checked;
 };
 
-// The main window's controls, in the order of creation; positions within the client area.
-extern const std::array<Control, 25> MainControls;
-// The help panel's controls (inside HelpBox), in the order of creation and tabbing.
-extern const std::array<Control, 4> HelpPanelControls;
+// A control row. The handler runs when a mouse button is released over a check box or a button
+// is clicked; only those two kinds have one, and only with a member.
+template <typename Owner> struct Control : ControlShape {
+    consteval Control(const char *name_, Kind kind_, QRect geometry_, const char *text_,
+                      bool shown_, bool checked_, Member<Owner> member_ = {},
+                      Handler handler_ = nullptr)
+        : ControlShape{name_, kind_, geometry_, text_, shown_, checked_}, member(member_),
+          handler(handler_) {
+        if (member.index() != 0 && member.index() != static_cast<std::size_t>(kind) + 1)
+            throw "the member's class does not fit the control's kind";
+        if (handler && (member.index() == 0 || (kind != Kind::CheckBox && kind != Kind::Button)))
+            throw "only a check box or a button with a member has a handler";
+    }
 
-// The section widths of the header bars HC1, HC2 and HC3.
-extern const std::array<std::vector<int>, 3> HeaderSections;
+    Member<Owner> member;
+    Handler handler;
+};
+
+enum class MenuKind { Submenu, Item, CheckItem, Separator, ExportItems };
+
+using MenuMember = std::variant<std::monostate, QMenu * Tqorexp::*, QAction * Tqorexp::*>;
+
+// A menu row. A submenu fills its member, which the rows of its entries name as their parent;
+// an item may fill a member and runs its handler when it is chosen. Keys choose the item beside
+// the access keys of its menu, in Qt's portable key text.
+struct MenuItem {
+    consteval MenuItem(const char *name_, QMenu *Tqorexp::*parent_, MenuKind kind_,
+                       const char *caption_, bool checked_, const char *keys_,
+                       MenuMember member_ = {}, Handler handler_ = nullptr)
+        : name(name_), parent(parent_), kind(kind_), caption(caption_), checked(checked_),
+          keys(keys_), member(member_), handler(handler_) {
+        const bool item = kind == MenuKind::Item || kind == MenuKind::CheckItem;
+        if (kind == MenuKind::Submenu && member.index() != 1)
+            throw "a submenu fills a menu member";
+        if (!item && kind != MenuKind::Submenu && member.index() != 0)
+            throw "only a submenu or an item fills a member";
+        if (item && member.index() == 1)
+            throw "an item fills an action member";
+        if (handler && !item)
+            throw "only an item has a handler";
+    }
+
+    const char *name;
+    QMenu *Tqorexp::*parent; // nullptr: an entry of the menu bar
+    MenuKind kind;
+    const char *caption;
+    bool checked;
+    const char *keys; // nullptr: none
+    MenuMember member;
+    Handler handler;
+};
 
 // The help panel's fonts: character heights in the design's pixels (the window font has 13).
 inline constexpr int HelpCaptionFontHeight = 15;
 inline constexpr int HelpTextFontHeight = 17;
 
-enum class MenuKind { Submenu, Item, CheckItem, Separator, ExportItems };
+} // namespace design
 
-struct MenuItem {
-    const char *name;
-    const char *parent; // nullptr: an entry of the menu bar
-    MenuKind kind;
-    const char *caption;
-    bool checked;
+// The design's tables. A friend of the window, whose members its rows name.
+struct WindowDesign {
+    // The main window's controls, in the order of creation; positions within the client area.
+    static const std::array<design::Control<Tqorexp>, 25> MainControls;
+    // The help panel's controls (inside HelpBox), in the order of creation and tabbing.
+    static const std::array<design::Control<Tqorexp>, 4> HelpPanelControls;
+    // The section widths of the header bars HC1, HC2 and HC3.
+    static const std::array<std::vector<int>, 3> HeaderSections;
+    // The main menu in the order of its entries. ExportItems stands for the nine export items,
+    // which take their names and captions from the export format table.
+    static const std::array<design::MenuItem, 16> MainMenu;
 };
 
-// The main menu in the order of its entries. ExportItems stands for the nine export items,
-// which take their names and captions from the export format table.
-extern const std::array<MenuItem, 16> MainMenu;
-
-// Keys that choose a menu item beside the access keys of its menu, in Qt's portable key text.
-struct MenuShortcut {
-    const char *item;
-    const char *keys;
-};
-extern const std::array<MenuShortcut, 3> MenuShortcuts;
-
-} // namespace qorwin::design
+} // namespace qorwin
