@@ -45,8 +45,11 @@ QWidget *ControlFactory::Create(const design::ControlShape &row, QWidget *parent
         box->setChecked(row.checked);
         return box;
     }
-    case design::Kind::GroupBox:
-        return new QGroupBox(DesignedText(row), parent);
+    case design::Kind::HelpPanel: {
+        auto *panel = new HelpPanel(platform_, parent);
+        panel->setTitle(DesignedText(row));
+        return panel;
+    }
     case design::Kind::RichEdit: {
         auto *edit = new QPlainTextEdit(parent);
         edit->setReadOnly(true);

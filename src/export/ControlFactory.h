@@ -4,10 +4,10 @@
 // visibility and check mark, and held in the member of its owner that its row names.
 #include "export/DesignScale.h"
 #include "export/HeaderBar.h"
+#include "export/HelpPanel.h"
 #include "export/ReleaseCheckBox.h"
 #include "export/WindowDesign.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -21,7 +21,9 @@ namespace qorwin {
 
 class ControlFactory {
   public:
-    explicit ControlFactory(const QFont &windowFont) : scale_(DesignScale::Of(windowFont)) {}
+    // Scales to the window font; the help panel asks its dialogs through the platform.
+    ControlFactory(const QFont &windowFont, WindowPlatform &platform)
+        : scale_(DesignScale::Of(windowFont)), platform_(platform) {}
 
     template <typename Owner>
     QWidget *Make(const design::Control<Owner> &row, Owner &owner, QWidget *parent) {
@@ -43,6 +45,7 @@ class ControlFactory {
     QWidget *Create(const design::ControlShape &row, QWidget *parent);
 
     DesignScale scale_;
+    WindowPlatform &platform_;
     std::size_t headerBars_ = 0; // made so far; the next takes the next row of section widths
 };
 

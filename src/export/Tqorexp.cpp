@@ -21,7 +21,6 @@ Tqorexp::Tqorexp(WindowPlatform &platform, QWidget *parent)
     setObjectName(QStringLiteral("qorexp"));
     setWindowTitle(FromUtf8(texts::WindowCaption));
     BuildControls();
-    BuildHelpPanel();
     BuildMenu();
     ConnectHandlers();
     AcceptFileDrops();

@@ -6,7 +6,6 @@
 #include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
 #include "core/SessionStore.h"
-#include "export/HelpText.h"
 #include "export/WindowDesign.h"
 #include "export/WindowPlatform.h"
 
@@ -17,18 +16,17 @@
 #include <functional>
 
 class QAction;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace qorwin {
 
 class CurveWindow;
 class HeaderBar;
+class HelpPanel;
+class HelpText;
 class ReleaseCheckBox;
 class TextListModel;
 
@@ -38,7 +36,7 @@ class Tqorexp : public QMainWindow {
     explicit Tqorexp(WindowPlatform &platform, QWidget *parent = nullptr);
 
     const qor::SessionStore &Store() const { return store_; }
-    const HelpText &Help() const { return helpText_; }
+    const HelpText &Help() const;
 
     // Opens the first of the files as if it had been chosen in the open dialog; with several, a
     // message says that one is read at a time. For files dropped on the window and named on the
@@ -80,7 +78,6 @@ class Tqorexp : public QMainWindow {
 
     // Layout (TqorexpLayout.cpp).
     void BuildControls();
-    void BuildHelpPanel();
     void BuildMenu();
     void AddMenuItem(const design::MenuItem &item, QAction *action);
     void ConnectHandlers();
@@ -106,25 +103,12 @@ class Tqorexp : public QMainWindow {
     void MirrorSystemDecimalSeparator();
     void SetOuterSize(QSize outer);
 
-    // The help text's selection, in positions of the help text.
-    struct Selection {
-        int start;
-        int length;
-    };
-    Selection HelpSelection() const;
-    void SelectHelp(Selection selection);
-    void JumpToEnglish();
-    void FocusControl(QWidget *control);
-    void NoteFocus(QWidget *now);
-
     WindowPlatform &platform_;
     qor::SessionStore store_;
     qor::KeptFiles lastSource_; // the file read last, which no export or plot writes over
-    HelpText helpText_;
     TextListModel *rawModel_ = nullptr;
     TextListModel *dataModel_ = nullptr;
     TextListModel *outputModel_ = nullptr;
-    QWidget *lastFocus_ = nullptr;       // the window's control that had the focus last
     CurveWindow *curveWindow_ = nullptr; // made when the curves are first shown
 
     // Controls under their design names.
@@ -148,11 +132,7 @@ class Tqorexp : public QMainWindow {
     ReleaseCheckBox *CheckBox2 = nullptr;
     ReleaseCheckBox *CheckBox3 = nullptr;
     QLineEdit *Edit2 = nullptr;
-    QGroupBox *HelpBox = nullptr;
-    QPlainTextEdit *RichEdit1 = nullptr;
-    QPushButton *SuBtn = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *HiBtnEngl = nullptr;
+    HelpPanel *HelpBox = nullptr;
 
     QMenu *Datei1 = nullptr;
     QAction *QORDateiffnen1 = nullptr;

@@ -1,15 +1,14 @@
 // The two language routines: each writes every language-dependent text of the window.
 #include "export/CurveWindow.h"
 #include "export/HeaderBar.h"
+#include "export/HelpPanel.h"
 #include "export/ReleaseCheckBox.h"
 #include "export/TextConversion.h"
 #include "export/Tqorexp.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 
 namespace qorwin {
 
@@ -53,9 +52,7 @@ void Tqorexp::ApplyLanguage(qor::Language language) {
     StaticText5->setText(FromUtf8(texts.decimalMark));
     CheckBox1->setText(FromUtf8(texts.point));
     qor::ApplyLanguageSlots(store_, language);
-    HelpBox->setTitle(FromUtf8(texts.helpBox));
-    SuBtn->setText(FromUtf8(texts.find));
-    Button2->setText(FromUtf8(texts.closeHelp));
+    HelpBox->ApplyLanguage(texts);
     if (curveWindow_)
         curveWindow_->setLanguage(language);
 }

@@ -1,17 +1,13 @@
 // Builds the window's controls and menu from the design tables and connects the handlers.
 #include "core/ExportFormats.h"
 #include "export/ControlFactory.h"
-#include "export/DesignScale.h"
 #include "export/ReleaseCheckBox.h"
 #include "export/TextConversion.h"
 #include "export/TextListModel.h"
 #include "export/Tqorexp.h"
 
-#include <QApplication>
-#include <QGroupBox>
 #include <QListView>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <array>
@@ -45,14 +41,12 @@ class ClientArea : public QWidget {
 void Tqorexp::BuildControls() {
     auto *client = new ClientArea(this);
     setCentralWidget(client);
-    ControlFactory factory(font());
+    ControlFactory factory(font(), platform_);
     for (const auto &row : WindowDesign::MainControls) {
         QWidget *control = factory.Make(row, *this, client);
         if (row.kind == design::Kind::HeaderBar)
             client->AddTopBar(control);
     }
-    for (const auto &row : WindowDesign::HelpPanelControls)
-        factory.Make(row, *this, HelpBox);
 
     rawModel_ = new TextListModel(store_.RawList, this);
     dataModel_ = new TextListModel(store_.DataList, this);
@@ -60,26 +54,6 @@ void Tqorexp::BuildControls() {
     ListBox1->setModel(rawModel_);
     ListBox2->setModel(dataModel_);
     ListBox3->setModel(outputModel_);
-}
-
-void Tqorexp::BuildHelpPanel() {
-    // The panel in the application-workspace colour with a white caption; the buttons share the
-    // caption's font, the help text is teal in a serif face.
-    QPalette panel = HelpBox->palette();
-    panel.setColor(QPalette::Window, panel.color(QPalette::Dark));
-    panel.setColor(QPalette::WindowText, Qt::white);
-    HelpBox->setPalette(panel);
-    HelpBox->setAutoFillBackground(true);
-    HelpBox->setFont(DesignScale::FontOfHeight(font(), design::HelpCaptionFontHeight));
-
-    QFont serif = DesignScale::FontOfHeight(font(), design::HelpTextFontHeight);
-    serif.setFamily(QStringLiteral("Serif"));
-    serif.setStyleHint(QFont::Serif);
-    RichEdit1->setFont(serif);
-    QPalette text = RichEdit1->palette();
-    text.setColor(QPalette::Text, QColor(0, 128, 128));
-    RichEdit1->setPalette(text);
-    RichEdit1->setPlainText(helpText_.Lines().join(u'\n'));
 }
 
 void Tqorexp::BuildMenu() {
@@ -135,16 +109,12 @@ void Tqorexp::AddMenuItem(const design::MenuItem &item, QAction *action) {
 // The handlers of the controls' rows, and the options that follow the controls' marks.
 void Tqorexp::ConnectHandlers() {
     ConnectControls(WindowDesign::MainControls, *this);
-    ConnectControls(WindowDesign::HelpPanelControls, *this);
+    ConnectControls(WindowDesign::HelpPanelControls, *HelpBox);
+    connect(HelpBox, &HelpPanel::FocusEntered, this, [this] { Run(&Tqorexp::Autoengl); });
 
     // The two options are the marks of CheckBox2 and dtnk; the store follows them.
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { store_.DecimalComma = on; });
     connect(dtnk, &QAction::toggled, this, [this](bool on) { store_.Split = on; });
-
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && now->window() == this)
-            NoteFocus(now);
-    });
 }
 
 // Connects each row's handler to its control's event: the click of a button, the release of a

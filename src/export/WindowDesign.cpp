@@ -1,5 +1,6 @@
 #include "export/WindowDesign.h"
 
+#include "export/HelpPanel.h"
 #include "export/Tqorexp.h"
 
 namespace qorwin {
@@ -54,19 +55,19 @@ const std::array<design::Control<Tqorexp>, 25> WindowDesign::MainControls{{
      &Tqorexp::StaticText9},
     {"CheckBox3", Kind::CheckBox, {296, 584, 225, 25}, nullptr, true, false,
      &Tqorexp::CheckBox3, &Tqorexp::CheckBox3MouseUp},
-    {"HelpBox", Kind::GroupBox, {32, 24, 769, 545}, nullptr, false, false,
+    {"HelpBox", Kind::HelpPanel, {32, 24, 769, 545}, nullptr, false, false,
      &Tqorexp::HelpBox},
 }};
 
-const std::array<design::Control<Tqorexp>, 4> WindowDesign::HelpPanelControls{{
+const std::array<design::Control<HelpPanel>, 4> WindowDesign::HelpPanelControls{{
     {"RichEdit1", Kind::RichEdit, {24, 88, 729, 353}, nullptr, true, false,
-     &Tqorexp::RichEdit1},
+     &HelpPanel::RichEdit1},
     {"SuBtn", Kind::Button, {168, 40, 105, 33}, nullptr, true, false,
-     &Tqorexp::SuBtn, &Tqorexp::SuBtnClick},
+     &HelpPanel::SuBtn, &Tqorexp::SuBtnClick},
     {"Button2", Kind::Button, {464, 40, 137, 33}, nullptr, true, false,
-     &Tqorexp::Button2, &Tqorexp::Button2Click},
+     &HelpPanel::Button2, &Tqorexp::Button2Click},
     {"HiBtnEngl", Kind::Button, {320, 40, 89, 33}, "&English", true, false,
-     &Tqorexp::HiBtnEngl, &Tqorexp::HiBtnEnglClick},
+     &HelpPanel::HiBtnEngl, &Tqorexp::HiBtnEnglClick},
 }};
 // clang-format on
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 class QAction;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -24,6 +23,7 @@ class QPushButton;
 namespace qorwin {
 
 class HeaderBar;
+class HelpPanel;
 class ReleaseCheckBox;
 class Tqorexp;
 
@@ -33,14 +33,15 @@ namespace design {
 using Handler = void (Tqorexp::*)();
 
 // The kinds of control, in the order of the pointer types of Member below.
-enum class Kind { ListBox, HeaderBar, Edit, StaticText, CheckBox, GroupBox, RichEdit, Button };
+// The group box HelpBox is the help panel.
+enum class Kind { ListBox, HeaderBar, Edit, StaticText, CheckBox, HelpPanel, RichEdit, Button };
 
 // The member of the owner that a control fills: a pointer of the class its kind makes; none
 // for a control that nothing reads after its creation.
 template <typename Owner>
 using Member =
     std::variant<std::monostate, QListView * Owner::*, HeaderBar * Owner::*, QLineEdit * Owner::*,
-                 QLabel * Owner::*, ReleaseCheckBox * Owner::*, QGroupBox * Owner::*,
+                 QLabel * Owner::*, ReleaseCheckBox * Owner::*, HelpPanel * Owner::*,
                  QPlainTextEdit * Owner::*, QPushButton * Owner::*>;
 
 // What the window makes of a control row: the control itself.
@@ -111,12 +112,12 @@ inline constexpr int HelpTextFontHeight = 17;
 
 } // namespace design
 
-// The design's tables. A friend of the window, whose members its rows name.
+// The design's tables. A friend of the window and the help panel, whose members its rows name.
 struct WindowDesign {
     // The main window's controls, in the order of creation; positions within the client area.
     static const std::array<design::Control<Tqorexp>, 25> MainControls;
     // The help panel's controls (inside HelpBox), in the order of creation and tabbing.
-    static const std::array<design::Control<Tqorexp>, 4> HelpPanelControls;
+    static const std::array<design::Control<HelpPanel>, 4> HelpPanelControls;
     // The section widths of the header bars HC1, HC2 and HC3.
     static const std::array<std::vector<int>, 3> HeaderSections;
     // The main menu in the order of its entries. ExportItems stands for the nine export items,
