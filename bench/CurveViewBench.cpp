@@ -94,12 +94,12 @@ void CurveView(benchmark::State &state) {
     window.show();
     bench::WaitUntilExposed(window);
     for (auto _ : state) {
-        window.showData(store.DataList, store[qor::CurveName]);
+        window.ShowData(store.DataList, store[qor::CurveName]);
         QCoreApplication::processEvents(); // as after the open command
         window.repaint();
     }
     state.counters["dataLines"] = static_cast<double>(store.DataList.size());
-    state.counters["curves"] = static_cast<double>(window.chart().valueSeries().size());
+    state.counters["curves"] = static_cast<double>(window.Chart().ValueSeries().size());
 }
 
 // The menu item's first opening: a new curve window with the file's curves, shown and painted.
@@ -109,7 +109,7 @@ void NewCurveWindow(benchmark::State &state) {
     const qor::SessionStore &store = command.Window().Store();
     for (auto _ : state) {
         qorwin::CurveWindow window(command.Platform());
-        window.showData(store.DataList, store[qor::CurveName]);
+        window.ShowData(store.DataList, store[qor::CurveName]);
         window.show();
         bench::WaitUntilExposed(window);
         window.repaint();

@@ -103,40 +103,40 @@ CurveChart::CurveChart()
     addAxis(valueAxis_, Qt::AlignLeft);
     addAxis(phaseAxis_, Qt::AlignRight);
     legend()->setAlignment(Qt::AlignBottom);
-    connect(this, &QChart::plotAreaChanged, this, &CurveChart::drawPointsSoon);
-    connect(frequencyAxis_, &QLogValueAxis::rangeChanged, this, &CurveChart::drawPointsSoon);
-    connect(valueAxis_, &QValueAxis::rangeChanged, this, &CurveChart::drawPointsSoon);
-    connect(phaseAxis_, &QValueAxis::rangeChanged, this, &CurveChart::drawPointsSoon);
-    setCurves({}, {});
+    connect(this, &QChart::plotAreaChanged, this, &CurveChart::DrawPointsSoon);
+    connect(frequencyAxis_, &QLogValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
+    connect(valueAxis_, &QValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
+    connect(phaseAxis_, &QValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
+    SetCurves({}, {});
 }
 
 // The series stay from one set of curves to the next and take the new names, pens and points:
 // adding and removing series and their legend entries is what costs most in a chart. Only the
 // series beyond the new curves go, and missing ones are added.
-void CurveChart::setCurves(const std::vector<qor::Curve> &curves, const QString &curveName) {
+void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QString &curveName) {
     // Emptied first, the series cost nothing while the axes change.
     curves_.clear();
     for (QLineSeries *series : valueSeries_ + phaseSeries_)
         series->clear();
     zoomReset();
-    setRanges(curves);
+    SetRanges(curves);
 
     std::vector<SeriesCurve> values;
     std::vector<SeriesCurve> phases;
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const QString name = SeriesName(curves[i], i + 1 == curves.size(), curveName);
         QPen pen(CurveColours[i % CurveColours.size()], LineWidth);
-        values.push_back(curveSeries(valueSeries_, values.size(), valueAxis_, name, pen,
+        values.push_back(CurveSeries(valueSeries_, values.size(), valueAxis_, name, pen,
                                      ValuePoints(curves[i])));
         QList<QPointF> phasePoints = PhasePoints(curves[i]);
         if (phasePoints.isEmpty())
             continue;
         pen.setStyle(Qt::DashLine);
-        phases.push_back(curveSeries(phaseSeries_, phases.size(), phaseAxis_, name, pen,
+        phases.push_back(CurveSeries(phaseSeries_, phases.size(), phaseAxis_, name, pen,
                                      std::move(phasePoints)));
     }
-    dropSeriesFrom(valueSeries_, values.size());
-    dropSeriesFrom(phaseSeries_, phases.size());
+    DropSeriesFrom(valueSeries_, values.size());
+    DropSeriesFrom(phaseSeries_, phases.size());
 
     // The series get their points once the axes, the legend and so the plot area have their final
     // size: each series then maps and outlines its points once instead of at every change. The
@@ -147,24 +147,24 @@ void CurveChart::setCurves(const std::vector<qor::Curve> &curves, const QString 
     curves_.insert(curves_.end(), std::make_move_iterator(phases.begin()),
                    std::make_move_iterator(phases.end()));
     seriesComplete_ = false;
-    drawPoints();
+    DrawPoints();
 }
 
-const QList<QPointF> &CurveChart::curvePoints(const QLineSeries *series) const {
+const QList<QPointF> &CurveChart::CurvePoints(const QLineSeries *series) const {
     const auto curve = std::find_if(curves_.begin(), curves_.end(),
                                     [series](const SeriesCurve &c) { return c.series == series; });
     Q_ASSERT(curve != curves_.end());
     return curve->points;
 }
 
-void CurveChart::setAxisTitles(const QString &frequency, const QString &value,
+void CurveChart::SetAxisTitles(const QString &frequency, const QString &value,
                                const QString &phase) {
     frequencyAxis_->setTitleText(frequency);
     valueAxis_->setTitleText(value);
     phaseAxis_->setTitleText(phase);
 }
 
-std::optional<ChartPosition> CurveChart::positionAt(QPointF point) const {
+std::optional<ChartPosition> CurveChart::PositionAt(QPointF point) const {
     const QRectF area = plotArea();
     if (!area.contains(point) || area.width() <= 0.0 || area.height() <= 0.0)
         return std::nullopt;
@@ -179,7 +179,7 @@ std::optional<ChartPosition> CurveChart::positionAt(QPointF point) const {
 
 // The series at `index` of the pool, added when the pool is shorter, for a curve of the points.
 // Only the value series have legend entries.
-CurveChart::SeriesCurve CurveChart::curveSeries(QList<QLineSeries *> &pool, std::size_t index,
+CurveChart::SeriesCurve CurveChart::CurveSeries(QList<QLineSeries *> &pool, std::size_t index,
                                                 QValueAxis *axis, const QString &name,
                                                 const QPen &pen, QList<QPointF> points) {
     if (static_cast<qsizetype>(index) == pool.size()) {
@@ -198,7 +198,7 @@ CurveChart::SeriesCurve CurveChart::curveSeries(QList<QLineSeries *> &pool, std:
     return {series, axis, std::move(points)};
 }
 
-void CurveChart::dropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count) {
+void CurveChart::DropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count) {
     while (pool.size() > static_cast<qsizetype>(count)) {
         QLineSeries *series = pool.takeLast();
         removeSeries(series);
@@ -206,7 +206,7 @@ void CurveChart::dropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count) {
     }
 }
 
-void CurveChart::setRanges(const std::vector<qor::Curve> &curves) {
+void CurveChart::SetRanges(const std::vector<qor::Curve> &curves) {
     const qor::CurveRanges ranges = qor::RangesOf(curves);
     const qor::ValueRange frequencies =
         qor::FrequencyRange(ranges.frequency.value_or(EmptyFrequencies));
@@ -220,21 +220,21 @@ void CurveChart::setRanges(const std::vector<qor::Curve> &curves) {
 // The axes and the plot area change one after the other, three or four times in one zoom; the
 // series take their new points once, before the chart is painted next (a posted call runs before
 // the low-priority request to paint).
-void CurveChart::drawPointsSoon() {
+void CurveChart::DrawPointsSoon() {
     if (std::exchange(drawPending_, true))
         return;
     QMetaObject::invokeMethod(
         this,
         [this] {
             if (drawPending_)
-                drawPoints();
+                DrawPoints();
         },
         Qt::QueuedConnection);
 }
 
 // While the chart holds no more points than the plot area has pixel columns, every series draws
 // all its points; beyond that each draws those that show at the resolution of the screen.
-void CurveChart::drawPoints() {
+void CurveChart::DrawPoints() {
     drawPending_ = false;
     // The mapping here and Qt's outlining of the series call log and atan2 for every point.
     ClearUpperVectorState();
@@ -247,12 +247,12 @@ void CurveChart::drawPoints() {
     if (!thin && seriesComplete_)
         return;
     for (const SeriesCurve &curve : curves_)
-        curve.series->replace(thin ? pointsToDraw(curve, columns) : curve.points);
+        curve.series->replace(thin ? PointsToDraw(curve, columns) : curve.points);
     seriesComplete_ = !thin;
 }
 
 // The curve's points in pixels of the plot area, thinned to those that draw it.
-QList<QPointF> CurveChart::pointsToDraw(const SeriesCurve &curve, int columns) const {
+QList<QPointF> CurveChart::PointsToDraw(const SeriesCurve &curve, int columns) const {
     const QRectF area = plotArea();
     const double left = std::log(frequencyAxis_->min());
     const double across = std::log(frequencyAxis_->max()) - left;

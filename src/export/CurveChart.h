@@ -32,22 +32,22 @@ class CurveChart : public QChart {
 
     // Replaces the series by those of the curves and sets the axes to the whole view of them.
     // The last curve's legend entry carries curveName after its marker.
-    void setCurves(const std::vector<qor::Curve> &curves, const QString &curveName);
-    void setAxisTitles(const QString &frequency, const QString &value, const QString &phase);
+    void SetCurves(const std::vector<qor::Curve> &curves, const QString &curveName);
+    void SetAxisTitles(const QString &frequency, const QString &value, const QString &phase);
 
     // The position in the curves' units of a point given in chart coordinates; nullopt outside
     // the plot area.
-    std::optional<ChartPosition> positionAt(QPointF point) const;
+    std::optional<ChartPosition> PositionAt(QPointF point) const;
 
-    QLogValueAxis *frequencyAxis() const { return frequencyAxis_; }
-    QValueAxis *valueAxis() const { return valueAxis_; }
-    QValueAxis *phaseAxis() const { return phaseAxis_; }
+    QLogValueAxis *FrequencyAxis() const { return frequencyAxis_; }
+    QValueAxis *ValueAxis() const { return valueAxis_; }
+    QValueAxis *PhaseAxis() const { return phaseAxis_; }
     // The series of the second values, one per curve in order, and those of the third values,
     // one per curve that has any.
-    const QList<QLineSeries *> &valueSeries() const { return valueSeries_; }
-    const QList<QLineSeries *> &phaseSeries() const { return phaseSeries_; }
+    const QList<QLineSeries *> &ValueSeries() const { return valueSeries_; }
+    const QList<QLineSeries *> &PhaseSeries() const { return phaseSeries_; }
     // Every point of the curve behind one of the series, whatever part of them it draws.
-    const QList<QPointF> &curvePoints(const QLineSeries *series) const;
+    const QList<QPointF> &CurvePoints(const QLineSeries *series) const;
 
   private:
     // A series, the axis of its values and every point of its curve.
@@ -57,14 +57,14 @@ class CurveChart : public QChart {
         QList<QPointF> points;
     };
 
-    SeriesCurve curveSeries(QList<QLineSeries *> &pool, std::size_t index, QValueAxis *axis,
+    SeriesCurve CurveSeries(QList<QLineSeries *> &pool, std::size_t index, QValueAxis *axis,
                             const QString &name, const QPen &pen, QList<QPointF> points);
-    void dropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count);
-    void setRanges(const std::vector<qor::Curve> &curves);
+    void DropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count);
+    void SetRanges(const std::vector<qor::Curve> &curves);
     // Hands every series the points that draw it in the plot area as it is now.
-    void drawPoints();
-    void drawPointsSoon();
-    QList<QPointF> pointsToDraw(const SeriesCurve &curve, int columns) const;
+    void DrawPoints();
+    void DrawPointsSoon();
+    QList<QPointF> PointsToDraw(const SeriesCurve &curve, int columns) const;
 
     QLogValueAxis *frequencyAxis_;
     QValueAxis *valueAxis_;
@@ -73,7 +73,7 @@ class CurveChart : public QChart {
     QList<QLineSeries *> phaseSeries_;
     std::vector<SeriesCurve> curves_;
     bool seriesComplete_ = true; // every series holds all points of its curve
-    bool drawPending_ = false;   // drawPoints is to run from the event loop
+    bool drawPending_ = false;   // DrawPoints is to run from the event loop
 };
 
 } // namespace qorwin

@@ -13,18 +13,18 @@ CurvePlotView::CurvePlotView(CurveChart *chart, QWidget *parent) : QChartView(ch
 }
 
 void CurvePlotView::mouseMoveEvent(QMouseEvent *event) {
-    emit cursorMoved(chart()->mapFromScene(mapToScene(event->position().toPoint())));
+    emit CursorMoved(chart()->mapFromScene(mapToScene(event->position().toPoint())));
     QChartView::mouseMoveEvent(event);
 }
 
 void CurvePlotView::mouseDoubleClickEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton)
-        emit wholeViewRequested();
+        emit WholeViewRequested();
     QChartView::mouseDoubleClickEvent(event);
 }
 
 void CurvePlotView::leaveEvent(QEvent *event) {
-    emit cursorLeft();
+    emit CursorLeft();
     QChartView::leaveEvent(event);
 }
 

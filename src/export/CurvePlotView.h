@@ -15,9 +15,9 @@ class CurvePlotView : public QChartView {
 
   signals:
     // The mouse is at `point` in chart coordinates.
-    void cursorMoved(QPointF point);
-    void cursorLeft();
-    void wholeViewRequested();
+    void CursorMoved(QPointF point);
+    void CursorLeft();
+    void WholeViewRequested();
 
   protected:
     void mouseMoveEvent(QMouseEvent *event) override;

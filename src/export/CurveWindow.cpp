@@ -63,55 +63,55 @@ CurveWindow::CurveWindow(WindowPlatform &platform, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);
     layout->addLayout(buttons);
-    connect(wholeViewButton_, &QPushButton::clicked, this, &CurveWindow::showWholeView);
-    connect(saveButton_, &QPushButton::clicked, this, &CurveWindow::saveImageAs);
-    connect(view_, &CurvePlotView::wholeViewRequested, this, &CurveWindow::showWholeView);
-    connect(view_, &CurvePlotView::cursorMoved, this, &CurveWindow::showCursor);
-    connect(view_, &CurvePlotView::cursorLeft, cursorLabel_, &QLabel::clear);
+    connect(wholeViewButton_, &QPushButton::clicked, this, &CurveWindow::ShowWholeView);
+    connect(saveButton_, &QPushButton::clicked, this, &CurveWindow::SaveImageAs);
+    connect(view_, &CurvePlotView::WholeViewRequested, this, &CurveWindow::ShowWholeView);
+    connect(view_, &CurvePlotView::CursorMoved, this, &CurveWindow::ShowCursor);
+    connect(view_, &CurvePlotView::CursorLeft, cursorLabel_, &QLabel::clear);
     resize(DesignSize);
-    setLanguage(language_);
+    SetLanguage(language_);
 }
 
 CurveWindow::~CurveWindow() = default;
 
-void CurveWindow::showData(const qor::TextList &dataList, const std::string &curveName) {
+void CurveWindow::ShowData(const qor::TextList &dataList, const std::string &curveName) {
     curves_ = qor::CurvesFromData(dataList);
     curveName_ = FromCp1252(curveName).trimmed();
     drawPending_ = !isVisible();
     if (!drawPending_)
-        drawCurves();
+        DrawCurves();
 }
 
-bool CurveWindow::saveImage(const QString &path) {
+bool CurveWindow::SaveImage(const QString &path) {
     return SaveViewImage(*view_, path);
 }
 
-void CurveWindow::setLanguage(qor::Language language) {
+void CurveWindow::SetLanguage(qor::Language language) {
     language_ = language;
     const qor::CurveViewTexts &texts = qor::TextsFor(language).curves;
     setWindowTitle(FromUtf8(texts.windowTitle));
     wholeViewButton_->setText(FromUtf8(texts.wholeView));
     saveButton_->setText(FromUtf8(texts.saveImage));
-    chart_->setAxisTitles(FromUtf8(texts.frequencyAxis), FromUtf8(texts.valueAxis),
+    chart_->SetAxisTitles(FromUtf8(texts.frequencyAxis), FromUtf8(texts.valueAxis),
                           FromUtf8(texts.phaseAxis));
     numbers_ = NumbersOf(language);
     chart_->setLocale(numbers_);
 }
 
-QString CurveWindow::cursorText() const {
+QString CurveWindow::CursorText() const {
     return cursorLabel_->text();
 }
 
-void CurveWindow::showWholeView() {
+void CurveWindow::ShowWholeView() {
     chart_->zoomReset();
 }
 
-void CurveWindow::saveImageAs() {
+void CurveWindow::SaveImageAs() {
     const qor::CurveViewTexts &texts = qor::TextsFor(language_).curves;
     const std::optional<QString> fileName = platform_.AskImageFileName(
         this, FromUtf8(texts.saveTitle),
         {{FromUtf8(texts.pngFiles), PngSuffix}, {FromUtf8(texts.svgFiles), SvgSuffix}});
-    if (fileName && !saveImage(*fileName))
+    if (fileName && !SaveImage(*fileName))
         platform_.ShowWarning(this, windowTitle(),
                               FromUtf8(texts.imageNotSaved) + QLatin1Char('\n') + *fileName);
 }
@@ -119,18 +119,18 @@ void CurveWindow::saveImageAs() {
 void CurveWindow::showEvent(QShowEvent *event) {
     if (drawPending_) {
         drawPending_ = false;
-        drawCurves();
+        DrawCurves();
     }
     QWidget::showEvent(event);
 }
 
-void CurveWindow::drawCurves() {
-    chart_->setCurves(curves_, curveName_);
+void CurveWindow::DrawCurves() {
+    chart_->SetCurves(curves_, curveName_);
     cursorLabel_->clear();
 }
 
-void CurveWindow::showCursor(QPointF point) {
-    const std::optional<ChartPosition> position = chart_->positionAt(point);
+void CurveWindow::ShowCursor(QPointF point) {
+    const std::optional<ChartPosition> position = chart_->PositionAt(point);
     cursorLabel_->setText(position ? PositionText(numbers_, *position) : QString());
 }
 

@@ -30,27 +30,27 @@ class CurveWindow : public QWidget {
 
     // Shows the curves of the data list, the last one named curveName (the CurveName slot, in
     // Windows-1252). A hidden window draws them when it is shown next.
-    void showData(const qor::TextList &dataList, const std::string &curveName);
+    void ShowData(const qor::TextList &dataList, const std::string &curveName);
     // Saves the view as shown, at its size: SVG for a name ending in ".svg", PNG otherwise.
     // False when the file could not be written.
-    bool saveImage(const QString &path);
-    void setLanguage(qor::Language language);
+    bool SaveImage(const QString &path);
+    void SetLanguage(qor::Language language);
 
-    const CurveChart &chart() const { return *chart_; }
+    const CurveChart &Chart() const { return *chart_; }
     // The cursor position as the window shows it; empty while the mouse is off the plot area.
-    QString cursorText() const;
+    QString CursorText() const;
 
   public slots:
-    void showWholeView();
+    void ShowWholeView();
     // Asks for a file name and saves the view there; reports a failure in a message box.
-    void saveImageAs();
+    void SaveImageAs();
 
   protected:
     void showEvent(QShowEvent *event) override;
 
   private:
-    void drawCurves();
-    void showCursor(QPointF point);
+    void DrawCurves();
+    void ShowCursor(QPointF point);
 
     WindowPlatform &platform_;
     qor::Language language_ = qor::Language::German;

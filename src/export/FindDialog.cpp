@@ -44,7 +44,7 @@ FindDialog::FindDialog(QWidget *parent) : QDialog(parent), findText_(new QLineEd
 
     connect(findText_, &QLineEdit::textChanged, next,
             [next](const QString &text) { next->setEnabled(!text.isEmpty()); });
-    connect(next, &QPushButton::clicked, this, &FindDialog::findNext);
+    connect(next, &QPushButton::clicked, this, &FindDialog::FindNext);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

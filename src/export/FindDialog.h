@@ -14,7 +14,7 @@ class FindDialog : public QDialog {
     QString FindText() const;
 
   signals:
-    void findNext();
+    void FindNext();
 
   private:
     QLineEdit *findText_;

@@ -93,7 +93,7 @@ void QtWindowPlatform::ShowFindDialog(QPoint position, FindEvents events) {
     findEvents_ = std::move(events);
     if (!findDialog_) {
         findDialog_ = new FindDialog(window_);
-        QObject::connect(findDialog_, &FindDialog::findNext, findDialog_,
+        QObject::connect(findDialog_, &FindDialog::FindNext, findDialog_,
                          [this] { findEvents_.findNext(); });
         QObject::connect(findDialog_, &QDialog::finished, findDialog_,
                          [this] { findEvents_.closed(); });

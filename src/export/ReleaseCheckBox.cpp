@@ -4,7 +4,7 @@ namespace qorwin {
 
 void ReleaseCheckBox::mouseReleaseEvent(QMouseEvent *event) {
     QCheckBox::mouseReleaseEvent(event);
-    emit mouseReleased();
+    emit MouseReleased();
 }
 
 } // namespace qorwin

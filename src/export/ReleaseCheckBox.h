@@ -12,7 +12,7 @@ class ReleaseCheckBox : public QCheckBox {
     using QCheckBox::QCheckBox;
 
   signals:
-    void mouseReleased();
+    void MouseReleased();
 
   protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

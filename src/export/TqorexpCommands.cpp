@@ -65,10 +65,10 @@ bool Tqorexp::ReadChosenFile(const QString &fileName) {
 void Tqorexp::Kurven1Click() {
     if (!curveWindow_) {
         curveWindow_ = new CurveWindow(platform_, this);
-        curveWindow_->setLanguage(ActiveLanguage());
+        curveWindow_->SetLanguage(ActiveLanguage());
     }
     if (!curveWindow_->isVisible())
-        curveWindow_->showData(store_.DataList, store_[qor::CurveName]);
+        curveWindow_->ShowData(store_.DataList, store_[qor::CurveName]);
     curveWindow_->show();
     curveWindow_->raise();
     curveWindow_->activateWindow();
@@ -78,7 +78,7 @@ void Tqorexp::Kurven1Click() {
 // opened again.
 void Tqorexp::ShowCurvesOfData() {
     if (curveWindow_ && curveWindow_->isVisible())
-        curveWindow_->showData(store_.DataList, store_[qor::CurveName]);
+        curveWindow_->ShowData(store_.DataList, store_[qor::CurveName]);
 }
 
 // The rows first: a format that cannot take the data list's columns asks no file name.

@@ -54,7 +54,7 @@ void Tqorexp::ApplyLanguage(qor::Language language) {
     qor::ApplyLanguageSlots(store_, language);
     HelpBox->ApplyLanguage(texts);
     if (curveWindow_)
-        curveWindow_->setLanguage(language);
+        curveWindow_->SetLanguage(language);
 }
 
 // Shows the header slots behind the labels of the active language.

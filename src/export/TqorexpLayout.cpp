@@ -128,7 +128,7 @@ void Tqorexp::ConnectControls(const std::array<design::Control<Owner>, Count> &r
         if (const auto button = std::get_if<QPushButton * Owner::*>(&row.member))
             connect(owner.*(*button), &QPushButton::clicked, this, run);
         if (const auto box = std::get_if<ReleaseCheckBox * Owner::*>(&row.member))
-            connect(owner.*(*box), &ReleaseCheckBox::mouseReleased, this, run);
+            connect(owner.*(*box), &ReleaseCheckBox::MouseReleased, this, run);
     }
 }
 

@@ -38,7 +38,7 @@ CurveWindow *Curves(const Tqorexp &window) {
 // The legend names of the value series the curve window shows.
 QStringList SeriesNames(const Tqorexp &window) {
     QStringList names;
-    for (const QLineSeries *series : Curves(window)->chart().valueSeries())
+    for (const QLineSeries *series : Curves(window)->Chart().ValueSeries())
         names << series->name();
     return names;
 }
@@ -61,7 +61,7 @@ void CurveViewCommandTest::OpensBesideTheMainWindowWithTheCurves() {
     QCOMPARE(curves->windowModality(), Qt::NonModal);
     QCOMPARE(curves->windowTitle(), u"Kurven"_s);
     QCOMPARE(SeriesNames(window), QStringList({u"V1"_s, u"V2 Tweeter"_s}));
-    QCOMPARE(curves->chart().valueSeries()[1]->points(), (QList<QPointF>{{20, 70.2}, {22, 70.5}}));
+    QCOMPARE(curves->Chart().ValueSeries()[1]->points(), (QList<QPointF>{{20, 70.2}, {22, 70.5}}));
 
     // Choosing the item again brings the same window.
     Choose(window, "Kurven1");

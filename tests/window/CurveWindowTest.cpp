@@ -86,7 +86,7 @@ class CurveWindowTest : public QObject {
     QChartView *view() const { return window_->findChild<QChartView *>(); }
     // The plot area point in view coordinates.
     QPoint InView(QPointF chartPoint) const {
-        return view()->mapFromScene(window_->chart().mapToScene(chartPoint));
+        return view()->mapFromScene(window_->Chart().mapToScene(chartPoint));
     }
 
     // Drags the mouse from one point of the chart to another.
@@ -99,7 +99,7 @@ class CurveWindowTest : public QObject {
 
     // Drags the mouse over the second quarter of the plot area, both ways.
     void DragOverTheMiddle() const {
-        const QRectF area = window_->chart().plotArea();
+        const QRectF area = window_->Chart().plotArea();
         Drag(area.topLeft() + QPointF(area.width() / 4, area.height() / 4), area.center());
     }
 
@@ -114,13 +114,13 @@ class CurveWindowTest : public QObject {
 
     // The axes of TwoCurves when nothing is zoomed.
     void ExpectWholeView() const {
-        const CurveChart &chart = window_->chart();
-        QCOMPARE(chart.frequencyAxis()->min(), 10.0);
-        QCOMPARE(chart.frequencyAxis()->max(), 100.0);
-        QCOMPARE(chart.valueAxis()->min(), 70.0);
-        QCOMPARE(chart.valueAxis()->max(), 86.0);
-        QCOMPARE(chart.phaseAxis()->min(), -15.0);
-        QCOMPARE(chart.phaseAxis()->max(), 5.0);
+        const CurveChart &chart = window_->Chart();
+        QCOMPARE(chart.FrequencyAxis()->min(), 10.0);
+        QCOMPARE(chart.FrequencyAxis()->max(), 100.0);
+        QCOMPARE(chart.ValueAxis()->min(), 70.0);
+        QCOMPARE(chart.ValueAxis()->max(), 86.0);
+        QCOMPARE(chart.PhaseAxis()->min(), -15.0);
+        QCOMPARE(chart.PhaseAxis()->max(), 5.0);
     }
 
   private slots:
@@ -138,145 +138,145 @@ class CurveWindowTest : public QObject {
     }
 
     void oneSeriesPerCurveWithItsPoints() {
-        window_->showData(TwoCurves, "Tweeter  ");
-        const CurveChart &chart = window_->chart();
-        QCOMPARE(chart.valueSeries().size(), 2);
-        QCOMPARE(chart.valueSeries()[0]->name(), QStringLiteral("V1"));
-        QCOMPARE(chart.valueSeries()[1]->name(), QStringLiteral("V2 Tweeter"));
-        QCOMPARE(Points(chart.valueSeries()[0]),
+        window_->ShowData(TwoCurves, "Tweeter  ");
+        const CurveChart &chart = window_->Chart();
+        QCOMPARE(chart.ValueSeries().size(), 2);
+        QCOMPARE(chart.ValueSeries()[0]->name(), QStringLiteral("V1"));
+        QCOMPARE(chart.ValueSeries()[1]->name(), QStringLiteral("V2 Tweeter"));
+        QCOMPARE(Points(chart.ValueSeries()[0]),
                  (QList<QPointF>{{20, 85.1}, {21, 85.3}, {22, 85.6}}));
-        QCOMPARE(Points(chart.valueSeries()[1]),
+        QCOMPARE(Points(chart.ValueSeries()[1]),
                  (QList<QPointF>{{20, 70.2}, {21, 70.4}, {22, 70.5}}));
-        QCOMPARE(chart.phaseSeries().size(), 2);
-        QCOMPARE(Points(chart.phaseSeries()[0]),
+        QCOMPARE(chart.PhaseSeries().size(), 2);
+        QCOMPARE(Points(chart.PhaseSeries()[0]),
                  (QList<QPointF>{{20, -12.5}, {21, -13.0}, {22, -13.4}}));
-        QCOMPARE(Points(chart.phaseSeries()[1]), (QList<QPointF>{{20, 5.0}, {22, 4.6}}));
+        QCOMPARE(Points(chart.PhaseSeries()[1]), (QList<QPointF>{{20, 5.0}, {22, 4.6}}));
     }
 
     void phaseDashedInTheCurvesColourAndNotInTheLegend() {
-        window_->showData(TwoCurves, "");
-        const CurveChart &chart = window_->chart();
+        window_->ShowData(TwoCurves, "");
+        const CurveChart &chart = window_->Chart();
         for (int i = 0; i < 2; ++i) {
-            const QPen value = chart.valueSeries()[i]->pen();
-            const QPen phase = chart.phaseSeries()[i]->pen();
+            const QPen value = chart.ValueSeries()[i]->pen();
+            const QPen phase = chart.PhaseSeries()[i]->pen();
             QCOMPARE(value.style(), Qt::SolidLine);
             QCOMPARE(phase.style(), Qt::DashLine);
             QCOMPARE(phase.color(), value.color());
-            QVERIFY(!chart.legend()->markers(chart.phaseSeries()[i]).front()->isVisible());
-            QVERIFY(chart.legend()->markers(chart.valueSeries()[i]).front()->isVisible());
+            QVERIFY(!chart.legend()->markers(chart.PhaseSeries()[i]).front()->isVisible());
+            QVERIFY(chart.legend()->markers(chart.ValueSeries()[i]).front()->isVisible());
         }
-        QVERIFY(chart.valueSeries()[0]->pen().color() != chart.valueSeries()[1]->pen().color());
+        QVERIFY(chart.ValueSeries()[0]->pen().color() != chart.ValueSeries()[1]->pen().color());
     }
 
     void axisRangesEncloseEveryPoint() {
-        window_->showData(TwoCurves, "");
-        const CurveChart &chart = window_->chart();
-        QCOMPARE(chart.frequencyAxis()->min(), 10.0);
-        QCOMPARE(chart.frequencyAxis()->max(), 100.0);
-        QCOMPARE(chart.valueAxis()->min(), 70.0);
-        QCOMPARE(chart.valueAxis()->max(), 86.0);
-        QCOMPARE(chart.valueAxis()->tickCount(), 9);
-        QVERIFY(chart.phaseAxis()->isVisible());
-        QCOMPARE(chart.phaseAxis()->min(), -15.0);
-        QCOMPARE(chart.phaseAxis()->max(), 5.0);
-        QCOMPARE(chart.phaseAxis()->alignment(), Qt::AlignRight);
+        window_->ShowData(TwoCurves, "");
+        const CurveChart &chart = window_->Chart();
+        QCOMPARE(chart.FrequencyAxis()->min(), 10.0);
+        QCOMPARE(chart.FrequencyAxis()->max(), 100.0);
+        QCOMPARE(chart.ValueAxis()->min(), 70.0);
+        QCOMPARE(chart.ValueAxis()->max(), 86.0);
+        QCOMPARE(chart.ValueAxis()->tickCount(), 9);
+        QVERIFY(chart.PhaseAxis()->isVisible());
+        QCOMPARE(chart.PhaseAxis()->min(), -15.0);
+        QCOMPARE(chart.PhaseAxis()->max(), 5.0);
+        QCOMPARE(chart.PhaseAxis()->alignment(), Qt::AlignRight);
     }
 
     void noPhaseAxisWithoutThirdValues() {
-        window_->showData({"V1", "100;8.5", "1000;12", "10000;3,5;"}, "");
-        const CurveChart &chart = window_->chart();
-        QVERIFY(chart.phaseSeries().isEmpty());
-        QVERIFY(!chart.phaseAxis()->isVisible());
-        QCOMPARE(chart.frequencyAxis()->min(), 100.0);
-        QCOMPARE(chart.frequencyAxis()->max(), 10000.0);
-        QCOMPARE(chart.valueAxis()->min(), 2.0);
-        QCOMPARE(chart.valueAxis()->max(), 12.0);
+        window_->ShowData({"V1", "100;8.5", "1000;12", "10000;3,5;"}, "");
+        const CurveChart &chart = window_->Chart();
+        QVERIFY(chart.PhaseSeries().isEmpty());
+        QVERIFY(!chart.PhaseAxis()->isVisible());
+        QCOMPARE(chart.FrequencyAxis()->min(), 100.0);
+        QCOMPARE(chart.FrequencyAxis()->max(), 10000.0);
+        QCOMPARE(chart.ValueAxis()->min(), 2.0);
+        QCOMPARE(chart.ValueAxis()->max(), 12.0);
     }
 
     void entriesWithoutAPointAreLeftOut() {
-        window_->showData({"V1", "", "x;1", "20;", "0;1", "-20;1", "20;1.2.3", "1E999;1", "20\t;1",
+        window_->ShowData({"V1", "", "x;1", "20;", "0;1", "-20;1", "20;1.2.3", "1E999;1", "20\t;1",
                            "v2;1", "40;2"},
                           "");
-        const CurveChart &chart = window_->chart();
-        QCOMPARE(chart.valueSeries().size(), 1);
-        QCOMPARE(Points(chart.valueSeries()[0]), (QList<QPointF>{{40, 2}}));
+        const CurveChart &chart = window_->Chart();
+        QCOMPARE(chart.ValueSeries().size(), 1);
+        QCOMPARE(Points(chart.ValueSeries()[0]), (QList<QPointF>{{40, 2}}));
     }
 
     void curveNameIsDecodedFromWindows1252() {
-        window_->showData({"V1", "20;1"}, "Hocht\xF6ner \x80");
-        QCOMPARE(window_->chart().valueSeries()[0]->name(),
+        window_->ShowData({"V1", "20;1"}, "Hocht\xF6ner \x80");
+        QCOMPARE(window_->Chart().ValueSeries()[0]->name(),
                  QStringLiteral("V1 Hocht\u00F6ner \u20AC"));
     }
 
     void theViewFollowsTheData() {
-        window_->showData(TwoCurves, "");
-        window_->showData({"V1", "1000;1;2"}, "");
-        const CurveChart &chart = window_->chart();
-        QCOMPARE(chart.valueSeries().size(), 1);
+        window_->ShowData(TwoCurves, "");
+        window_->ShowData({"V1", "1000;1;2"}, "");
+        const CurveChart &chart = window_->Chart();
+        QCOMPARE(chart.ValueSeries().size(), 1);
         QCOMPARE(chart.series().size(), 2);
-        QCOMPARE(chart.frequencyAxis()->min(), 100.0);
-        QCOMPARE(chart.frequencyAxis()->max(), 1000.0);
+        QCOMPARE(chart.FrequencyAxis()->min(), 100.0);
+        QCOMPARE(chart.FrequencyAxis()->max(), 1000.0);
     }
 
     void aHiddenWindowDrawsWhenShown() {
         window_->hide();
-        window_->showData(TwoCurves, "");
+        window_->ShowData(TwoCurves, "");
         window_->show();
-        QCOMPARE(window_->chart().valueSeries().size(), 2);
+        QCOMPARE(window_->Chart().ValueSeries().size(), 2);
     }
 
     void zoomByDraggingARectangle() {
-        window_->showData(TwoCurves, "");
+        window_->ShowData(TwoCurves, "");
         DragOverTheMiddle();
-        const CurveChart &chart = window_->chart();
-        QVERIFY(chart.frequencyAxis()->min() > 10.0);
-        QVERIFY(chart.frequencyAxis()->max() < 100.0);
-        QVERIFY(chart.valueAxis()->min() > 70.0);
-        QVERIFY(chart.valueAxis()->max() < 86.0);
+        const CurveChart &chart = window_->Chart();
+        QVERIFY(chart.FrequencyAxis()->min() > 10.0);
+        QVERIFY(chart.FrequencyAxis()->max() < 100.0);
+        QVERIFY(chart.ValueAxis()->min() > 70.0);
+        QVERIFY(chart.ValueAxis()->max() < 86.0);
     }
 
     void wholeViewButtonUndoesTheZoom() {
-        window_->showData(TwoCurves, "");
+        window_->ShowData(TwoCurves, "");
         DragOverTheMiddle();
         window_->findChildren<QPushButton *>().front()->click();
         ExpectWholeView();
     }
 
     void doubleClickUndoesTheZoom() {
-        window_->showData(TwoCurves, "");
+        window_->ShowData(TwoCurves, "");
         DragOverTheMiddle();
         QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           InView(window_->chart().plotArea().center()));
+                           InView(window_->Chart().plotArea().center()));
         ExpectWholeView();
     }
 
     void newDataShowsTheWholeViewOfIt() {
-        window_->showData(TwoCurves, "");
+        window_->ShowData(TwoCurves, "");
         DragOverTheMiddle();
-        window_->showData(TwoCurves, "");
+        window_->ShowData(TwoCurves, "");
         ExpectWholeView();
     }
 
     void positionInTheCurvesUnits() {
-        window_->showData(TwoCurves, "");
-        const CurveChart &chart = window_->chart();
+        window_->ShowData(TwoCurves, "");
+        const CurveChart &chart = window_->Chart();
         const QRectF area = chart.plotArea();
-        const std::optional<ChartPosition> corner = chart.positionAt(area.bottomLeft());
+        const std::optional<ChartPosition> corner = chart.PositionAt(area.bottomLeft());
         QVERIFY(corner);
         QCOMPARE(corner->frequency, 10.0);
         QCOMPARE(corner->value, 70.0);
         QCOMPARE(*corner->phase, -15.0);
-        const std::optional<ChartPosition> centre = chart.positionAt(area.center());
+        const std::optional<ChartPosition> centre = chart.PositionAt(area.center());
         QVERIFY(centre);
         QVERIFY(qAbs(centre->frequency - std::sqrt(1000.0)) < 1e-9);
         QCOMPARE(centre->value, 78.0);
-        QVERIFY(!chart.positionAt(area.topLeft() - QPointF(1, 1)));
+        QVERIFY(!chart.PositionAt(area.topLeft() - QPointF(1, 1)));
     }
 
     // The readout writes numbers as the window's language does.
     void cursorPositionShownWhileOverThePlot() {
-        window_->showData(TwoCurves, "");
-        const QRectF area = window_->chart().plotArea();
+        window_->ShowData(TwoCurves, "");
+        const QRectF area = window_->Chart().plotArea();
         QWidget *viewport = view()->viewport();
         const struct {
             qor::Language language;
@@ -285,27 +285,27 @@ class CurveWindowTest : public QObject {
             {qor::Language::German, "^3[12],\\d Hz   7[78],\\d\\d   -[45],\\d\u00B0$"},
             {qor::Language::English, "^3[12]\\.\\d Hz   7[78]\\.\\d\\d   -[45]\\.\\d\u00B0$"}};
         for (const auto &row : rows) {
-            window_->setLanguage(row.language);
+            window_->SetLanguage(row.language);
             SendMouse(viewport, QEvent::MouseMove, InView(area.center()));
-            const QString text = window_->cursorText();
+            const QString text = window_->CursorText();
             QVERIFY2(QRegularExpression(QString::fromUtf8(row.pattern)).match(text).hasMatch(),
                      qPrintable(text));
-            QCOMPARE(window_->chart().locale().decimalPoint(),
+            QCOMPARE(window_->Chart().locale().decimalPoint(),
                      row.language == qor::Language::German ? u","_s : u"."_s);
         }
         SendMouse(viewport, QEvent::MouseMove, InView(area.topLeft() - QPointF(5, 5)));
-        QVERIFY(window_->cursorText().isEmpty());
+        QVERIFY(window_->CursorText().isEmpty());
     }
 
     // The value axes keep their ticks on multiples of 1, 2 or 5 times a power of ten, also
     // after a zoom to any rectangle.
     void ticksAtRoundValuesAfterAZoom() {
-        window_->showData(TwoCurves, "");
-        const CurveChart &chart = window_->chart();
-        QCOMPARE(chart.valueAxis()->tickInterval(), 2.0);
-        QCOMPARE(chart.phaseAxis()->tickInterval(), 5.0);
+        window_->ShowData(TwoCurves, "");
+        const CurveChart &chart = window_->Chart();
+        QCOMPARE(chart.ValueAxis()->tickInterval(), 2.0);
+        QCOMPARE(chart.PhaseAxis()->tickInterval(), 5.0);
         DragOverTheMiddle();
-        for (const QValueAxis *axis : {chart.valueAxis(), chart.phaseAxis()}) {
+        for (const QValueAxis *axis : {chart.ValueAxis(), chart.PhaseAxis()}) {
             QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
             QCOMPARE(axis->tickAnchor(), 0.0);
             const double step = axis->tickInterval();
@@ -320,10 +320,10 @@ class CurveWindowTest : public QObject {
 
     // Tick labels are written with the language's decimal mark.
     void tickLabelsWithTheLanguagesDecimalMark() {
-        window_->showData({"V1", "100;85.1", "1000;85.6"}, "");
+        window_->ShowData({"V1", "100;85.1", "1000;85.6"}, "");
         for (const auto &[language, label] : {std::pair{qor::Language::German, "85,3"},
                                               std::pair{qor::Language::English, "85.3"}}) {
-            window_->setLanguage(language);
+            window_->SetLanguage(language);
             QTRY_VERIFY2(LabelTexts().contains(QString::fromUtf8(label)),
                          qPrintable(LabelTexts().join(u' ')));
         }
@@ -332,11 +332,11 @@ class CurveWindowTest : public QObject {
     // A straight line of more points than the plot area has pixel columns draws from its two
     // ends; on a plot area wider than its points it draws them all again.
     void longCurveDrawsThePointsThatShow() {
-        const int columns = qCeil(window_->chart().plotArea().width());
-        window_->showData(LogSpreadCurve(columns + 50, [](int i) { return i; }), "");
-        const CurveChart &chart = window_->chart();
-        const QLineSeries *series = chart.valueSeries()[0];
-        const QList<QPointF> &all = chart.curvePoints(series);
+        const int columns = qCeil(window_->Chart().plotArea().width());
+        window_->ShowData(LogSpreadCurve(columns + 50, [](int i) { return i; }), "");
+        const CurveChart &chart = window_->Chart();
+        const QLineSeries *series = chart.ValueSeries()[0];
+        const QList<QPointF> &all = chart.CurvePoints(series);
         QCOMPARE(all.size(), columns + 50);
         QCOMPARE(Points(series), (QList<QPointF>{all.front(), all.back()}));
 
@@ -348,19 +348,19 @@ class CurveWindowTest : public QObject {
     // A zigzag of many points per column draws at most four per column; zoomed in on a stretch
     // of fewer points than columns, it draws every point there.
     void zoomDrawsEveryPointInView() {
-        window_->showData(LogSpreadCurve(20000, [](int i) { return (i % 2) * 10; }), "");
-        const CurveChart &chart = window_->chart();
-        const QLineSeries *series = chart.valueSeries()[0];
-        const QList<QPointF> &all = chart.curvePoints(series);
+        window_->ShowData(LogSpreadCurve(20000, [](int i) { return (i % 2) * 10; }), "");
+        const CurveChart &chart = window_->Chart();
+        const QLineSeries *series = chart.ValueSeries()[0];
+        const QList<QPointF> &all = chart.CurvePoints(series);
         const QRectF area = chart.plotArea();
         QVERIFY(Points(series).size() <= 4 * (qCeil(area.width()) + 2));
         QVERIFY(InOrderOf(Points(series), all));
 
         Drag(QPointF(area.center().x(), area.top() + 1),
              QPointF(area.center().x() + 10, area.bottom() - 1));
-        QTRY_VERIFY(chart.frequencyAxis()->max() < 2 * chart.frequencyAxis()->min());
-        const double low = chart.frequencyAxis()->min();
-        const double high = chart.frequencyAxis()->max();
+        QTRY_VERIFY(chart.FrequencyAxis()->max() < 2 * chart.FrequencyAxis()->min());
+        const double low = chart.FrequencyAxis()->min();
+        const double high = chart.FrequencyAxis()->max();
         QList<QPointF> inView;
         for (const QPointF &point : all)
             if (point.x() >= low && point.x() <= high)
@@ -370,15 +370,15 @@ class CurveWindowTest : public QObject {
     }
 
     void savesPngAndSvgOfTheViewsSize() {
-        window_->showData(TwoCurves, "Tweeter");
+        window_->ShowData(TwoCurves, "Tweeter");
         QTemporaryDir dir;
         const QSize size = view()->viewport()->size();
-        QVERIFY(window_->saveImage(dir.filePath(QStringLiteral("curves.png"))));
+        QVERIFY(window_->SaveImage(dir.filePath(QStringLiteral("curves.png"))));
         const QImage png(dir.filePath(QStringLiteral("curves.png")), "PNG");
         QCOMPARE(png.size(), size);
         QVERIFY(HasDrawing(png));
 
-        QVERIFY(window_->saveImage(dir.filePath(QStringLiteral("curves.SVG"))));
+        QVERIFY(window_->SaveImage(dir.filePath(QStringLiteral("curves.SVG"))));
         QSvgRenderer svg(dir.filePath(QStringLiteral("curves.SVG")));
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), size));
@@ -391,13 +391,13 @@ class CurveWindowTest : public QObject {
     }
 
     void pictureRightAfterNewDataShowsThem() {
-        window_->showData(TwoCurves, "");
+        window_->ShowData(TwoCurves, "");
         QCoreApplication::processEvents();
         QTemporaryDir dir;
-        window_->showData({"V1", "20;1;5", "2000;3;-5"}, "");
-        QVERIFY(window_->saveImage(dir.filePath(QStringLiteral("at-once.png"))));
+        window_->ShowData({"V1", "20;1;5", "2000;3;-5"}, "");
+        QVERIFY(window_->SaveImage(dir.filePath(QStringLiteral("at-once.png"))));
         QCoreApplication::processEvents();
-        QVERIFY(window_->saveImage(dir.filePath(QStringLiteral("settled.png"))));
+        QVERIFY(window_->SaveImage(dir.filePath(QStringLiteral("settled.png"))));
         QCOMPARE(QImage(dir.filePath(QStringLiteral("at-once.png"))),
                  QImage(dir.filePath(QStringLiteral("settled.png"))));
     }
@@ -417,7 +417,7 @@ class CurveWindowTest : public QObject {
     }
 
     void cancelledSaveDialogWritesNothing() {
-        window_->saveImageAs();
+        window_->SaveImageAs();
         QCOMPARE(platform_->imageDialogs.size(), 1u);
         QVERIFY(platform_->warnings.isEmpty());
     }
@@ -425,25 +425,25 @@ class CurveWindowTest : public QObject {
     void unwritableFileIsReported() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("missing/view.png"));
-        QVERIFY(!window_->saveImage(path));
-        QVERIFY(!window_->saveImage(dir.filePath(QStringLiteral("missing/view.svg"))));
+        QVERIFY(!window_->SaveImage(path));
+        QVERIFY(!window_->SaveImage(dir.filePath(QStringLiteral("missing/view.svg"))));
         platform_->fileNames = {path};
-        window_->saveImageAs();
+        window_->SaveImageAs();
         QCOMPARE(platform_->warnings,
                  QStringList{QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + path});
     }
 
     void captionsFollowTheLanguage() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Kurven"));
-        window_->setLanguage(qor::Language::English);
+        window_->SetLanguage(qor::Language::English);
         QCOMPARE(window_->windowTitle(), QStringLiteral("Curves"));
         const QList<QPushButton *> buttons = window_->findChildren<QPushButton *>();
         QCOMPARE(buttons.front()->text(), QStringLiteral("&Whole view"));
         QCOMPARE(buttons.back()->text(), QStringLiteral("&Save image..."));
-        QCOMPARE(window_->chart().frequencyAxis()->titleText(), QStringLiteral("Frequency (Hz)"));
-        QCOMPARE(window_->chart().phaseAxis()->titleText(), QStringLiteral("Phase (degrees)"));
+        QCOMPARE(window_->Chart().FrequencyAxis()->titleText(), QStringLiteral("Frequency (Hz)"));
+        QCOMPARE(window_->Chart().PhaseAxis()->titleText(), QStringLiteral("Phase (degrees)"));
         platform_->fileNames = {QStringLiteral("/nonexistent-dir/view.png")};
-        window_->saveImageAs();
+        window_->SaveImageAs();
         QCOMPARE(platform_->warnings.size(), 1);
         QVERIFY(platform_->warnings[0].startsWith(QStringLiteral("The image could not be saved:")));
     }
