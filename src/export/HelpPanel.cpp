@@ -18,7 +18,7 @@ namespace qorwin {
 HelpPanel::HelpPanel(WindowPlatform &platform, QWidget *parent)
     : QGroupBox(parent), platform_(platform) {
     ControlFactory factory(font(), platform);
-    for (const auto &row : WindowDesign::HelpPanelControls)
+    for (const auto &row : WindowDesign::HelpPanelControls())
         factory.Make(row, *this, this);
     ApplyLook();
     RichEdit1->setPlainText(text_.Lines().join(u'\n'));

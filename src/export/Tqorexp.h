@@ -11,9 +11,8 @@
 
 #include <QMainWindow>
 
-#include <array>
-#include <cstddef>
 #include <functional>
+#include <span>
 
 class QAction;
 class QLabel;
@@ -81,8 +80,8 @@ class Tqorexp : public QMainWindow {
     void BuildMenu();
     void AddMenuItem(const design::MenuItem &item, QAction *action);
     void ConnectHandlers();
-    template <typename Owner, std::size_t Count>
-    void ConnectControls(const std::array<design::Control<Owner>, Count> &rows, Owner &owner);
+    template <typename Owner>
+    void ConnectControls(std::span<const design::Control<Owner>> rows, Owner &owner);
 
     // Runs a handler or command; a CommandError it throws ends it and is shown in the error
     // report.

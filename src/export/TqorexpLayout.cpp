@@ -10,8 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <array>
-#include <cstddef>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -42,7 +41,7 @@ void Tqorexp::BuildControls() {
     auto *client = new ClientArea(this);
     setCentralWidget(client);
     ControlFactory factory(font(), platform_);
-    for (const auto &row : WindowDesign::MainControls) {
+    for (const auto &row : WindowDesign::MainControls()) {
         QWidget *control = factory.Make(row, *this, client);
         if (row.kind == design::Kind::HeaderBar)
             client->AddTopBar(control);
@@ -58,8 +57,10 @@ void Tqorexp::BuildControls() {
 
 void Tqorexp::BuildMenu() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    for (const design::MenuItem &item : WindowDesign::MainMenu) {
+    for (const design::MenuItem &item : WindowDesign::MainMenu()) {
         QMenu *parentMenu = item.parent ? this->*item.parent : nullptr;
+        if (item.parent && !parentMenu)
+            qFatal("menu item %s comes before its menu", item.name);
         const QString caption = item.caption ? QString::fromUtf8(item.caption) : QString();
         switch (item.kind) {
         case design::MenuKind::Submenu: {
@@ -108,8 +109,8 @@ void Tqorexp::AddMenuItem(const design::MenuItem &item, QAction *action) {
 
 // The handlers of the controls' rows, and the options that follow the controls' marks.
 void Tqorexp::ConnectHandlers() {
-    ConnectControls(WindowDesign::MainControls, *this);
-    ConnectControls(WindowDesign::HelpPanelControls, *HelpBox);
+    ConnectControls(WindowDesign::MainControls(), *this);
+    ConnectControls(WindowDesign::HelpPanelControls(), *HelpBox);
     connect(HelpBox, &HelpPanel::FocusEntered, this, [this] { Run(&Tqorexp::Autoengl); });
 
     // The two options are the marks of CheckBox2 and dtnk; the store follows them.
@@ -119,8 +120,8 @@ void Tqorexp::ConnectHandlers() {
 
 // Connects each row's handler to its control's event: the click of a button, the release of a
 // mouse button over a check box.
-template <typename Owner, std::size_t Count>
-void Tqorexp::ConnectControls(const std::array<design::Control<Owner>, Count> &rows, Owner &owner) {
+template <typename Owner>
+void Tqorexp::ConnectControls(std::span<const design::Control<Owner>> rows, Owner &owner) {
     for (const auto &row : rows) {
         if (!row.handler)
             continue;

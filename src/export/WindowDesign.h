@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -92,8 +93,8 @@ struct MenuItem {
             throw "only a submenu or an item fills a member";
         if (item && member.index() == 1)
             throw "an item fills an action member";
-        if (handler && !item)
-            throw "only an item has a handler";
+        if (item != (handler != nullptr))
+            throw "an item, and nothing else, has a handler";
     }
 
     const char *name;
@@ -115,14 +116,14 @@ inline constexpr int HelpTextFontHeight = 17;
 // The design's tables. A friend of the window and the help panel, whose members its rows name.
 struct WindowDesign {
     // The main window's controls, in the order of creation; positions within the client area.
-    static const std::array<design::Control<Tqorexp>, 25> MainControls;
+    static std::span<const design::Control<Tqorexp>> MainControls();
     // The help panel's controls (inside HelpBox), in the order of creation and tabbing.
-    static const std::array<design::Control<HelpPanel>, 4> HelpPanelControls;
+    static std::span<const design::Control<HelpPanel>> HelpPanelControls();
     // The section widths of the header bars HC1, HC2 and HC3.
     static const std::array<std::vector<int>, 3> HeaderSections;
     // The main menu in the order of its entries. ExportItems stands for the nine export items,
     // which take their names and captions from the export format table.
-    static const std::array<design::MenuItem, 16> MainMenu;
+    static std::span<const design::MenuItem> MainMenu();
 };
 
 } // namespace qorwin
