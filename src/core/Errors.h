@@ -49,6 +49,13 @@ class OverflowError : public CommandError {
     OverflowError();
 };
 
+// Processing options that the data at hand cannot take: frequencies that do not rise, a level
+// offset for impedance curves. The message is in the language of the program's own messages.
+class ProcessingError : public CommandError {
+  public:
+    using CommandError::CommandError;
+};
+
 // The text of the error box: the message, plus a full stop when its last byte sorts after ".".
 std::string ErrorBoxText(const std::string &message);
 

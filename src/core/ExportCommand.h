@@ -12,18 +12,37 @@ namespace qor {
 
 enum class BuildOutcome { Go, Stop };
 
-// Clears the output list and fills it from the data list with the format's row builder.
+// Clears the output list and fills it from `data` (the data list, or what processing made of
+// it) with the format's row builder.
 // Stop: a data line holds more than two values (two-column builder only); the caller shows
 // the slot TooManyColumnsMessage and ends the command. Throws InvalidNumberError/OverflowError.
-BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format);
+BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format, const TextList &data);
+inline BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format) {
+    return BuildRows(store, format, store.DataList);
+}
 
-// Writes the output list to fileName: header line, rows, curve files with the split option.
+// Writes the output list to fileName: header line, rows, curve files with the split option;
+// output row i is paired with line i of `data`, the list the rows were built from.
 // Returns the names of the files written, in order. Throws IoError; files finished before the
 // error stay as written, and the file being written is closed. A curve file whose label holds a
 // "/" or a NUL byte ends the export as an invalid name (3), one whose name this export already
 // wrote as access denied (5), so that no finished file is replaced.
 std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
-                                     const std::string &fileName);
+                                     const std::string &fileName, const TextList &data);
+inline std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
+                                            const std::string &fileName) {
+    return WriteExport(store, format, fileName, store.DataList);
+}
+
+// The text without its leading and trailing characters of codes 0 to 32: a curve's label is
+// its marker so trimmed.
+std::string_view Trimmed(std::string_view text);
+
+// Ends an export before it writes a curve file under `name`, made from `label`, that would lie
+// outside the chosen file's directory (a label with "/" or a NUL byte: invalid name, 3) or
+// replace a file the export wrote already (access denied, 5).
+void RequireCurveFileOfItsOwn(std::string_view label, const std::string &name,
+                              const std::vector<std::string> &written);
 
 // The name of a curve file: the curve's label goes before the extension of the chosen name (the
 // last "." of the part after the last "/"), or at its end when that part has none.

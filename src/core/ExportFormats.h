@@ -1,5 +1,7 @@
 #pragma once
 // The nine export formats: everything that differs between them, in one table.
+#include "core/ProcessingOptions.h"
+
 #include <array>
 #include <string_view>
 
@@ -18,14 +20,15 @@ struct ExportFormat {
     std::string_view caption;           // menu caption, the same in both languages
     std::string_view filterDescription; // save dialog filter: description | pattern
     std::string_view filterPattern;
-    std::string_view defaultExtension;  // without the dot
-    std::string_view contents;          // what a file holds, as the help text's format line says
+    std::string_view defaultExtension; // without the dot
+    std::string_view contents;         // what a file holds, as the help text's format line says
+    ValueKind values;                  // what the second column holds
     RowBuilder builder;
     std::array<ColumnRendering, 3> columns; // the two-column builder uses the first two
     std::string_view separator;
-    std::string_view headerLine;        // empty when the format has none; written as it stands
-    bool headerNeedsLineEnd;            // CR LF after the header line (the Clio headers end in LF)
-    std::string_view lineEnd;           // after every row
+    std::string_view headerLine; // empty when the format has none; written as it stands
+    bool headerNeedsLineEnd;     // CR LF after the header line (the Clio headers end in LF)
+    std::string_view lineEnd;    // after every row
     int firstRowIndex;
 };
 

@@ -15,13 +15,6 @@ bool IsTrimmed(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
-// The text without its leading and trailing characters of codes 0 to 32.
-std::string_view Trimmed(std::string_view text) {
-    const auto begin = std::ranges::find_if_not(text, IsTrimmed);
-    const auto end = std::find_if_not(text.rbegin(), text.rend(), IsTrimmed).base();
-    return begin < end ? std::string_view(begin, end) : std::string_view();
-}
-
 // Position of the dot that starts the extension of the name's last part, npos when it has none.
 std::size_t ExtensionDot(std::string_view name) {
     const std::size_t lastPartStart = name.rfind('/') + 1; // npos + 1 is 0
@@ -35,8 +28,9 @@ bool IsCurveMarkerAt(const TextList &dataList, std::size_t i) {
 
 class ExportWriter {
   public:
-    ExportWriter(SessionStore &store, const ExportFormat &format, const std::string &fileName)
-        : store_(store), format_(format), fileName_(fileName) {}
+    ExportWriter(SessionStore &store, const ExportFormat &format, const std::string &fileName,
+                 const TextList &data)
+        : store_(store), format_(format), fileName_(fileName), data_(data) {}
 
     std::vector<std::string> Write() {
         CloseOnExit closer(store_.WorkFile);
@@ -44,7 +38,7 @@ class ExportWriter {
         Open(fileName_);
         TextList &rows = store_.OutputList;
         for (auto i = static_cast<std::size_t>(format_.firstRowIndex); i < rows.size(); ++i) {
-            const bool atMarker = IsCurveMarkerAt(store_.DataList, i);
+            const bool atMarker = IsCurveMarkerAt(data_, i);
             if (atMarker && store_.Split)
                 StartCurveFile(rows[i]);
             if (!atMarker && !Trimmed(rows[i]).empty()) {
@@ -73,32 +67,40 @@ class ExportWriter {
         store_[CurveLabel] = std::string(Trimmed(markerRow));
         store_.WorkFile.Close();
         store_.CurrentFileName = CurveFileName(fileName_, store_[CurveLabel]);
-        RequireNameOfItsOwn(store_[CurveLabel], store_.CurrentFileName);
+        RequireCurveFileOfItsOwn(store_[CurveLabel], store_.CurrentFileName, written_);
         Open(store_.CurrentFileName);
         markerRow.clear();
-    }
-
-    // The label is source text. A curve file must lie in the chosen file's directory, so a label
-    // with a "/" (or a NUL byte, which ends a name for the system) makes an invalid name; and it
-    // must not replace a file this export finished, which a label met twice would name again.
-    void RequireNameOfItsOwn(std::string_view label, const std::string &name) const {
-        if (label.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
-            throw IoError(InvalidFileName);
-        if (std::ranges::find(written_, name) != written_.end())
-            throw IoError(AccessDenied);
     }
 
     SessionStore &store_;
     const ExportFormat &format_;
     const std::string fileName_;
+    const TextList &data_;
     std::vector<std::string> written_;
 };
 
 } // namespace
 
 std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
-                                     const std::string &fileName) {
-    return ExportWriter(store, format, fileName).Write();
+                                     const std::string &fileName, const TextList &data) {
+    return ExportWriter(store, format, fileName, data).Write();
+}
+
+// The label is source text. A curve file must lie in the chosen file's directory, so a label with
+// a "/" (or a NUL byte, which ends a name for the system) makes an invalid name; and it must not
+// replace a file this export finished, which a label met twice would name again.
+void RequireCurveFileOfItsOwn(std::string_view label, const std::string &name,
+                              const std::vector<std::string> &written) {
+    if (label.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
+        throw IoError(InvalidFileName);
+    if (std::ranges::find(written, name) != written.end())
+        throw IoError(AccessDenied);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto begin = std::ranges::find_if_not(text, IsTrimmed);
+    const auto end = std::find_if_not(text.rbegin(), text.rend(), IsTrimmed).base();
+    return begin < end ? std::string_view(begin, end) : std::string_view();
 }
 
 std::string CurveFileName(std::string_view fileName, std::string_view label) {

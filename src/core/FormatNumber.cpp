@@ -116,19 +116,16 @@ void AppendRendered(std::string &out, const RoundedValue &rounded, int width, in
         AppendFixedForm(out, rounded, width, digits, mark);
 }
 
-// The value of the text converted to a double and rounded; nullopt for text without an input
-// mark that is no number.
-std::optional<RoundedValue> RoundedByConversion(std::string_view valueText, int digits,
-                                                char systemSeparator) {
+} // namespace
+
+std::optional<double> ValueOfText(std::string_view valueText, char systemSeparator) {
     const char separator = WorkingSeparator(systemSeparator);
     const std::size_t mark = InputMark(valueText, separator);
     const Conversion conversion = ConvertNumber(valueText, mark);
     if (mark == std::string_view::npos && conversion.status == ConversionStatus::NotANumber)
         return std::nullopt;
-    return RoundToPrecision(HeldValue(conversion, valueText, mark, separator), digits);
+    return HeldValue(conversion, valueText, mark, separator);
 }
-
-} // namespace
 
 double ParseNumber(std::string_view text, char separator) {
     const std::size_t mark = text.find(WorkingSeparator(separator));
@@ -148,9 +145,8 @@ void AppendFormatNumber(std::string &out, std::string_view valueText, int width,
     if (const std::optional<TextDigits> number = ReadShortNumber(valueText))
         if (const std::optional<RoundedValue> rounded = RoundShortNumber(*number, digits))
             return AppendRendered(out, *rounded, width, digits, settings.decimalComma);
-    if (const std::optional<RoundedValue> rounded =
-            RoundedByConversion(valueText, digits, settings.systemSeparator))
-        AppendRendered(out, *rounded, width, digits, settings.decimalComma);
+    if (const std::optional<double> value = ValueOfText(valueText, settings.systemSeparator))
+        AppendRendered(out, RoundToPrecision(*value, digits), width, digits, settings.decimalComma);
 }
 
 } // namespace qor

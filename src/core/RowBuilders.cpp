@@ -50,8 +50,8 @@ ThreeValues SplitThree(std::string_view line) {
 
 // One row for every line, so that output row i stays paired with data line i: a curve marker
 // adds only its copy, a line without ";" an empty row, which the write step never writes.
-void BuildThreeColumn(SessionStore &store, RowRenderer &renderer) {
-    for (const std::string &line : store.DataList) {
+void BuildThreeColumn(SessionStore &store, const TextList &data, RowRenderer &renderer) {
+    for (const std::string &line : data) {
         if (IsCurveMarker(line)) {
             store.OutputList.push_back(line);
         } else if (line.find(';') != std::string::npos) {
@@ -64,8 +64,8 @@ void BuildThreeColumn(SessionStore &store, RowRenderer &renderer) {
 }
 
 // The values are rendered before the curve marker test, so a marker with a broken number fails.
-BuildOutcome BuildTwoColumn(SessionStore &store, RowRenderer &renderer) {
-    for (const std::string &line : store.DataList) {
+BuildOutcome BuildTwoColumn(SessionStore &store, const TextList &data, RowRenderer &renderer) {
+    for (const std::string &line : data) {
         const SplitText values = SplitAtFirstSemicolon(line);
         if (values.after.find(';') != std::string_view::npos)
             return BuildOutcome::Stop;
@@ -75,8 +75,8 @@ BuildOutcome BuildTwoColumn(SessionStore &store, RowRenderer &renderer) {
     return BuildOutcome::Go;
 }
 
-void BuildClio(SessionStore &store, RowRenderer &renderer) {
-    for (const std::string &line : store.DataList) {
+void BuildClio(SessionStore &store, const TextList &data, RowRenderer &renderer) {
+    for (const std::string &line : data) {
         const ThreeValues values = SplitThree(line);
         const std::string &row = renderer.Row({values.first, values.second, values.third});
         store.OutputList.push_back(IsCurveMarker(line) ? line : row);
@@ -85,16 +85,16 @@ void BuildClio(SessionStore &store, RowRenderer &renderer) {
 
 } // namespace
 
-BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format) {
+BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format, const TextList &data) {
     store.OutputList.clear();
-    store.OutputList.reserve(store.DataList.size());
+    store.OutputList.reserve(data.size());
     RowRenderer renderer(store, format);
     if (format.builder == RowBuilder::TwoColumn)
-        return BuildTwoColumn(store, renderer);
+        return BuildTwoColumn(store, data, renderer);
     if (format.builder == RowBuilder::Clio)
-        BuildClio(store, renderer);
+        BuildClio(store, data, renderer);
     else
-        BuildThreeColumn(store, renderer);
+        BuildThreeColumn(store, data, renderer);
     return BuildOutcome::Go;
 }
 
