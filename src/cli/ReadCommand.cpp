@@ -2,30 +2,19 @@
 #include "cli/SourceLoading.h"
 
 #include "core/Cp1252.h"
+#include "core/NumericCurves.h"
+#include "core/ProcessingOptions.h"
 #include "core/SourceReader.h"
 
 #include <nlohmann/json.hpp>
 
 #include <iostream>
 #include <memory>
-#include <utility>
 
 namespace qorcli {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The header slots under their keys in the printed object, in the order the header bars show them.
-constexpr std::pair<qor::Slot, const char *> HeaderKeys[] = {
-    {qor::ParametersText, "ParametersText"},
-    {qor::HeadlineText, "HeadlineText"},
-    {qor::DateText, "DateText"},
-    {qor::TypeText, "TypeText"},
-    {qor::InputText, "InputText"},
-    {qor::OutputText, "OutputText"},
-    {qor::UnitsText, "UnitsText"},
-    {qor::CurveName, "CurveName"},
-};
 
 constexpr int JsonIndent = 2;
 
@@ -36,10 +25,40 @@ Json TextArray(const qor::TextList &texts) {
     return array;
 }
 
+struct ReadArguments {
+    std::string source;
+    bool numbers = false;
+};
+
+Json PointArray(const qor::CurvePoint &point) {
+    Json array = {point.frequency, point.value};
+    if (point.third)
+        array.push_back(*point.third);
+    return array;
+}
+
+// The curves of the data list as numbers, as the json output writes them.
+Json NumericCurves(const qor::SessionStore &store) {
+    const std::string_view unit =
+        qor::ValueKindOfUnits(store[qor::UnitsText]) == qor::ValueKind::Level ? "dB" : "Ohm";
+    Json curves = Json::array();
+    for (const qor::NumericCurve &curve :
+         qor::NumericCurvesOf(store.DataList, store.CurveNames, store.SystemDecimalSeparator)) {
+        Json points = Json::array();
+        for (const qor::CurvePoint &point : curve.points)
+            points.push_back(PointArray(point));
+        curves.push_back({{"number", curve.number ? Json(*curve.number) : Json(nullptr)},
+                          {"name", qor::Cp1252ToUtf8(curve.name)},
+                          {"unit", unit},
+                          {"points", std::move(points)}});
+    }
+    return curves;
+}
+
 Json ReadResult(const qor::SessionStore &store, const qor::ReadReport &report) {
     Json headers = Json::object();
-    for (const auto &[slot, key] : HeaderKeys)
-        headers[key] = qor::Cp1252ToUtf8(store[slot]);
+    for (const auto &[slot, name] : qor::HeaderSlotNames)
+        headers[std::string(name)] = qor::Cp1252ToUtf8(store[slot]);
     Json result;
     result["raw"] = TextArray(store.RawList);
     result["data"] = TextArray(store.DataList);
@@ -53,17 +72,24 @@ Json ReadResult(const qor::SessionStore &store, const qor::ReadReport &report) {
 } // namespace
 
 CommandRun AddReadCommand(CLI::App &app) {
-    auto source = std::make_shared<std::string>();
+    auto arguments = std::make_shared<ReadArguments>();
     CLI::App *read = app.add_subcommand(
         "read", "Read a QOR export file and print its lists and header texts as JSON");
-    read->add_option("SOURCE", *source, "The QOR-Precision ASCII export file")->required();
+    read->add_option("SOURCE", arguments->source, "The QOR-Precision ASCII export file")
+        ->required();
+    read->add_flag("--numbers", arguments->numbers,
+                   "Add the curves as numbers (\"curves\"), as the json format writes them");
 
-    return [source] {
+    return [arguments] {
         qor::SessionStore store;
+        store.SystemDecimalSeparator = SystemDecimalSeparatorFromEnvironment();
         qor::ReadReport report;
-        qor::ReadSource(store, *source, report);
-        WarnIfCutShort(report, *source);
-        std::cout << ReadResult(store, report).dump(JsonIndent) << '\n';
+        qor::ReadSource(store, arguments->source, report);
+        WarnIfCutShort(report, arguments->source);
+        Json result = ReadResult(store, report);
+        if (arguments->numbers)
+            result["curves"] = NumericCurves(store);
+        std::cout << result.dump(JsonIndent) << '\n';
         return 0;
     };
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qor {
@@ -34,6 +35,22 @@ enum Slot : int {
 inline constexpr Slot HeaderSlots[] = {ParametersText, HeadlineText, DateText, TypeText,
                                        InputText,      OutputText,   UnitsText, CurveName};
 
+// The header slots under the names that the JSON outputs give them, in the same order.
+struct NamedSlot {
+    Slot slot;
+    std::string_view name;
+};
+inline constexpr NamedSlot HeaderSlotNames[] = {
+    {ParametersText, "ParametersText"},
+    {HeadlineText, "HeadlineText"},
+    {DateText, "DateText"},
+    {TypeText, "TypeText"},
+    {InputText, "InputText"},
+    {OutputText, "OutputText"},
+    {UnitsText, "UnitsText"},
+    {CurveName, "CurveName"},
+};
+
 struct SessionStore {
     std::string CurrentFileName;
     std::vector<std::string> LineTable = std::vector<std::string>(LineTableSize);
@@ -46,6 +63,9 @@ struct SessionStore {
     TextList RawList;
     TextList DataList;
     TextList OutputList;
+    // The name part of every curve line the last read took, in order: the name of curve "Vn"
+    // is entry n - 1. CurveName holds the last of them.
+    TextList CurveNames;
     bool DecimalComma = false; // the decimal comma option
     bool Split = false;        // the split option
     // The first character of the system's decimal symbol, mirrored here by the program at start

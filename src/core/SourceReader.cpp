@@ -121,6 +121,7 @@ class Reader {
         if (Entry().starts_with(CurveLineStart)) {
             ++curveCount_;
             store_[CurveName] = CurveNameOf(Entry());
+            store_.CurveNames.push_back(store_[CurveName]);
         }
         ++i_;
         if (curveCount_ > 0)
@@ -176,6 +177,7 @@ void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &re
     ListRefill rawList(store.RawList);
     ListRefill dataList(store.DataList);
     store.OutputList.clear();
+    store.CurveNames.clear();
     for (const Slot slot : HeaderSlots)
         store[slot].clear();
     store.CurrentFileName = fileName;

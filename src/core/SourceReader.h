@@ -16,9 +16,9 @@ struct ReadReport {
     bool truncated = false;
 };
 
-// Runs the read once a file was chosen: clears the three lists and the header slots, sets
-// CurrentFileName, reads, closes the file and sets LastDataIndex. `report` is updated as the
-// read goes, so it holds the last line number also when an IoError ends the read.
+// Runs the read once a file was chosen: clears the three lists, the curve names and the header
+// slots, sets CurrentFileName, reads, closes the file and sets LastDataIndex. `report` is updated
+// as the read goes, so it holds the last line number also when an IoError ends the read.
 void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report);
 
 } // namespace qor

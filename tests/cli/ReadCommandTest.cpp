@@ -54,6 +54,38 @@ TEST_F(ReadCommand, PrintsListsHeadersAndIndicesAsUtf8Json) {
     EXPECT_EQ(Json::parse(result.out), expected) << result.out;
 }
 
+TEST_F(ReadCommand, NumbersAddTheCurvesAsTheJsonFormatWritesThem) {
+    const std::string source = dir.Write("source.txt", "//DATA\r\n"
+                                                       "Hz;Ohm\r\n"
+                                                       "//VAL01 Bass\r\n"
+                                                       "20;6,25;-12.5\r\n"
+                                                       "x\r\n"
+                                                       "1000.125;8.123456789012345\r\n"
+                                                       "//VAL02 Hocht\xF6ner\r\n"
+                                                       "20;9\r\n");
+    const ProgramResult result = Run({"read", source, "--numbers"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    const Json expected = {
+        {{"number", 1},
+         {"name", "Bass"},
+         {"unit", "Ohm"},
+         {"points", {{20.0, 6.25, -12.5}, {1000.125, 8.123456789012345}}}},
+        {{"number", 2}, {"name", "Hocht\xC3\xB6ner"}, {"unit", "Ohm"}, {"points", {{20.0, 9.0}}}},
+    };
+    const Json output = Json::parse(result.out);
+    EXPECT_EQ(output["curves"], expected) << result.out;
+    EXPECT_FALSE(Json::parse(Run({"read", source}).out).contains("curves"));
+}
+
+TEST_F(ReadCommand, NumbersFailOnABrokenNumberAsTheExportsDo) {
+    const ProgramResult result =
+        Run({"read", "--numbers", dir.Write("bad.txt", "//VAL01 a\r\n21.0;8.5.3\r\n")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "'8.5.3' ist kein g\xC3\xBCltiger Gleitkommawert.\n");
+    EXPECT_EQ(result.out, "");
+}
+
 TEST_F(ReadCommand, EmptyFileHasNoLineIndex) {
     const ProgramResult result = Run({"read", dir.Write("empty.txt", "")});
     EXPECT_EQ(result.exitCode, 0);

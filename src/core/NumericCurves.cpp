@@ -1,0 +1,32 @@
+#include "core/NumericCurves.h"
+
+#include "core/CurveProcessing.h"
+#include "core/DataPoint.h"
+
+namespace qor {
+namespace {
+
+NumericCurve CurveOfMarker(const std::string &marker, const TextList &curveNames) {
+    const std::optional<int> number = CurveNumberOf(marker);
+    const bool named =
+        number && *number >= 1 && static_cast<std::size_t>(*number) <= curveNames.size();
+    return {marker, number, named ? curveNames[static_cast<std::size_t>(*number - 1)] : "", {}};
+}
+
+} // namespace
+
+std::vector<NumericCurve> NumericCurvesOf(const TextList &data, const TextList &curveNames,
+                                          char systemSeparator) {
+    std::vector<NumericCurve> curves(1);
+    for (const std::string &line : data) {
+        if (IsCurveMarker(line))
+            curves.push_back(CurveOfMarker(line, curveNames));
+        else if (const std::optional<DataPoint> point = ReadDataPoint(line, systemSeparator))
+            curves.back().points.push_back(point->point);
+    }
+    if (curves.front().points.empty())
+        curves.erase(curves.begin());
+    return curves;
+}
+
+} // namespace qor
