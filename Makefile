@@ -1,37 +1,44 @@
-# make build | run | test | bench | fuzz | fuzz-merge | memcheck
-# (each installs missing Debian packages first)
-BUILD        := build
-ASAN_BUILD   := build/asan
-FUZZ_BUILD   := build/libfuzzer
-JOBS         := $(shell nproc)
-FUZZ_SECONDS ?= 60
+# make run | test | bench | fuzz | fuzz-merge | memcheck | package | clean
+# Each installs the Debian packages it needs first (scripts/install-deps.sh, by group).
+BUILD         := build
+ASAN_BUILD    := build/asan
+FUZZ_BUILD    := build/libfuzzer
+PACKAGE_BUILD := build/package
+JOBS          := $(shell nproc)
+FUZZ_SECONDS  ?= 60
+CONFIGURE     := cmake -S . -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test bench fuzz-build fuzz fuzz-merge memcheck clean
+.PHONY: run test bench fuzz-build fuzz fuzz-merge memcheck package clean
 
-deps:
-	@scripts/install-deps.sh
-
-build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-
-run: build
+# Only the window and what it needs: no test framework, no test builds.
+run:
+	@scripts/install-deps.sh run
+	$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target Qorexport
 	$(BUILD)/bin/Qorexport
 
-test: build
+# Every suite in a normal build, then again under AddressSanitizer and UBSan.
+test:
+	@scripts/install-deps.sh run test
+	$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON -DQOR_BENCHMARKS=OFF
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DQOR_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure
 
-bench: build
+bench:
+	@scripts/install-deps.sh run test bench
+	$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON -DQOR_BENCHMARKS=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/*Bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
 # libFuzzer targets, built with clang in a build of their own (no Qt there).
-fuzz-build: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DQOR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+fuzz-build:
+	@scripts/install-deps.sh run fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DQOR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # Runs each target for FUZZ_SECONDS on its saved corpus in fuzz/corpus/.
 fuzz: fuzz-build
@@ -42,10 +49,18 @@ fuzz-merge: fuzz-build
 	@scripts/fuzz.sh merge $(FUZZ_BUILD)
 
 # The command line under Valgrind's memcheck over the example sources in tests/data.
-memcheck: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target qorexport-cli
+memcheck:
+	@scripts/install-deps.sh run memcheck
+	$(CONFIGURE) -B $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS) --target qorexport-cli
 	@scripts/memcheck.sh $(BUILD)/bin/qorexport-cli
+
+# A Debian package of the two programs, in a release build of its own.
+package:
+	@scripts/install-deps.sh run package
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD)

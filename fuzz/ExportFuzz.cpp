@@ -110,7 +110,7 @@ void CheckExport(qor::SessionStore &store, const qor::ExportFormat &format,
         Require(store.OutputList.size() < store.DataList.size(), "a failed row was kept");
         return;
     }
-    if (outcome == qor::BuildOutcome::Stop) {
+    if (outcome == qor::BuildOutcome::TooManyColumns) {
         CheckStop(store, format);
         return;
     }

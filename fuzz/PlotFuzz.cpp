@@ -1,8 +1,8 @@
 // The plot writer on arbitrary source bytes: the read, then the plot command with the window's
 // designed plot window. The command must either write the header and one polyline per curve,
 // with one rendered row per data entry in the output list, or end with the invalid-number or
-// overflow error at the first entry that gives one, the rows and lines before it kept; the plot
-// file is closed in every case. Rows, points and coordinates must be those of a plain model.
+// overflow error at the first entry that gives one, the rows before it kept and no plot file
+// left. Rows, points and coordinates must be those of a plain model.
 // Input: first byte the options (see FuzzInput.h), then the source file.
 #include "core/Errors.h"
 #include "core/SourceReader.h"
@@ -60,8 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require(Plot(*store, fileName) == expected.end, "the plot ended otherwise than the model");
     Require(store->OutputList == expected.rows, "the rows differ from the model");
     const auto entries = out.Entries();
-    Require(entries.size() == 1 && entries.begin()->second == Header + expected.lines,
-            "the plot file differs from the model");
+    if (expected.end != PlotEnd::Written)
+        Require(entries.empty(), "a plot that failed left a file");
+    else
+        Require(entries.size() == 1 && entries.begin()->second == Header + expected.lines,
+                "the plot file differs from the model");
     out.Clear();
     return 0;
 }

@@ -1,16 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages this project builds, tests and benchmarks with.
-# Only missing packages are installed; apt-get update runs once, and only then.
+# Installs the Debian 12 packages one or more groups need; only missing packages are installed,
+# and apt-get update runs once, only then.
+#   install-deps.sh GROUP...   GROUP: run test bench fuzz memcheck package
+#     run       build the programs and run them
+#     test      the test suites, with the validators of the installed desktop entry and metadata
+#     bench     the benchmarks
+#     fuzz      the libFuzzer targets (clang)
+#     memcheck  the command line under Valgrind
+#     package   the Debian package (dpkg-shlibdeps finds the libraries it depends on)
 set -euo pipefail
 
-packages=(
-  cmake g++ make pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcli11-dev
-  qt6-base-dev qt6-qpa-plugins qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
-  fonts-dejavu-core
-  clang libclang-rt-14-dev valgrind
+declare -A groups=(
+  [run]="cmake g++ make pkg-config nlohmann-json3-dev libcli11-dev
+         qt6-base-dev qt6-qpa-plugins qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+         qt6-translations-l10n fonts-dejavu-core"
+  [test]="googletest libgtest-dev libgmock-dev desktop-file-utils appstream"
+  [bench]="libbenchmark-dev"
+  [fuzz]="clang libclang-rt-14-dev"
+  [memcheck]="valgrind"
+  [package]="dpkg-dev"
 )
+
+if [ $# -eq 0 ]; then
+  echo "usage: $0 GROUP... (groups: ${!groups[*]})" >&2
+  exit 2
+fi
+
+packages=()
+for group in "$@"; do
+  if [ -z "${groups[$group]+set}" ]; then
+    echo "$0: unknown group '$group' (groups: ${!groups[*]})" >&2
+    exit 2
+  fi
+  # shellcheck disable=SC2206 # the list splits at blanks and line ends
+  packages+=(${groups[$group]})
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,8 +44,16 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+echo "Missing Debian packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "Installing them needs root, and sudo is not available. Run as root:" >&2
+  echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+  echo "then run make again." >&2
+  exit 1
+fi
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -10,8 +10,20 @@ namespace qorfuzz {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Every file written is synced to the disk before it takes its name. In a file system in memory
+// that costs nothing, so a target runs as fast as it did before files were synced.
+fs::path FolderInMemory() {
+    const fs::path shared = "/dev/shm";
+    std::error_code ignored;
+    return fs::is_directory(shared, ignored) ? shared : fs::temp_directory_path();
+}
+
+} // namespace
+
 OutputDirectory::OutputDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "qor-fuzz-XXXXXX").string();
+    std::string pattern = (FolderInMemory() / "qor-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary directory");
     path_ = pattern;

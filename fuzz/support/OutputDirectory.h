@@ -1,5 +1,6 @@
 #pragma once
-// A directory of its own for the files a fuzz target writes, emptied after every command.
+// A directory of its own for the files a fuzz target writes, emptied after every command; in
+// memory where the system offers it.
 #include <map>
 #include <string>
 #include <string_view>

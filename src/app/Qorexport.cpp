@@ -1,4 +1,5 @@
 // The window program: the application object, the main window, the event loop.
+#include "export/ApplicationSetup.h"
 #include "export/QtWindowPlatform.h"
 #include "export/Tqorexp.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char **argv) {
     QApplication application(argc, argv);
+    qorwin::SetUpApplication(application);
     qorwin::QtWindowPlatform platform;
     qorwin::Tqorexp qorexp(platform);
     qorexp.show();

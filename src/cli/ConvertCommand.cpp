@@ -6,9 +6,11 @@
 #include "core/ExportFormats.h"
 #include "core/LanguageTexts.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sys/stat.h>
 
 namespace qorcli {
 namespace {
@@ -37,6 +39,9 @@ std::string WithoutAccessKey(std::string_view caption) {
             text += c;
     return text;
 }
+
+// The output folder's permissions before the umask, as mkdir gives them.
+constexpr mode_t OutDirMode = 0777;
 
 // Where the caption and the contents begin in a line of the format list.
 constexpr std::size_t CaptionColumn = 14;
@@ -73,7 +78,7 @@ std::vector<std::string> ConvertSource(const qor::ExportFormat &format, const st
     qor::ApplyLanguageSlots(*store, settings.language);
     store->DecimalComma = settings.comma;
     store->Split = settings.split;
-    if (qor::BuildRows(*store, format) == qor::BuildOutcome::Stop)
+    if (qor::BuildRows(*store, format) == qor::BuildOutcome::TooManyColumns)
         throw qor::CommandError((*store)[qor::TooManyColumnsMessage]);
     return qor::WriteExport(*store, format,
                             qor::WithDefaultExtension(output, format.defaultExtension));
@@ -91,10 +96,23 @@ std::string BatchOutput(const std::string &source, const std::string &outDir,
     return (std::filesystem::path(outDir) / stem).string() + "." + std::string(extension);
 }
 
-// Converts every source into outDir; a failing source is reported and the others go on.
-// Returns the exit code: 0 when all succeeded, 1 when any failed.
+// Creates the output folder of a batch when it does not exist, as mkdir does: its parent must
+// exist. Throws IoError.
+void CreateOutDir(const std::string &outDir) {
+    if (::mkdir(outDir.c_str(), OutDirMode) != 0 && errno != EEXIST)
+        throw qor::IoError(qor::IoCodeFromErrno(errno));
+}
+
+// Converts every source into outDir, made when missing; a failing source is reported and the
+// others go on. Returns the exit code: 0 when all succeeded, 1 when any failed.
 int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string> &sources,
                  const std::string &outDir, const ConvertSettings &settings) {
+    try {
+        CreateOutDir(outDir);
+    } catch (const qor::CommandError &error) {
+        ReportCommandError(error, outDir);
+        return 1;
+    }
     int exitCode = 0;
     for (const std::string &source : sources) {
         try {
@@ -133,7 +151,8 @@ CommandRun AddConvertCommand(CLI::App &app) {
         ->check(CLI::IsMember({"de", "en"}))
         ->capture_default_str();
     convert->footer(FormatList());
-    app.footer(FormatList());
+    // A callback, unlike a text, is not passed on to the commands added after this one.
+    app.footer([] { return FormatList(); });
     app.failure_message([convert](const CLI::App *failing, const CLI::Error &error) {
         std::string message = CLI::FailureMessage::simple(failing, error);
         return convert->parsed() ? message + FormatList() : message;

@@ -1,19 +1,23 @@
 #include "cli/CliCommands.h"
+#include "cli/CommandLine.h"
 
 #include "core/Errors.h"
+#include "core/TemporaryFiles.h"
 
 #include <iostream>
 
 namespace {
 
 constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
 
 } // namespace
 
 int main(int argc, char **argv) {
+    qor::RemoveTemporariesOnSignals();
     CLI::App app{"qorexport-cli: reads QOR-Precision ASCII export files and writes them in the "
-                 "formats of loudspeaker design programs."};
+                 "formats of loudspeaker design programs.",
+                 std::string(qorcli::ProgramName)};
+    qorcli::AddVersionFlag(app);
     app.require_subcommand(1);
     const qorcli::CommandRun runRead = qorcli::AddReadCommand(app);
     const qorcli::CommandRun runConvert = qorcli::AddConvertCommand(app);
@@ -21,11 +25,8 @@ int main(int argc, char **argv) {
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp &help) {
-        return app.exit(help);
     } catch (const CLI::ParseError &error) {
-        app.exit(error);
-        return ExitUsage;
+        return qorcli::ReportParseError(app, error);
     }
 
     try {

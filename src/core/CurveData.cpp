@@ -7,13 +7,10 @@ namespace {
 
 constexpr char ValueSeparator = ';';
 
-// The value a text stands for, read like an input value of the exports: the first comma is the
-// decimal mark, otherwise the first point. nullopt for text that is no number or overflows.
+// The value a text stands for, read like an input value of the exports: a point or a comma is
+// the decimal mark. nullopt for text that is no number or overflows.
 std::optional<double> ValueOf(std::string_view text) {
-    std::size_t mark = text.find(',');
-    if (mark == std::string_view::npos)
-        mark = text.find('.');
-    const Conversion conversion = ConvertNumber(text, mark);
+    const Conversion conversion = ConvertNumber(text, PointOrComma);
     if (conversion.status != ConversionStatus::Number)
         return std::nullopt;
     return conversion.value;

@@ -31,7 +31,8 @@ std::string IoMessage(int code) {
 
 } // namespace
 
-IoError::IoError(int code) : CommandError(IoMessage(code)), code_(code) {}
+IoError::IoError(int code, const std::string &file)
+    : CommandError(IoMessage(code), file), code_(code) {}
 
 int IoCodeFromErrno(int err) noexcept {
     switch (err) {
@@ -58,8 +59,9 @@ int IoCodeFromErrno(int err) noexcept {
 InvalidNumberError::InvalidNumberError(const std::string &valueText)
     : CommandError("'" + valueText + "' ist kein g\xFCltiger Gleitkommawert") {}
 
-OverflowError::OverflowError() : CommandError("Gleitkomma\xFC"
-                                              "berlauf") {}
+OverflowError::OverflowError()
+    : CommandError("Gleitkomma\xFC"
+                   "berlauf") {}
 
 std::string ErrorBoxText(const std::string &message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')

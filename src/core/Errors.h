@@ -11,15 +11,22 @@ namespace qor {
 // Base of every failure that ends a command with a message for the user.
 class CommandError : public std::runtime_error {
   public:
-    explicit CommandError(const std::string &message)
-        : std::runtime_error(message), message_(std::make_shared<const std::string>(message)) {}
+    // `file`: the name of the file the failure concerns, when the failure knows it.
+    explicit CommandError(const std::string &message, const std::string &file = {})
+        : std::runtime_error(message), texts_(std::make_shared<const Texts>(message, file)) {}
 
     // The whole message. what() ends at the first NUL byte, which a value text quoted in the
     // message may hold; report this instead.
-    const std::string &message() const noexcept { return *message_; }
+    const std::string &message() const noexcept { return texts_->message; }
+    // The file the failure concerns, as its name was given; empty when the failure names none.
+    const std::string &file() const noexcept { return texts_->file; }
 
   private:
-    std::shared_ptr<const std::string> message_; // shared, so that copying cannot throw
+    struct Texts {
+        std::string message;
+        std::string file;
+    };
+    std::shared_ptr<const Texts> texts_; // shared, so that copying cannot throw
 };
 
 // A failed open, read, write, flush or close. Carries the platform I/O code
@@ -27,7 +34,7 @@ class CommandError : public std::runtime_error {
 // 100 read beyond end of file, 101 disk full, 106 invalid numeric input, or any other number).
 class IoError : public CommandError {
   public:
-    explicit IoError(int code);
+    explicit IoError(int code, const std::string &file = {});
     int code() const noexcept { return code_; }
 
   private:

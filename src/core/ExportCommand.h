@@ -10,12 +10,13 @@
 
 namespace qor {
 
-enum class BuildOutcome { Go, Stop };
+enum class BuildOutcome { Built, TooManyColumns };
 
 // Clears the output list and fills it from `data` (the data list, or what processing made of
 // it) with the format's row builder.
-// Stop: a data line holds more than two values (two-column builder only); the caller shows
-// the slot TooManyColumnsMessage and ends the command. Throws InvalidNumberError/OverflowError.
+// TooManyColumns: a data line holds more than two values (two-column builder only); the caller
+// shows the slot TooManyColumnsMessage and ends the command. Throws
+// InvalidNumberError/OverflowError.
 BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format, const TextList &data);
 inline BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format) {
     return BuildRows(store, format, store.DataList);
@@ -24,7 +25,8 @@ inline BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format) {
 // Writes the output list to fileName: header line, rows, curve files with the split option;
 // output row i is paired with line i of `data`, the list the rows were built from.
 // Returns the names of the files written, in order. Throws IoError; files finished before the
-// error stay as written, and the file being written is closed. A curve file whose label holds a
+// error stay as written, and the file being written is dropped, so that a file of its name keeps
+// its earlier content. A curve file whose label holds a
 // "/" or a NUL byte ends the export as an invalid name (3), one whose name this export already
 // wrote as access denied (5), so that no finished file is replaced.
 std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,

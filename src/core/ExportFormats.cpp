@@ -5,15 +5,10 @@
 namespace qor {
 namespace {
 
-constexpr std::array<ColumnRendering, 3> FourDecimals{{{6, 4}, {6, 4}, {6, 4}}};
-constexpr std::array<ColumnRendering, 3> ClioSplColumns{{{6, 1}, {6, 1}, {5, 2}}};
-constexpr std::array<ColumnRendering, 3> ClioImpColumns{{{5, 2}, {5, 2}, {5, 2}}};
+constexpr RowLayout ClioSplRow{{{{6, 1}, {6, 1}, {5, 2}}}, "\t"};
+constexpr RowLayout ClioImpRow{{{{5, 2}, {5, 2}, {5, 2}}}, "\t"};
 
-constexpr std::string_view Blanks3 = "   ";
-constexpr std::string_view Tab = "\t";
-constexpr std::string_view CrLf = "\r\n";
 constexpr std::string_view Lf = "\n";
-constexpr std::string_view NoHeader = "";
 
 } // namespace
 
@@ -26,14 +21,6 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.frd",
         .defaultExtension = "frd",
         .contents = "Frequency - SPL - Phase",
-        .values = ValueKind::Level,
-        .builder = RowBuilder::ThreeColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
-        .headerLine = NoHeader,
-        .headerNeedsLineEnd = false,
-        .lineEnd = CrLf,
-        .firstRowIndex = 1,
     },
     {
         .menuItem = "LAUDzma1",
@@ -44,13 +31,6 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .defaultExtension = "zma",
         .contents = "Frequency - Impedance - Phase",
         .values = ValueKind::Impedance,
-        .builder = RowBuilder::ThreeColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
-        .headerLine = NoHeader,
-        .headerNeedsLineEnd = false,
-        .lineEnd = CrLf,
-        .firstRowIndex = 1,
     },
     {
         .menuItem = "MLSSAfmp1",
@@ -60,14 +40,8 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.fmp",
         .defaultExtension = "fmp",
         .contents = "Frequency - SPL - Phase",
-        .values = ValueKind::Level,
-        .builder = RowBuilder::ThreeColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
         .headerLine = "     Hz         dB          deg",
         .headerNeedsLineEnd = true,
-        .lineEnd = CrLf,
-        .firstRowIndex = 1,
     },
     {
         .menuItem = "MLSSAfm1",
@@ -77,13 +51,9 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.fm",
         .defaultExtension = "fm",
         .contents = "Frequency - SPL",
-        .values = ValueKind::Level,
         .builder = RowBuilder::TwoColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
         .headerLine = "     Hz         dB",
         .headerNeedsLineEnd = true,
-        .lineEnd = CrLf,
         .firstRowIndex = 0,
     },
     {
@@ -94,14 +64,6 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.frd",
         .defaultExtension = "frd",
         .contents = "Frequency - SPL - Phase",
-        .values = ValueKind::Level,
-        .builder = RowBuilder::ThreeColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
-        .headerLine = NoHeader,
-        .headerNeedsLineEnd = false,
-        .lineEnd = CrLf,
-        .firstRowIndex = 1,
     },
     {
         .menuItem = "IMPzma1",
@@ -112,13 +74,6 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .defaultExtension = "zma",
         .contents = "Impedance - Phase",
         .values = ValueKind::Impedance,
-        .builder = RowBuilder::ThreeColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
-        .headerLine = NoHeader,
-        .headerNeedsLineEnd = false,
-        .lineEnd = CrLf,
-        .firstRowIndex = 1,
     },
     {
         .menuItem = "IMPzfr1",
@@ -129,13 +84,6 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .defaultExtension = "zfr",
         .contents = "Frequency - Impedance - Phase",
         .values = ValueKind::Impedance,
-        .builder = RowBuilder::ThreeColumn,
-        .columns = FourDecimals,
-        .separator = Blanks3,
-        .headerLine = NoHeader,
-        .headerNeedsLineEnd = false,
-        .lineEnd = CrLf,
-        .firstRowIndex = 1,
     },
     {
         .menuItem = "ClioSPLtxt1",
@@ -145,12 +93,9 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.txt",
         .defaultExtension = "txt",
         .contents = "Frequency - SPL",
-        .values = ValueKind::Level,
         .builder = RowBuilder::Clio,
-        .columns = ClioSplColumns,
-        .separator = Tab,
+        .row = ClioSplRow,
         .headerLine = "    Freq\t      dB\t   Phase\n",
-        .headerNeedsLineEnd = false,
         .lineEnd = Lf,
         .firstRowIndex = 0,
     },
@@ -164,10 +109,8 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .contents = "Frequency - Impedance",
         .values = ValueKind::Impedance,
         .builder = RowBuilder::Clio,
-        .columns = ClioImpColumns,
-        .separator = Tab,
+        .row = ClioImpRow,
         .headerLine = "    Freq\t     Ohm\t   Phase\n",
-        .headerNeedsLineEnd = false,
         .lineEnd = Lf,
         .firstRowIndex = 0,
     },

@@ -14,6 +14,16 @@ struct ColumnRendering {
     int digits; // decimals
 };
 
+// How a row renders its values: each with its column's rendering, joined by the separator.
+struct RowLayout {
+    std::array<ColumnRendering, 3> columns; // a row of two values uses the first two
+    std::string_view separator;
+};
+
+// The rows of the LAUD, IMP and MLSSA formats, and of the plot writer.
+inline constexpr RowLayout FourDecimalRow{{{{6, 4}, {6, 4}, {6, 4}}}, "   "};
+
+// A format's settings; the defaults are those that most formats share.
 struct ExportFormat {
     std::string_view menuItem;          // design name of the menu item, e.g. "LAUDfrd1"
     std::string_view cliName;           // the command line's name, e.g. "laud-frd"
@@ -22,14 +32,13 @@ struct ExportFormat {
     std::string_view filterPattern;
     std::string_view defaultExtension; // without the dot
     std::string_view contents;         // what a file holds, as the help text's format line says
-    ValueKind values;                  // what the second column holds
-    RowBuilder builder;
-    std::array<ColumnRendering, 3> columns; // the two-column builder uses the first two
-    std::string_view separator;
-    std::string_view headerLine; // empty when the format has none; written as it stands
-    bool headerNeedsLineEnd;     // CR LF after the header line (the Clio headers end in LF)
-    std::string_view lineEnd;    // after every row
-    int firstRowIndex;
+    ValueKind values = ValueKind::Level; // what the second value of a row is
+    RowBuilder builder = RowBuilder::ThreeColumn;
+    RowLayout row = FourDecimalRow;
+    std::string_view headerLine = {};  // empty when the format has none; written as it stands
+    bool headerNeedsLineEnd = false;   // CR LF after the header line (the Clio headers end in LF)
+    std::string_view lineEnd = "\r\n"; // after every row
+    int firstRowIndex = 1;
 };
 
 extern const std::array<ExportFormat, 9> ExportFormats;

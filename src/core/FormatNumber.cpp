@@ -32,8 +32,8 @@ std::string WithMark(std::string_view text, std::size_t mark, char separator) {
     return changed;
 }
 
-double HeldValue(const Conversion &conversion, std::string_view text, std::size_t mark,
-                 char separator) {
+// The double that a conversion holds; the error for one that holds none, quoting `text`.
+double HeldValue(const Conversion &conversion, std::string_view text) {
     switch (conversion.status) {
     case ConversionStatus::Number:
         return conversion.value;
@@ -42,8 +42,7 @@ double HeldValue(const Conversion &conversion, std::string_view text, std::size_
     case ConversionStatus::NotANumber:
         break;
     }
-    throw InvalidNumberError(mark == std::string_view::npos ? std::string(text)
-                                                            : WithMark(text, mark, separator));
+    throw InvalidNumberError(std::string(text));
 }
 
 // Blanks that put the character after `lead` leading characters of the number into column
@@ -116,20 +115,42 @@ void AppendRendered(std::string &out, const RoundedValue &rounded, int width, in
         AppendFixedForm(out, rounded, width, digits, mark);
 }
 
+// The value of a scanned text converted to a double; nullopt for a text without an input mark
+// that is no number.
+std::optional<double> ValueOfScanned(std::string_view valueText,
+                                     const std::optional<ScannedNumber> &number,
+                                     char systemSeparator) {
+    const Conversion conversion =
+        number ? ConvertNumber(*number) : Conversion{ConversionStatus::NotANumber, 0.0};
+    if (conversion.status != ConversionStatus::NotANumber)
+        return HeldValue(conversion, valueText);
+    const char separator = WorkingSeparator(systemSeparator);
+    const std::size_t mark = InputMark(valueText, separator);
+    if (mark == std::string_view::npos)
+        return std::nullopt;
+    throw InvalidNumberError(WithMark(valueText, mark, separator));
+}
+
+// The value of a scanned text converted to a double and rounded; nullopt for a text without an
+// input mark that is no number.
+std::optional<RoundedValue> RoundedByConversion(std::string_view valueText,
+                                                const std::optional<ScannedNumber> &number,
+                                                int digits, char systemSeparator) {
+    const std::optional<double> value = ValueOfScanned(valueText, number, systemSeparator);
+    if (!value)
+        return std::nullopt;
+    return RoundToPrecision(*value, digits);
+}
+
 } // namespace
 
 std::optional<double> ValueOfText(std::string_view valueText, char systemSeparator) {
-    const char separator = WorkingSeparator(systemSeparator);
-    const std::size_t mark = InputMark(valueText, separator);
-    const Conversion conversion = ConvertNumber(valueText, mark);
-    if (mark == std::string_view::npos && conversion.status == ConversionStatus::NotANumber)
-        return std::nullopt;
-    return HeldValue(conversion, valueText, mark, separator);
+    return ValueOfScanned(valueText, ScanNumber(valueText, PointOrComma), systemSeparator);
 }
 
 double ParseNumber(std::string_view text, char separator) {
-    const std::size_t mark = text.find(WorkingSeparator(separator));
-    return HeldValue(ConvertNumber(text, mark), text, std::string_view::npos, separator);
+    const char mark = WorkingSeparator(separator);
+    return HeldValue(ConvertNumber(text, {mark, mark}), text);
 }
 
 std::string FormatNumber(std::string_view valueText, int width, int digits,
@@ -139,14 +160,18 @@ std::string FormatNumber(std::string_view valueText, int width, int digits,
     return text;
 }
 
-// Short texts are rounded on their own digits; the others, and ties, on the double.
+// The input mark is a point or a comma, and a text with two of them breaks the rules
+// whichever is the mark; so the text is scanned once with either as its mark, and the separator
+// only shapes the message of the invalid-number error. Short numbers are rounded on their own
+// digits; the others, and ties, on the double.
 void AppendFormatNumber(std::string &out, std::string_view valueText, int width, int digits,
                         const NumberSettings &settings) {
-    if (const std::optional<TextDigits> number = ReadShortNumber(valueText))
-        if (const std::optional<RoundedValue> rounded = RoundShortNumber(*number, digits))
-            return AppendRendered(out, *rounded, width, digits, settings.decimalComma);
-    if (const std::optional<double> value = ValueOfText(valueText, settings.systemSeparator))
-        AppendRendered(out, RoundToPrecision(*value, digits), width, digits, settings.decimalComma);
+    const std::optional<ScannedNumber> number = ScanNumber(valueText, PointOrComma);
+    std::optional<RoundedValue> rounded = number ? RoundShortNumber(*number, digits) : std::nullopt;
+    if (!rounded)
+        rounded = RoundedByConversion(valueText, number, digits, settings.systemSeparator);
+    if (rounded)
+        AppendRendered(out, *rounded, width, digits, settings.decimalComma);
 }
 
 } // namespace qor

@@ -21,8 +21,8 @@ class RowRenderer {
         std::size_t column = 0;
         for (const std::string_view value : values) {
             if (column > 0)
-                row_ += format_.separator;
-            const ColumnRendering &rendering = format_.columns[column++];
+                row_ += format_.row.separator;
+            const ColumnRendering &rendering = format_.row.columns[column++];
             AppendFormatNumber(row_, value, rendering.width, rendering.digits, settings_);
         }
         return row_;
@@ -68,11 +68,11 @@ BuildOutcome BuildTwoColumn(SessionStore &store, const TextList &data, RowRender
     for (const std::string &line : data) {
         const SplitText values = SplitAtFirstSemicolon(line);
         if (values.after.find(';') != std::string_view::npos)
-            return BuildOutcome::Stop;
+            return BuildOutcome::TooManyColumns;
         const std::string &row = renderer.Row({values.before, values.after});
         store.OutputList.push_back(IsCurveMarker(line) ? line : row);
     }
-    return BuildOutcome::Go;
+    return BuildOutcome::Built;
 }
 
 void BuildClio(SessionStore &store, const TextList &data, RowRenderer &renderer) {
@@ -95,7 +95,7 @@ BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format, const Te
         BuildClio(store, data, renderer);
     else
         BuildThreeColumn(store, data, renderer);
-    return BuildOutcome::Go;
+    return BuildOutcome::Built;
 }
 
 } // namespace qor

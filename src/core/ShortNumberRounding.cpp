@@ -1,6 +1,7 @@
 #include "core/ShortNumberRounding.h"
 
-#include "core/NumberConversion.h"
+#include <array>
+#include <cstdint>
 
 namespace qor {
 namespace {
@@ -21,105 +22,8 @@ namespace {
 constexpr int LowestExponent = -280; // far inside the normal range of doubles
 constexpr int HighestExponent = 15;  // whole numbers below 10^15 are exact doubles
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Reads the pieces of a number in turn; every step returns false when the text is not one
-// that ReadShortNumber takes.
-class ShortScanner {
-  public:
-    explicit ShortScanner(std::string_view text)
-        : pos_(text.data()), end_(text.data() + text.size()) {}
-
-    std::optional<TextDigits> Run() {
-        SkipBlanks();
-        TakeSign(number_.negative);
-        if (!TakeMantissa() || !TakeExponent())
-            return std::nullopt;
-        SkipBlanks();
-        if (pos_ != end_)
-            return std::nullopt;
-        if (number_.count == 0)
-            return TextDigits{};
-        return number_;
-    }
-
-  private:
-    bool At(char c) const { return pos_ != end_ && *pos_ == c; }
-    bool AtDigit() const { return pos_ != end_ && IsDigit(*pos_); }
-
-    void SkipBlanks() {
-        while (At(' '))
-            ++pos_;
-    }
-
-    void TakeSign(bool &negative) {
-        if (At('+') || At('-'))
-            negative = *pos_++ == '-';
-    }
-
-    // A significant digit; false when it is a 16th one that is not "0".
-    bool Keep(char c) {
-        if (number_.count < ShortDigits) {
-            number_.significand = number_.significand * 10 + static_cast<unsigned>(c - '0');
-            ++number_.count;
-            return true;
-        }
-        return c == '0';
-    }
-
-    bool TakeIntegerDigits() {
-        for (; AtDigit(); ++pos_) {
-            if (number_.count == 0 && *pos_ == '0')
-                continue;
-            if (!Keep(*pos_))
-                return false;
-            ++number_.exponent;
-        }
-        return true;
-    }
-
-    bool TakeFractionDigits() {
-        for (; AtDigit(); ++pos_) {
-            if (number_.count == 0 && *pos_ == '0')
-                --number_.exponent;
-            else if (!Keep(*pos_))
-                return false;
-        }
-        return true;
-    }
-
-    // Digits, then optionally the mark and digits; at least one character.
-    bool TakeMantissa() {
-        const char *const start = pos_;
-        if (!TakeIntegerDigits())
-            return false;
-        if (At('.') || At(',')) {
-            ++pos_;
-            if (!TakeFractionDigits())
-                return false;
-        }
-        return pos_ != start;
-    }
-
-    bool TakeExponent() {
-        if (!At('E') && !At('e'))
-            return true;
-        ++pos_;
-        bool negative = false;
-        TakeSign(negative);
-        int exponent = 0;
-        for (; AtDigit() && exponent < ExponentDigitLimit; ++pos_)
-            exponent = exponent * 10 + (*pos_ - '0');
-        number_.exponent += negative ? -exponent : exponent;
-        return true;
-    }
-
-    const char *pos_;
-    const char *const end_;
-    TextDigits number_;
-};
+constexpr std::array<std::uint64_t, SignificandDigits - ShortDigits + 1> PowersOfTen{1, 10, 100,
+                                                                                     1000, 10000};
 
 // The digits after the kept ones, judged against half a unit of the last kept digit.
 enum class Rest { BelowHalf, Half, AboveHalf };
@@ -140,28 +44,34 @@ Rest DropDigits(std::uint64_t &significand, int dropped) {
 
 } // namespace
 
-std::optional<TextDigits> ReadShortNumber(std::string_view text) noexcept {
-    return ShortScanner(text).Run();
+// Digits past the 15th must all be zeros; a truncated number has 19 digits.
+bool IsShortNumber(const ScannedNumber &number) noexcept {
+    if (number.count <= ShortDigits)
+        return true;
+    const std::uint64_t rest = PowersOfTen[static_cast<std::size_t>(number.count - ShortDigits)];
+    return !number.truncated && number.significand % rest == 0;
 }
 
-std::optional<RoundedValue> RoundShortNumber(const TextDigits &number, int decimals) noexcept {
+std::optional<RoundedValue> RoundShortNumber(const ScannedNumber &number, int decimals) noexcept {
     if (number.count == 0)
         return RoundedValue{};
-    if (number.exponent < LowestExponent || number.exponent > HighestExponent)
+    if (!IsShortNumber(number) || number.exponent < LowestExponent ||
+        number.exponent > HighestExponent)
         return std::nullopt;
-    const int kept = KeptDigits(number.exponent, decimals);
+    const auto exponent = static_cast<int>(number.exponent);
+    const int kept = KeptDigits(exponent, decimals);
     if (kept < 0)
         return RoundedValue{.negative = number.negative};
     const int dropped = number.count - kept;
     if (dropped <= 0)
         return FinishRounding(static_cast<std::uint32_t>(number.significand), number.count, false,
-                              number.exponent, number.negative);
+                              exponent, number.negative);
     std::uint64_t significand = number.significand;
     const Rest rest = DropDigits(significand, dropped);
     if (rest == Rest::Half)
         return std::nullopt;
     return FinishRounding(static_cast<std::uint32_t>(significand), kept, rest == Rest::AboveHalf,
-                          number.exponent, number.negative);
+                          exponent, number.negative);
 }
 
 } // namespace qor

@@ -26,8 +26,8 @@ constexpr int FileNotOpen = 103;
 constexpr int FileNotOpenForInput = 104;
 constexpr int FileNotOpenForOutput = 105;
 
-[[noreturn]] void ThrowIoError(int err) {
-    throw IoError(IoCodeFromErrno(err));
+[[noreturn]] void ThrowIoError(int err, const std::string &name) {
+    throw IoError(IoCodeFromErrno(err), name);
 }
 
 bool EndsLineOrFile(char c) noexcept {
@@ -79,7 +79,7 @@ int WriteAll(int fd, const char *data, std::size_t size) noexcept {
 } // namespace
 
 TextFile::~TextFile() {
-    CloseFile();
+    Drop();
 }
 
 void TextFile::Assign(std::string name) {
@@ -88,40 +88,47 @@ void TextFile::Assign(std::string name) {
 
 void TextFile::RequireOpen(bool forWriting) const {
     if (fd_ < 0)
-        throw IoError(FileNotOpen);
+        throw IoError(FileNotOpen, name_);
     if (writing_ != forWriting)
-        throw IoError(forWriting ? FileNotOpenForOutput : FileNotOpenForInput);
+        throw IoError(forWriting ? FileNotOpenForOutput : FileNotOpenForInput, name_);
 }
 
-void TextFile::OpenWith(int flags) {
+// Closes an open file and checks the name before another is opened under it.
+void TextFile::Prepare() {
     Close();
     // The system would take the name only up to a NUL byte, and so open another file.
     if (name_.find('\0') != std::string::npos)
-        throw IoError(InvalidFileName);
-    const int fd = ::open(name_.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0)
-        ThrowIoError(errno);
-    struct stat info {};
-    const int err = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
-    if (err != 0) {
-        ::close(fd);
-        ThrowIoError(err);
-    }
+        throw IoError(InvalidFileName, name_);
+}
+
+void TextFile::Begin(int fd, bool writing) {
     if (!buffer_)
         buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
     fd_ = fd;
-    writing_ = (flags & O_WRONLY) != 0;
+    writing_ = writing;
     atEnd_ = false;
     pos_ = 0;
     end_ = 0;
 }
 
 void TextFile::Reset() {
-    OpenWith(O_RDONLY);
+    Prepare();
+    const int fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        ThrowIoError(errno, name_);
+    struct stat info {};
+    const int err = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+    if (err != 0) {
+        ::close(fd);
+        ThrowIoError(err, name_);
+    }
+    Begin(fd, false);
 }
 
 void TextFile::Rewrite() {
-    OpenWith(O_WRONLY | O_CREAT | O_TRUNC);
+    Prepare();
+    output_ = FileReplacement(name_);
+    Begin(output_.Descriptor(), true);
 }
 
 // Refills the read buffer; false at the physical end.
@@ -137,7 +144,7 @@ bool TextFile::Fill() {
         if (got == 0)
             atEnd_ = true;
         else if (errno != EINTR)
-            ThrowIoError(errno);
+            ThrowIoError(errno, name_);
     }
     return false;
 }
@@ -185,7 +192,7 @@ void TextFile::Write(std::string_view text) {
         FlushBuffer();
         if (text.size() >= BufferSize) {
             if (const int err = WriteAll(fd_, text.data(), text.size()))
-                ThrowIoError(err);
+                ThrowIoError(err, name_);
             return;
         }
     }
@@ -204,7 +211,7 @@ void TextFile::Flush() {
 
 void TextFile::FlushBuffer() {
     if (const int err = WritePending())
-        ThrowIoError(err);
+        ThrowIoError(err, name_);
 }
 
 // Hands the pending output to the system. The buffer is emptied first, so output that failed
@@ -217,16 +224,23 @@ int TextFile::WritePending() noexcept {
 
 void TextFile::Close() {
     if (const int err = CloseFile())
-        ThrowIoError(err);
+        ThrowIoError(err, name_);
 }
 
-// Flushes and closes; returns 0 or the errno of the first failure. The file is closed either way.
+// Flushes and closes; returns 0 or the errno of the first failure. The file is closed either way;
+// a file being written replaces the named file only when nothing failed.
 int TextFile::CloseFile() noexcept {
     if (fd_ < 0)
         return 0;
-    int err = writing_ ? WritePending() : 0;
-    if (::close(fd_) != 0 && errno != EINTR && err == 0)
-        err = errno;
+    int err = 0;
+    if (!writing_) {
+        if (::close(fd_) != 0 && errno != EINTR)
+            err = errno;
+    } else if ((err = WritePending()) != 0) {
+        output_.Discard();
+    } else {
+        err = output_.Commit();
+    }
     fd_ = -1;
     writing_ = false;
     atEnd_ = false;
@@ -235,8 +249,19 @@ int TextFile::CloseFile() noexcept {
     return err;
 }
 
+// Closes without a word: a file being read is closed, a file being written is dropped.
+void TextFile::Drop() noexcept {
+    if (writing_) {
+        end_ = 0;
+        output_.Discard();
+        fd_ = -1;
+        writing_ = false;
+    }
+    CloseFile();
+}
+
 CloseOnExit::~CloseOnExit() {
-    file_.CloseFile();
+    file_.Drop();
 }
 
 } // namespace qor

@@ -1,7 +1,12 @@
 #pragma once
 // A text file with the semantics the commands rely on: a name is given first, then the file is
 // opened for reading or created for writing. Reading splits lines at CR LF, CR or LF; byte 26
-// (Ctrl-Z) ends the file. Every failure throws IoError. The destructor closes an open file.
+// (Ctrl-Z) ends the file. Writing replaces the named file as a whole when Close succeeds
+// (FileReplacement): a file that is not closed, or whose close fails, leaves the named file as it
+// was. Every failure throws IoError naming the file. The destructor closes a file being read and
+// drops a file being written.
+#include "core/FileReplacement.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -24,25 +29,28 @@ class TextFile {
     bool Eof();                       // true at the physical end or at the first byte 26
     std::string ReadLine();           // the next line without its line end; empty at the end
     void ReadLine(std::string &line); // the same into `line`, reusing its storage
-    void Rewrite();                   // create or replace the named file, open for writing
+    void Rewrite(); // open for writing what replaces the named file (or creates it)
     void Write(std::string_view text);
     void WriteLineEnd(); // CR LF
-    void Flush();
-    void Close(); // flushes pending output; a no-op when closed
+    void Flush();        // hands pending output to the system
+    void Close();        // flushes; a file being written then replaces the named file
     bool IsOpen() const noexcept { return fd_ >= 0; }
 
   private:
     friend class CloseOnExit;
 
     void RequireOpen(bool forWriting) const;
-    void OpenWith(int flags);
+    void Prepare();
+    void Begin(int fd, bool writing);
     bool Fill();
     void FlushBuffer();
     int WritePending() noexcept;
     int CloseFile() noexcept;
+    void Drop() noexcept;
 
     std::string name_;
-    int fd_ = -1;
+    FileReplacement output_; // open while writing
+    int fd_ = -1;            // the file being read, or output_'s descriptor
     bool writing_ = false;
     bool atEnd_ = false; // reading has met the physical end
     std::unique_ptr<char[]> buffer_;
@@ -50,8 +58,9 @@ class TextFile {
     std::size_t end_ = 0; // reading: bytes in the buffer; writing: bytes pending
 };
 
-// Closes the file when the scope ends, so a command closes what it opened also when it fails.
-// A failure of that close is dropped: the failure that ended the command is the one reported.
+// Closes the file when the scope ends, so a command closes what it opened also when it fails:
+// a file being read is closed, a file being written that was not closed is dropped, so that a
+// command that fails leaves the named file as it was.
 class CloseOnExit {
   public:
     explicit CloseOnExit(TextFile &file) noexcept : file_(file) {}

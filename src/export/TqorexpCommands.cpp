@@ -117,7 +117,7 @@ void Tqorexp::RunExport(std::string_view menuItem) {
         const ListChange change{outputModel_};
         outcome = qor::BuildRows(store_, *format);
     }
-    if (outcome == qor::BuildOutcome::Stop) {
+    if (outcome == qor::BuildOutcome::TooManyColumns) {
         platform_.ShowMessage(FromCp1252(store_[qor::TooManyColumnsMessage]));
         return;
     }

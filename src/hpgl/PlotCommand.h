@@ -19,7 +19,7 @@ void BeginPlot(qor::SessionStore &store);
 
 // Writes the plot file under fileName: header, then one polyline per curve; appends the rendered
 // rows to the output list. Throws IoError, InvalidNumberError or OverflowError; the plot file
-// is closed in every case.
+// is closed in every case, and after a failure a file of its name keeps its earlier content.
 void WritePlot(qor::SessionStore &store, const std::string &fileName, const PlotWindowTexts &texts);
 
 } // namespace hpgl

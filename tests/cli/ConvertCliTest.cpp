@@ -97,7 +97,7 @@ TEST_F(ConvertCli, InvalidNumberAndIoErrorsEndWithTheirMessage) {
         {{"convert", "laud-frd", bad, Path("Kurve")},
          "'8x.1' ist kein g\xC3\xBCltiger Gleitkommawert.\n"},
         {{"convert", "laud-frd", Path("missing.txt"), Path("Kurve")}, "Datei nicht gefunden.\n"},
-        {{"convert", "laud-frd", good, Path("missing/Kurve")}, "Datei nicht gefunden.\n"},
+        {{"convert", "laud-frd", good, Path("missing/Kurve")}, "Ung\xC3\xBCltiger Dateiname.\n"},
     };
     for (const auto &c : cases) {
         const ProgramResult result = Run(c.args);

@@ -39,7 +39,7 @@ class ExportWriterFault : public testing::Test {
     std::string FailingExport(std::string_view format, const std::string &chosen) {
         const ExportFormat &exportFormat = *FindFormatByCliName(format);
         store->DataList = ThreeCurves;
-        EXPECT_EQ(BuildRows(*store, exportFormat), BuildOutcome::Go);
+        EXPECT_EQ(BuildRows(*store, exportFormat), BuildOutcome::Built);
         rowsBuilt = store->OutputList;
         filesBefore = qortest::OpenFileCount();
         try {
@@ -69,7 +69,7 @@ TEST_F(ExportWriterFault, ChosenFileCannotBeCreated) {
         std::string chosen;
         std::string message;
     } cases[] = {
-        {dir.PathOf("missing/Kurve.txt"), "Datei nicht gefunden."},
+        {dir.PathOf("missing/Kurve.txt"), "Ung\xFCltiger Dateiname."},
         {dir.PathOf("Kurve.txt"), "Dateizugriff verweigert."},
         {dir.PathOf("plain/Kurve.txt"), "Ung\xFCltiger Dateiname."},
     };

@@ -67,7 +67,7 @@ class ExportWriterTest : public ::testing::Test {
                                     std::string_view chosenName) {
         store->DataList = std::move(data);
         const ExportFormat &exportFormat = *FindFormatByCliName(format);
-        EXPECT_EQ(BuildRows(*store, exportFormat), BuildOutcome::Go);
+        EXPECT_EQ(BuildRows(*store, exportFormat), BuildOutcome::Built);
         std::vector<std::string> names = WriteExport(*store, exportFormat, dir->PathOf(chosenName));
         for (std::string &name : names)
             name = std::filesystem::path(name).filename().string();
@@ -241,7 +241,7 @@ TEST_F(ExportWriterTest, FailedCreateWritesNothing) {
         Export("laud-frd", ThreeValues, "missing/Kurve.frd");
         FAIL();
     } catch (const IoError &error) {
-        EXPECT_EQ(error.code(), 2);
+        EXPECT_EQ(error.code(), 3) << "a folder that does not exist";
     }
     EXPECT_TRUE(FileNamesIn(*dir).empty());
 }

@@ -2,6 +2,7 @@
 // the exact decimal expansion of the double by schoolbook arithmetic, rounding by hand on digit
 // strings, and the field built by searching and replacing in the rendered text.
 #include "core/FormatNumber.h"
+#include "core/NumberScan.h"
 #include "core/ShortNumberRounding.h"
 
 #include <gtest/gtest.h>
@@ -306,8 +307,8 @@ TEST(FormatNumberModel, ShortValueTextsAgreeWithTheModel) {
     for (int i = 0; i < Count && failures < 10; ++i) {
         const Call call = Calls[static_cast<std::size_t>(i) % Calls.size()];
         const RandomNumber number = texts.NextShort(call.digits);
-        const std::optional<TextDigits> digits = ReadShortNumber(number.written);
-        ASSERT_TRUE(digits.has_value()) << number.written;
+        const std::optional<ScannedNumber> digits = ScanNumber(number.written, PointOrComma);
+        ASSERT_TRUE(digits && IsShortNumber(*digits)) << number.written;
         if (RoundShortNumber(*digits, call.digits))
             ++onOwnDigits;
         else

@@ -38,7 +38,7 @@ Outcome Export(SessionStore &store, const ExportFormat &format, const TextList &
                const qortest::TempDir &dir) {
     Outcome outcome;
     try {
-        if (BuildRows(store, format, data) == BuildOutcome::Stop)
+        if (BuildRows(store, format, data) == BuildOutcome::TooManyColumns)
             return {{"stop", ""}};
         for (const std::string &name : WriteExport(store, format, dir.PathOf("Kurve.x"), data)) {
             const std::string file = std::filesystem::path(name).filename().string();

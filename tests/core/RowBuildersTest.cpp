@@ -41,7 +41,7 @@ TEST_F(RowBuildersTest, EveryBuilderMakesItsRows) {
          {"V1", "   20.00\t    8.12\t  -12.50", "\t\t"}},
     };
     for (const BuildCase &c : cases) {
-        EXPECT_EQ(Build(c.format, c.data), BuildOutcome::Go) << c.format;
+        EXPECT_EQ(Build(c.format, c.data), BuildOutcome::Built) << c.format;
         EXPECT_EQ(store->OutputList, c.rows) << c.format;
     }
 }
@@ -63,17 +63,17 @@ TEST_F(RowBuildersTest, DecimalCommaOptionGivesCommas) {
 TEST_F(RowBuildersTest, EmptyDataListClearsTheOutputList) {
     store->OutputList = {"rows of an earlier export"};
     for (const ExportFormat &format : ExportFormats) {
-        EXPECT_EQ(BuildRows(*store, format), BuildOutcome::Go);
+        EXPECT_EQ(BuildRows(*store, format), BuildOutcome::Built);
         EXPECT_TRUE(store->OutputList.empty()) << format.cliName;
     }
 }
 
 TEST_F(RowBuildersTest, TwoColumnStopsAtTheFirstLineOfMoreThanTwoValues) {
     EXPECT_EQ(Build("mlssa-fm", {"V1", "20.0;85.1", "21.0;85.3;-13.0", "22.0;85.6"}),
-              BuildOutcome::Stop);
+              BuildOutcome::TooManyColumns);
     EXPECT_EQ(store->OutputList, (TextList{"V1", "    20.0000       85.1000"}));
 
-    EXPECT_EQ(Build("mlssa-fm", {"V1", "20.0;85.1", "22.0;85.6;"}), BuildOutcome::Stop);
+    EXPECT_EQ(Build("mlssa-fm", {"V1", "20.0;85.1", "22.0;85.6;"}), BuildOutcome::TooManyColumns);
     EXPECT_EQ(store->OutputList, (TextList{"V1", "    20.0000       85.1000"}));
 }
 

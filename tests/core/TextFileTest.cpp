@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -162,26 +163,38 @@ TEST(TextFile, WritesMoreThanOneBuffer) {
     EXPECT_EQ(dir.Read("out.txt"), expected);
 }
 
+// Output goes to a temporary file beside the named one, which takes its name at the close.
 TEST(TextFile, FlushHandsOutputToTheSystem) {
     const qortest::TempDir dir;
     TextFile file;
     file.Assign(dir.PathOf("out.txt"));
     file.Rewrite();
     file.Write("row");
-    EXPECT_EQ(dir.Read("out.txt"), "");
+    const std::filesystem::directory_iterator temporary(dir.PathOf(""));
+    ASSERT_NE(temporary, std::filesystem::directory_iterator());
+    const std::string name = temporary->path().filename().string();
+    EXPECT_EQ(dir.Read(name), "");
     file.Flush();
+    EXPECT_EQ(dir.Read(name), "row");
+    file.Close();
+    EXPECT_FALSE(std::filesystem::exists(dir.PathOf(name)));
     EXPECT_EQ(dir.Read("out.txt"), "row");
 }
 
-TEST(TextFile, DestructorClosesAndFlushes) {
+// A command that fails between Rewrite and Close must not leave a file cut short: the file it
+// was writing is dropped and the file of that name keeps its content.
+TEST(TextFile, DestructorDropsAFileThatWasNotClosed) {
     const qortest::TempDir dir;
+    dir.Write("out.txt", "old");
     {
         TextFile file;
         file.Assign(dir.PathOf("out.txt"));
         file.Rewrite();
-        file.Write("kept");
+        file.Write("new");
+        file.Flush();
     }
-    EXPECT_EQ(dir.Read("out.txt"), "kept");
+    EXPECT_EQ(dir.Read("out.txt"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.PathOf("")), {}), 1);
 }
 
 TEST(TextFile, CloseOnExitClosesWhenTheCommandFails) {
@@ -220,7 +233,8 @@ TEST(TextFile, OpenFailuresCarryThePlatformCodes) {
     EXPECT_EQ(IoCodeOf([&] { file.Reset(); }), 5) << "a directory opened for reading";
     EXPECT_EQ(IoCodeOf([&] { file.Rewrite(); }), 5) << "a directory opened for writing";
     file.Assign(dir.PathOf("no-such-dir/out.txt"));
-    EXPECT_EQ(IoCodeOf([&] { file.Rewrite(); }), 2);
+    EXPECT_EQ(IoCodeOf([&] { file.Reset(); }), 2);
+    EXPECT_EQ(IoCodeOf([&] { file.Rewrite(); }), 3) << "a file in a folder that does not exist";
     file.Assign(dir.Write("plain", "x") + "/out.txt");
     EXPECT_EQ(IoCodeOf([&] { file.Rewrite(); }), 3);
     file.Assign(dir.PathOf(std::string(300, 'n')));

@@ -95,10 +95,12 @@ TEST_F(PlotCommandTest, InvalidWindowTextCreatesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.PathOf("p.plt")));
 }
 
-TEST_F(PlotCommandTest, OverflowEndsTheCommandAndKeepsTheLinesWritten) {
+// A bad value after good rows replaced an existing plot by the part written before it.
+TEST_F(PlotCommandTest, OverflowEndsTheCommandAndKeepsTheEarlierPlot) {
+    dir.Write("p.plt", "earlier plot");
     EXPECT_THROW(Plot({"20.0;85.0", "2147483.65;1.0", "30.0;70.0"}), qor::OverflowError);
-    EXPECT_EQ(dir.Read("p.plt"), Header + "PU;PA20000,85000;\r\n"
-                                          "PD;PA20000,85000;\r\n");
+    EXPECT_EQ(dir.Read("p.plt"), "earlier plot");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.PathOf("")), {}), 1);
     EXPECT_EQ(store->OutputList.size(), 2u);
 }
 
@@ -107,7 +109,7 @@ TEST_F(PlotCommandTest, FailedCreateIsAnIoError) {
         WritePlot(*store, dir.PathOf("missing/p.plt"), {});
         FAIL();
     } catch (const qor::IoError &error) {
-        EXPECT_EQ(error.code(), 2);
+        EXPECT_EQ(error.code(), 3) << "a folder that does not exist";
     }
 }
 

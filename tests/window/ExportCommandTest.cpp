@@ -158,7 +158,7 @@ void ExportCommandTest::UnwritableFileInTheErrorBox() {
     Open(window, platform, TwoCurves);
     platform.fileNames = {Path("no/such/folder/out.zma")};
     Choose(window, "LAUDzma1");
-    QCOMPARE(platform.errors, QStringList{"Datei nicht gefunden."});
+    QCOMPARE(platform.errors, QStringList{"Ungültiger Dateiname."});
     QCOMPARE(ListTexts(window, "ListBox3").size(), 6);
 }
 
