@@ -6,6 +6,7 @@
 #include "export/VectorState.h"
 
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -78,7 +79,9 @@ double Between(double low, double high, double share, bool logarithmic) {
 } // namespace
 
 CurveChart::CurveChart()
-    : frequencyAxis_(new QLogValueAxis), valueAxis_(new QValueAxis), phaseAxis_(new QValueAxis) {
+    : frequencyAxis_(new QLogValueAxis), valueAxis_(new QValueAxis), phaseAxis_(new QValueAxis),
+      note_(new QGraphicsSimpleTextItem(this)), marginsWithoutNote_(margins()) {
+    note_->hide();
     frequencyAxis_->setBase(10.0);
     frequencyAxis_->setLabelFormat(FrequencyLabelFormat);
     frequencyAxis_->setMinorTickCount(-1);
@@ -88,6 +91,7 @@ CurveChart::CurveChart()
     addAxis(valueAxis_, Qt::AlignLeft);
     addAxis(phaseAxis_, Qt::AlignRight);
     legend()->setAlignment(Qt::AlignBottom);
+    connect(legend(), &QGraphicsWidget::geometryChanged, this, &CurveChart::placeNote);
     connect(this, &QChart::plotAreaChanged, this, &CurveChart::drawPointsSoon);
     connect(frequencyAxis_, &QLogValueAxis::rangeChanged, this, &CurveChart::drawPointsSoon);
     connect(valueAxis_, &QValueAxis::rangeChanged, this, &CurveChart::drawPointsSoon);
@@ -147,6 +151,23 @@ void CurveChart::setAxisTitles(const QString &frequency, const QString &value,
     frequencyAxis_->setTitleText(frequency);
     valueAxis_->setTitleText(value);
     phaseAxis_->setTitleText(phase);
+}
+
+void CurveChart::setNote(const QString &note) {
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+    QMargins withNote = marginsWithoutNote_;
+    if (!note.isEmpty())
+        withNote.setBottom(withNote.bottom() +
+                           static_cast<int>(std::ceil(note_->boundingRect().height())));
+    setMargins(withNote);
+    layout()->activate();
+    placeNote();
+}
+
+void CurveChart::placeNote() {
+    const QRectF below = legend()->geometry();
+    note_->setPos(below.center().x() - note_->boundingRect().width() / 2.0, below.bottom());
 }
 
 std::optional<ChartPosition> CurveChart::positionAt(QPointF point) const {

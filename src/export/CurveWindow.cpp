@@ -68,9 +68,11 @@ CurveWindow::CurveWindow(WindowPlatform &platform, QWidget *parent)
 
 CurveWindow::~CurveWindow() = default;
 
-void CurveWindow::showData(const qor::TextList &dataList, const std::string &curveName) {
+void CurveWindow::showData(const qor::TextList &dataList, const std::string &curveName,
+                           const QString &note) {
     curves_ = qor::CurvesFromData(dataList);
     curveName_ = FromUtf8(qor::Cp1252ToUtf8(curveName)).trimmed();
+    note_ = note;
     drawPending_ = !isVisible();
     if (!drawPending_)
         drawCurves();
@@ -118,6 +120,7 @@ void CurveWindow::showEvent(QShowEvent *event) {
 
 void CurveWindow::drawCurves() {
     chart_->setCurves(curves_, curveName_);
+    chart_->setNote(note_);
     cursorLabel_->clear();
 }
 

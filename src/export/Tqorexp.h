@@ -2,7 +2,9 @@
 // The main window: the session store, the three list boxes, the header bars, the options, the
 // menu with every command, the two languages and the help panel. Every handler asks its dialogs
 // through the WindowPlatform and leaves the work to the core.
+#include "core/CurveProcessing.h"
 #include "core/LanguageTexts.h"
+#include "core/ProcessingOptions.h"
 #include "core/SessionStore.h"
 #include "export/HelpText.h"
 #include "export/WindowPlatform.h"
@@ -35,6 +37,7 @@ class Tqorexp : public QMainWindow {
 
     const qor::SessionStore &Store() const { return store_; }
     const HelpText &Help() const { return helpText_; }
+    const qor::ProcessingOptions &Processing() const { return processing_; }
 
     // Handlers, under the names of their controls and events. Errors they throw reach the
     // error report when they run from their events.
@@ -59,6 +62,7 @@ class Tqorexp : public QMainWindow {
     void ClioIMPtxt1Click();
     void HPGLplt1Click();
     void Kurven1Click();
+    void Aufbereitung1Click();
     void Hi_ArbClick();
     void Button2Click();
     void SuBtnClick();
@@ -98,6 +102,11 @@ class Tqorexp : public QMainWindow {
     void FilesDropped(const QStringList &fileNames);
     bool ReadChosenFile(const QString &fileName);
     void ShowCurvesOfData();
+    void ShowCurves();
+    QList<CurveChoice> CurveChoices() const;
+    std::string NameOfCurve(const std::string &marker) const;
+    std::string LastCurveName(const qor::TextList &shown) const;
+    qor::ProcessingContext ProcessingContextFor(qor::ValueKind kind) const;
     void RunExport(std::string_view menuItem);
     void FlipSplitOption();
     void MirrorSystemDecimalSeparator();
@@ -122,6 +131,7 @@ class Tqorexp : public QMainWindow {
     TextListModel *outputModel_ = nullptr;
     QWidget *lastFocus_ = nullptr;       // the window's control that had the focus last
     CurveWindow *curveWindow_ = nullptr; // made when the curves are first shown
+    qor::ProcessingOptions processing_;  // set by the processing dialog, off at start
 
     // Controls under their design names.
     QListView *ListBox1 = nullptr;
@@ -157,6 +167,7 @@ class Tqorexp : public QMainWindow {
     QAction *Programmbeenden1 = nullptr;
     QMenu *Bearbeiten1 = nullptr;
     QAction *dtnk = nullptr;
+    QAction *Aufbereitung1 = nullptr;
     QAction *English1 = nullptr;
     QAction *Deutsch1 = nullptr;
     QMenu *Hilfe1 = nullptr;

@@ -60,24 +60,24 @@ bool Tqorexp::ReadChosenFile(const QString &fileName) {
 }
 
 // Shows the curve window beside the main window, with the curves of the data list. While it is
-// open it follows every read.
+// open it follows every read and every change of the processing options.
 void Tqorexp::Kurven1Click() {
     if (!curveWindow_) {
         curveWindow_ = new CurveWindow(platform_, this);
         curveWindow_->setLanguage(ActiveLanguage());
     }
     if (!curveWindow_->isVisible())
-        curveWindow_->showData(store_.DataList, store_[qor::CurveName]);
+        ShowCurves();
     curveWindow_->show();
     curveWindow_->raise();
     curveWindow_->activateWindow();
 }
 
-// After a read: an open curve window shows the new data list; a closed one takes it when it is
-// opened again.
+// After a read or a change of the processing options: an open curve window shows the new data;
+// a closed one takes it when it is opened again.
 void Tqorexp::ShowCurvesOfData() {
     if (curveWindow_ && curveWindow_->isVisible())
-        curveWindow_->showData(store_.DataList, store_[qor::CurveName]);
+        ShowCurves();
 }
 
 void Tqorexp::LAUDfrd1Click() {
@@ -112,10 +112,12 @@ void Tqorexp::ClioIMPtxt1Click() {
 void Tqorexp::RunExport(std::string_view menuItem) {
     const qor::ExportFormat *format = qor::FindFormatByMenuItem(menuItem);
     Q_ASSERT(format);
+    const qor::ProcessedData processed(store_.DataList, processing_,
+                                       ProcessingContextFor(format->values));
     qor::BuildOutcome outcome;
     {
         const ListChange change{outputModel_};
-        outcome = qor::BuildRows(store_, *format);
+        outcome = qor::BuildRows(store_, *format, processed.List());
     }
     if (outcome == qor::BuildOutcome::TooManyColumns) {
         platform_.ShowMessage(FromCp1252(store_[qor::TooManyColumnsMessage]));
@@ -127,12 +129,15 @@ void Tqorexp::RunExport(std::string_view menuItem) {
     if (!fileName)
         return;
     const ListChange change{outputModel_};
-    qor::WriteExport(store_, *format, FileNameBytes(*fileName));
+    qor::WriteExport(store_, *format, FileNameBytes(*fileName), processed.List());
 }
 
 // The plot command: the data list as an HPGL plot file, its window from the hidden edits.
 void Tqorexp::HPGLplt1Click() {
-    hpgl::BeginPlot(store_);
+    const qor::ProcessedData processed(
+        store_.DataList, processing_,
+        ProcessingContextFor(qor::ValueKindOfUnits(store_[qor::UnitsText])));
+    hpgl::BeginPlot(store_, processed.List());
     const std::optional<QString> fileName =
         platform_.AskSaveFileName(FilterOf(texts::PlotFilterDescription, texts::PlotFilterPattern),
                                   FromUtf8(texts::PlotDefaultExtension));
@@ -141,7 +146,7 @@ void Tqorexp::HPGLplt1Click() {
     const hpgl::PlotWindowTexts window{ToCp1252(EditXMin->text()), ToCp1252(EditXmax->text()),
                                        ToCp1252(EditYMin->text()), ToCp1252(EditYMax->text())};
     const ListChange change{outputModel_};
-    hpgl::WritePlot(store_, FileNameBytes(*fileName), window);
+    hpgl::WritePlot(store_, FileNameBytes(*fileName), window, processed.List());
 }
 
 } // namespace qorwin

@@ -36,6 +36,7 @@ void Tqorexp::ApplyLanguage(qor::Language language) {
     Programmbeenden1->setText(FromUtf8(texts.closeProgram));
     Bearbeiten1->setTitle(FromUtf8(texts.edit));
     dtnk->setText(FromUtf8(texts.splitData));
+    Aufbereitung1->setText(FromUtf8(texts.processing.menuItem));
     Hilfe1->setTitle(FromUtf8(texts.help));
     Hi_Arb->setText(FromUtf8(texts.workingWith));
 
@@ -56,8 +57,11 @@ void Tqorexp::ApplyLanguage(qor::Language language) {
     HelpBox->setTitle(FromUtf8(texts.helpBox));
     SuBtn->setText(FromUtf8(texts.find));
     Button2->setText(FromUtf8(texts.closeHelp));
-    if (curveWindow_)
+    if (curveWindow_ && curveWindow_->language() != language) {
         curveWindow_->setLanguage(language);
+        if (processing_.AnyOn())
+            ShowCurvesOfData(); // the note in the new language
+    }
 }
 
 // Shows the header slots behind the labels of the active language.

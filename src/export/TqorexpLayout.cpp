@@ -217,6 +217,7 @@ void Tqorexp::BuildMenu() {
     Programmbeenden1 = Control<QAction>("Programmbeenden1");
     Bearbeiten1 = Control<QMenu>("Bearbeiten1");
     dtnk = Control<QAction>("dtnk");
+    Aufbereitung1 = Control<QAction>("Aufbereitung1");
     English1 = Control<QAction>("English1");
     Deutsch1 = Control<QAction>("Deutsch1");
     Hilfe1 = Control<QMenu>("Hilfe1");
@@ -237,6 +238,7 @@ void Tqorexp::ConnectHandlers() {
         {"ClioIMPtxt1", &Tqorexp::ClioIMPtxt1Click},
         {"HPGLplt1", &Tqorexp::HPGLplt1Click},
         {"Kurven1", &Tqorexp::Kurven1Click},
+        {"Aufbereitung1", &Tqorexp::Aufbereitung1Click},
         {"Programmbeenden1", &Tqorexp::Programmbeenden1Click},
         {"English1", &Tqorexp::English1Click},
         {"Deutsch1", &Tqorexp::Deutsch1Click},

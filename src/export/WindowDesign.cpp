@@ -43,7 +43,7 @@ const std::array<std::vector<int>, 3> HeaderSections{{
     {500, 250},
 }};
 
-const std::array<MenuItem, 16> MainMenu{{
+const std::array<MenuItem, 17> MainMenu{{
     {"Datei1", nullptr, MenuKind::Submenu, nullptr, false},
     {"QORDateiffnen1", "Datei1", MenuKind::Item, nullptr, false},
     {"DatenExport1", "Datei1", MenuKind::Submenu, nullptr, false},
@@ -54,6 +54,7 @@ const std::array<MenuItem, 16> MainMenu{{
     {"Programmbeenden1", "Datei1", MenuKind::Item, nullptr, false},
     {"Bearbeiten1", nullptr, MenuKind::Submenu, nullptr, false},
     {"dtnk", "Bearbeiten1", MenuKind::CheckItem, nullptr, false},
+    {"Aufbereitung1", "Bearbeiten1", MenuKind::Item, nullptr, false},
     {"N2", "Bearbeiten1", MenuKind::Separator, nullptr, false},
     {"English1", "Bearbeiten1", MenuKind::CheckItem, "&English", false},
     {"Deutsch1", "Bearbeiten1", MenuKind::CheckItem, "&Deutsch", true},

@@ -45,6 +45,6 @@ struct MenuItem {
 
 // The main menu in the order of its entries. ExportItems stands for the nine export items,
 // which take their names and captions from the export format table.
-extern const std::array<MenuItem, 16> MainMenu;
+extern const std::array<MenuItem, 17> MainMenu;
 
 } // namespace qorwin::design

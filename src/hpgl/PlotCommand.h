@@ -14,12 +14,22 @@ struct PlotWindowTexts {
     std::string yMax = "120";
 };
 
-// Sets LastDataIndex from the data list; the command does this before its dialog.
-void BeginPlot(qor::SessionStore &store);
+// Sets LastDataIndex from the list the plot draws: the data list, or what processing made of
+// it. The command does this before its dialog.
+void BeginPlot(qor::SessionStore &store, const qor::TextList &data);
+inline void BeginPlot(qor::SessionStore &store) {
+    BeginPlot(store, store.DataList);
+}
 
-// Writes the plot file under fileName: header, then one polyline per curve; appends the rendered
-// rows to the output list. Throws IoError, InvalidNumberError or OverflowError; the plot file
-// is closed in every case, and after a failure a file of its name keeps its earlier content.
-void WritePlot(qor::SessionStore &store, const std::string &fileName, const PlotWindowTexts &texts);
+// Writes the plot file of `data` under fileName: header, then one polyline per curve; appends
+// the rendered rows to the output list. Throws IoError, InvalidNumberError or OverflowError; the
+// plot file is closed in every case, and after a failure a file of its name keeps its earlier
+// content.
+void WritePlot(qor::SessionStore &store, const std::string &fileName, const PlotWindowTexts &texts,
+               const qor::TextList &data);
+inline void WritePlot(qor::SessionStore &store, const std::string &fileName,
+                      const PlotWindowTexts &texts) {
+    WritePlot(store, fileName, texts, store.DataList);
+}
 
 } // namespace hpgl

@@ -183,8 +183,9 @@ void StartTest::MenuAsDesigned() {
                      "MLSSAfm1=ML&SSA(*.fm)", "IMPfrd1=&IMP(*.frd)", "IMPzma1=IM&P(*.zma)",
                      "IMPzfr1=IMP(*.zf&r)", "ClioSPLtxt1=&Clio-SPL (*.txt)",
                      "ClioIMPtxt1=C&lio-IMP (*.txt)", "N1="}));
-    QCOMPARE(entries("Bearbeiten1"), QStringList({"dtnk=Daten nach Kurven &aufteilen", "N2=",
-                                                  "English1=&English", "Deutsch1=&Deutsch"}));
+    QCOMPARE(entries("Bearbeiten1"),
+             QStringList({"dtnk=Daten nach Kurven &aufteilen", "Aufbereitung1=Auf&bereitung …",
+                          "N2=", "English1=&English", "Deutsch1=&Deutsch"}));
     QCOMPARE(entries("Hilfe1"), QStringList({"Hi_Arb=&Arbeiten mit QOR-Export", "Hi_abt=&Info"}));
     QVERIFY(Named<QAction>(window, "N1")->isSeparator());
     QVERIFY(Named<QAction>(window, "N2")->isSeparator());
