@@ -4,8 +4,9 @@
 // nothing written), with the invalid-number or overflow error of a rendering (nothing
 // written), or build one row per data line and write exactly the files the write step's rules
 // give, byte for byte, each file once: a file it finished is never opened again, and curve files
-// lie in the chosen file's directory. A curve file that cannot be written ends the export with
-// its I/O error, the files finished before it as written. Every file is closed in the end.
+// lie in the chosen file's directory, and the names planned before the write are those files. A
+// curve file that cannot be written ends the export with its I/O error (a label met twice with
+// its own error), the files finished before it as written. Every file is closed in the end.
 // Input: first byte the options (see FuzzInput.h), then the source file.
 #include "core/Errors.h"
 #include "core/ExportCommand.h"
@@ -74,20 +75,25 @@ void CheckWrite(qor::SessionStore &store, const qor::ExportFormat &format,
     const ExpectedExport expected =
         qorfuzz::ModelOfExport(rows, store.DataList, format, fileName, store.Split);
     std::vector<std::string> written;
+    const std::vector<std::string> planned = qor::ExportFileNames(store, format, fileName);
+    const bool fails = expected.failureCode || expected.repeatedLabel;
     try {
         written = qor::WriteExport(store, format, fileName);
-        Require(!expected.failureCode, "a curve file was written that should have failed");
+        Require(!fails, "a curve file was written that should have failed");
     } catch (const qor::IoError &error) {
         Require(expected.failureCode == error.code(), "an export failed with the wrong error");
+    } catch (const qor::RepeatedCurveLabelError &) {
+        Require(expected.repeatedLabel, "an export ended at a label that was not met twice");
     }
     Require(!store.WorkFile.IsOpen(), "the export left a file open");
     Require(out.Entries() == ExpectedEntries(expected, out),
             "the files written are not the files of the write step, each written once");
-    if (!expected.failureCode) {
+    if (!fails) {
         std::vector<std::string> names;
         for (const qorfuzz::ExpectedFile &file : expected.files)
             names.push_back(file.name);
         Require(written == names, "the names reported are not the files written");
+        Require(planned == names, "the names planned are not the files written");
     }
     Require(store.CurrentFileName == expected.currentFileName, "CurrentFileName is wrong");
     Require(store[qor::CurveLabel] == expected.curveLabel.value_or(labelBefore),

@@ -8,7 +8,6 @@ namespace qorfuzz {
 namespace {
 
 constexpr int InvalidFileName = 3;
-constexpr int AccessDenied = 5;
 constexpr std::size_t LongestFileName = 255; // bytes of one name in a directory
 
 std::string Trimmed(const std::string &text) {
@@ -29,17 +28,18 @@ bool IsMarker(const qor::TextList &data, std::size_t i) {
     return i < data.size() && !data[i].empty() && data[i][0] == 'V';
 }
 
-// The code a curve file's name fails with before anything is written to it, if any.
-std::optional<int> NameFailure(const std::string &label, const std::string &name,
-                               const std::vector<ExpectedFile> &finished) {
+// Ends the export at a curve file whose name cannot be written, before anything is written to
+// it: an invalid name, or the name of a file this export finished (a label met twice).
+bool EndsAtName(const std::string &label, ExpectedExport &expected) {
+    const std::string &name = expected.currentFileName;
     if (label.find_first_of(std::string("/\0", 2)) != std::string::npos)
-        return InvalidFileName;
-    if (std::any_of(finished.begin(), finished.end(),
-                    [&](const ExpectedFile &file) { return file.name == name; }))
-        return AccessDenied;
-    if (name.size() - name.rfind('/') - 1 > LongestFileName)
-        return InvalidFileName;
-    return std::nullopt;
+        expected.failureCode = InvalidFileName;
+    else if (std::any_of(expected.files.begin(), expected.files.end(),
+                         [&](const ExpectedFile &file) { return file.name == name; }))
+        expected.repeatedLabel = true;
+    else if (name.size() - name.rfind('/') - 1 > LongestFileName)
+        expected.failureCode = InvalidFileName;
+    return expected.failureCode || expected.repeatedLabel;
 }
 
 } // namespace
@@ -57,8 +57,7 @@ ExpectedExport ModelOfExport(const qor::TextList &rows, const qor::TextList &dat
             const std::string label = Trimmed(rows[i]);
             expected.curveLabel = label;
             expected.currentFileName = qor::CurveFileName(fileName, label);
-            expected.failureCode = NameFailure(label, expected.currentFileName, expected.files);
-            if (expected.failureCode)
+            if (EndsAtName(label, expected))
                 return expected;
             expected.files.push_back({expected.currentFileName, header});
             expected.curveFileRows.push_back(i);

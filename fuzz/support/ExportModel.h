@@ -21,6 +21,7 @@ struct ExpectedFile {
 struct ExpectedExport {
     std::vector<ExpectedFile> files;        // in writing order
     std::optional<int> failureCode;         // the I/O code that ends the export, if one does
+    bool repeatedLabel = false;             // the export ends at a curve label met twice
     std::vector<std::size_t> curveFileRows; // rows at which a curve file was begun
     std::optional<std::string> curveLabel;  // CurveLabel afterwards; unchanged when empty
     std::string currentFileName;            // CurrentFileName afterwards

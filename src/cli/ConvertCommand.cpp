@@ -1,16 +1,13 @@
 #include "cli/CliCommands.h"
-#include "cli/SourceLoading.h"
+#include "cli/Conversion.h"
 
 #include "core/Errors.h"
 #include "core/ExportCommand.h"
 #include "core/ExportFormats.h"
+#include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <iostream>
 #include <memory>
-#include <sys/stat.h>
 
 namespace qorcli {
 namespace {
@@ -25,12 +22,6 @@ struct ConvertArguments {
     std::string language = "de";
 };
 
-struct ConvertSettings {
-    bool comma;
-    bool split;
-    qor::Language language;
-};
-
 // Strips the access key mark from a menu caption.
 std::string WithoutAccessKey(std::string_view caption) {
     std::string text;
@@ -39,9 +30,6 @@ std::string WithoutAccessKey(std::string_view caption) {
             text += c;
     return text;
 }
-
-// The output folder's permissions before the umask, as mkdir gives them.
-constexpr mode_t OutDirMode = 0777;
 
 // Where the caption and the contents begin in a line of the format list.
 constexpr std::size_t CaptionColumn = 14;
@@ -66,64 +54,6 @@ CLI::Validator KnownFormat() {
             return qor::FindFormatByCliName(name) ? "" : "unknown format '" + name + "'";
         },
         "");
-}
-
-// One source's conversion: its export command with output as the name typed into the save
-// dialog. Returns the files written. The too-many-values stop ends it with the message of the
-// chosen language, before anything is written.
-std::vector<std::string> ConvertSource(const qor::ExportFormat &format, const std::string &source,
-                                       const std::string &output, const ConvertSettings &settings) {
-    auto store = std::make_unique<qor::SessionStore>();
-    LoadSource(*store, source);
-    qor::ApplyLanguageSlots(*store, settings.language);
-    store->DecimalComma = settings.comma;
-    store->Split = settings.split;
-    if (qor::BuildRows(*store, format) == qor::BuildOutcome::TooManyColumns)
-        throw qor::CommandError((*store)[qor::TooManyColumnsMessage]);
-    return qor::WriteExport(*store, format,
-                            qor::WithDefaultExtension(output, format.defaultExtension));
-}
-
-void PrintNames(const std::vector<std::string> &names) {
-    for (const std::string &name : names)
-        std::cout << name << '\n';
-}
-
-// The output name of a source in batch mode: DIR/<source name without extension>.<extension>.
-std::string BatchOutput(const std::string &source, const std::string &outDir,
-                        std::string_view extension) {
-    const std::filesystem::path stem = std::filesystem::path(source).stem();
-    return (std::filesystem::path(outDir) / stem).string() + "." + std::string(extension);
-}
-
-// Creates the output folder of a batch when it does not exist, as mkdir does: its parent must
-// exist. Throws IoError.
-void CreateOutDir(const std::string &outDir) {
-    if (::mkdir(outDir.c_str(), OutDirMode) != 0 && errno != EEXIST)
-        throw qor::IoError(qor::IoCodeFromErrno(errno));
-}
-
-// Converts every source into outDir, made when missing; a failing source is reported and the
-// others go on. Returns the exit code: 0 when all succeeded, 1 when any failed.
-int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string> &sources,
-                 const std::string &outDir, const ConvertSettings &settings) {
-    try {
-        CreateOutDir(outDir);
-    } catch (const qor::CommandError &error) {
-        ReportCommandError(error, outDir);
-        return 1;
-    }
-    int exitCode = 0;
-    for (const std::string &source : sources) {
-        try {
-            PrintNames(ConvertSource(
-                format, source, BatchOutput(source, outDir, format.defaultExtension), settings));
-        } catch (const qor::CommandError &error) {
-            ReportCommandError(error, source);
-            exitCode = 1;
-        }
-    }
-    return exitCode;
 }
 
 } // namespace
@@ -172,7 +102,11 @@ CommandRun AddConvertCommand(CLI::App &app) {
                                                                    : qor::Language::German};
         const qor::ExportFormat &format = *qor::FindFormatByCliName(arguments->format);
         if (arguments->outDir.empty()) {
-            PrintNames(ConvertSource(format, arguments->files[0], arguments->files[1], settings));
+            qor::KeptFiles kept;
+            kept.AddSource(arguments->files[0]);
+            Converter converter(format, settings);
+            converter.Write(converter.Prepare(arguments->files[0]), arguments->files[0],
+                            arguments->files[1], kept);
             return 0;
         }
         return ConvertBatch(format, arguments->files, arguments->outDir, settings);

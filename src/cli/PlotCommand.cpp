@@ -2,6 +2,7 @@
 #include "cli/SourceLoading.h"
 
 #include "core/ExportCommand.h"
+#include "core/KeptFiles.h"
 #include "hpgl/PlotCommand.h"
 
 #include <iostream>
@@ -44,6 +45,9 @@ CommandRun AddPlotCommand(CLI::App &app) {
         store->DecimalComma = arguments->comma;
         hpgl::BeginPlot(*store);
         const std::string fileName = qor::WithDefaultExtension(arguments->output, PlotExtension);
+        qor::KeptFiles kept;
+        kept.AddSource(arguments->source);
+        kept.RequireNoneKept({fileName});
         hpgl::WritePlot(*store, fileName, arguments->window);
         std::cout << fileName << '\n';
         return 0;

@@ -1,72 +1,96 @@
 #include "cli/CliCommands.h"
 #include "cli/SourceLoading.h"
 
-#include "core/Cp1252.h"
+#include "cli/JsonWriter.h"
 #include "core/NumericCurves.h"
 #include "core/ProcessingOptions.h"
 #include "core/SourceReader.h"
 
-#include <nlohmann/json.hpp>
-
+#include <cstdint>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace qorcli {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-constexpr int JsonIndent = 2;
-
-Json TextArray(const qor::TextList &texts) {
-    Json array = Json::array();
-    for (const std::string &text : texts)
-        array.push_back(qor::Cp1252ToUtf8(text));
-    return array;
-}
 
 struct ReadArguments {
     std::string source;
     bool numbers = false;
 };
 
-Json PointArray(const qor::CurvePoint &point) {
-    Json array = {point.frequency, point.value};
-    if (point.third)
-        array.push_back(*point.third);
-    return array;
+void WriteTexts(JsonWriter &json, std::string_view key, const qor::LineViews &texts) {
+    json.Key(key);
+    json.BeginArray();
+    for (const std::string_view text : texts)
+        json.Text(text);
+    json.EndArray();
 }
 
-// The curves of the data list as numbers, as the json output writes them.
-Json NumericCurves(const qor::SessionStore &store) {
+using Curves = std::vector<qor::NumericCurve>;
+
+// The curves of the data list as numbers, as the json format writes them.
+void WriteCurves(JsonWriter &json, const Curves &curves, std::string_view unitsText) {
     const std::string_view unit =
-        qor::ValueKindOfUnits(store[qor::UnitsText]) == qor::ValueKind::Level ? "dB" : "Ohm";
-    Json curves = Json::array();
-    for (const qor::NumericCurve &curve :
-         qor::NumericCurvesOf(store.DataList, store.CurveNames, store.SystemDecimalSeparator)) {
-        Json points = Json::array();
-        for (const qor::CurvePoint &point : curve.points)
-            points.push_back(PointArray(point));
-        curves.push_back({{"number", curve.number ? Json(*curve.number) : Json(nullptr)},
-                          {"name", qor::Cp1252ToUtf8(curve.name)},
-                          {"unit", unit},
-                          {"points", std::move(points)}});
+        qor::ValueKindOfUnits(unitsText) == qor::ValueKind::Level ? "dB" : "Ohm";
+    json.Key("curves");
+    json.BeginArray();
+    for (const qor::NumericCurve &curve : curves) {
+        json.BeginObject();
+        json.Key("number");
+        if (curve.number)
+            json.Integer(*curve.number);
+        else
+            json.Null();
+        json.Key("name");
+        json.Text(curve.name);
+        json.Key("unit");
+        json.Text(unit);
+        json.Key("points");
+        json.BeginArray();
+        for (const qor::CurvePoint &point : curve.points) {
+            json.BeginArray();
+            json.Number(point.frequency);
+            json.Number(point.value);
+            if (point.third)
+                json.Number(*point.third);
+            json.EndArray();
+        }
+        json.EndArray();
+        json.EndObject();
     }
-    return curves;
+    json.EndArray();
 }
 
-Json ReadResult(const qor::SessionStore &store, const qor::ReadReport &report) {
-    Json headers = Json::object();
-    for (const auto &[slot, name] : qor::HeaderSlotNames)
-        headers[std::string(name)] = qor::Cp1252ToUtf8(store[slot]);
-    Json result;
-    result["raw"] = TextArray(store.RawList);
-    result["data"] = TextArray(store.DataList);
-    result["headers"] = std::move(headers);
-    result["lineIndex"] = report.lineIndex ? Json(*report.lineIndex) : Json(nullptr);
-    result["lastDataIndex"] = store.LastDataIndex;
-    result["truncated"] = report.truncated;
-    return result;
+// The lists, the header texts and the read's indices as one JSON object; with `curves` also
+// the curves as numbers.
+void WriteReadResult(JsonWriter &json, const qor::SourceView &view,
+                     const std::optional<Curves> &curves) {
+    json.BeginObject();
+    WriteTexts(json, "raw", view.RawList());
+    WriteTexts(json, "data", view.DataList());
+    json.Key("headers");
+    json.BeginObject();
+    for (const auto &[slot, key] : qor::HeaderSlotNames) {
+        json.Key(key);
+        json.Text(view[slot]);
+    }
+    json.EndObject();
+    json.Key("lineIndex");
+    if (const std::optional<std::int32_t> lineIndex = view.Report().lineIndex)
+        json.Integer(*lineIndex);
+    else
+        json.Null();
+    json.Key("lastDataIndex");
+    json.Integer(view.LastDataIndex());
+    json.Key("truncated");
+    json.Boolean(view.Report().truncated);
+    if (curves)
+        WriteCurves(json, *curves, view[qor::UnitsText]);
+    json.EndObject();
+    json.LineEnd();
 }
 
 } // namespace
@@ -81,15 +105,15 @@ CommandRun AddReadCommand(CLI::App &app) {
                    "Add the curves as numbers (\"curves\"), as the json format writes them");
 
     return [arguments] {
-        qor::SessionStore store;
-        store.SystemDecimalSeparator = SystemDecimalSeparatorFromEnvironment();
-        qor::ReadReport report;
-        qor::ReadSource(store, arguments->source, report);
-        WarnIfCutShort(report, arguments->source);
-        Json result = ReadResult(store, report);
+        const qor::SourceView view(arguments->source, qor::SourceView::RawLines::Kept);
+        WarnIfCutShort(view.Report().truncated, arguments->source);
+        // The numbers are read before anything is printed: a broken one prints nothing.
+        std::optional<Curves> curves;
         if (arguments->numbers)
-            result["curves"] = NumericCurves(store);
-        std::cout << result.dump(JsonIndent) << '\n';
+            curves = qor::NumericCurvesOf(view.DataList(), view.CurveNames(),
+                                          SystemDecimalSeparatorFromEnvironment());
+        JsonWriter json(std::cout);
+        WriteReadResult(json, view, curves);
         return 0;
     };
 }

@@ -10,11 +10,11 @@ void LoadSource(qor::SessionStore &store, const std::string &source) {
     store.SystemDecimalSeparator = SystemDecimalSeparatorFromEnvironment();
     qor::ReadReport report;
     qor::ReadSource(store, source, report);
-    WarnIfCutShort(report, source);
+    WarnIfCutShort(report.truncated, source);
 }
 
-void WarnIfCutShort(const qor::ReadReport &report, const std::string &source) {
-    if (report.truncated)
+void WarnIfCutShort(bool cutShort, const std::string &source) {
+    if (cutShort)
         std::cerr << "qorexport-cli: warning: only the first " << qor::RawLineCapacity
                   << " lines of the raw list were read from " << source
                   << "; the rest of the file was not read\n";

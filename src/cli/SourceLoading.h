@@ -13,6 +13,6 @@ namespace qorcli {
 void LoadSource(qor::SessionStore &store, const std::string &source);
 
 // The warning on stderr when the capacity cut the read of source short.
-void WarnIfCutShort(const qor::ReadReport &report, const std::string &source);
+void WarnIfCutShort(bool cutShort, const std::string &source);
 
 } // namespace qorcli

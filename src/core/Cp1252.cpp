@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 
 namespace qor {
 namespace {
@@ -12,6 +12,9 @@ constexpr std::array<char32_t, 32> HighControls{
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// What stands for a character the code page lacks, as in the system's own conversion.
+constexpr char Unmapped = '?';
 
 char32_t CodePointOf(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0)
@@ -32,13 +35,42 @@ void AppendUtf8(std::string &out, char32_t cp) {
     }
 }
 
+// The code page's byte of a code point, '?' when it has none.
 char ByteOf(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100))
         return static_cast<char>(cp);
     for (std::size_t i = 0; i < HighControls.size(); ++i)
         if (HighControls[i] == cp)
             return static_cast<char>(0x80 + i);
-    throw std::invalid_argument("text has no Windows-1252 form");
+    return Unmapped;
+}
+
+// The length of the UTF-8 sequence that the byte starts; 0 for a byte that starts none.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xC2)
+        return 0;
+    return lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+}
+
+// The code point of the sequence of `length` bytes at the start of `bytes`; none when it is cut
+// short, has a byte that does not continue it or is longer than the code point needs.
+std::optional<char32_t> Decode(std::string_view bytes, std::size_t length) {
+    constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (length == 0 || length > bytes.size())
+        return std::nullopt;
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (length == 1)
+        return lead;
+    char32_t cp = lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto byte = static_cast<unsigned char>(bytes[k]);
+        if ((byte & 0xC0) != 0x80)
+            return std::nullopt;
+        cp = (cp << 6) | (byte & 0x3Fu);
+    }
+    return cp >= Least[length] ? std::optional<char32_t>(cp) : std::nullopt;
 }
 
 } // namespace
@@ -46,24 +78,23 @@ char ByteOf(char32_t cp) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
+    AppendCp1252AsUtf8(out, bytes);
+    return out;
+}
+
+void AppendCp1252AsUtf8(std::string &out, std::string_view bytes) {
     for (const char byte : bytes)
         AppendUtf8(out, CodePointOf(static_cast<unsigned char>(byte)));
-    return out;
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (i + length > utf8.size())
-            throw std::invalid_argument("truncated UTF-8 text");
-        char32_t cp = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
-        for (std::size_t k = 1; k < length; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-        out += ByteOf(cp);
-        i += length;
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(utf8[i]));
+        const std::optional<char32_t> cp = Decode(utf8.substr(i), length);
+        out += cp ? ByteOf(*cp) : Unmapped;
+        i += cp ? length : 1;
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "core/Errors.h"
 
+#include "core/Cp1252.h"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -19,6 +21,9 @@ constexpr std::array<std::pair<int, const char *>, 7> IoMessages{{
     {101, "Zu wenig Speicherplatz"},
     {106, "Ung\xFCltige numerische Eingabe"},
 }};
+
+// Bytes of a file's text that a message quotes at most.
+constexpr std::size_t QuotedTextLimit = 200;
 
 std::string IoMessage(int code) {
     for (const auto &[known, message] : IoMessages)
@@ -63,10 +68,25 @@ OverflowError::OverflowError()
     : CommandError("Gleitkomma\xFC"
                    "berlauf") {}
 
+RepeatedCurveLabelError::RepeatedCurveLabelError(std::string_view label, const std::string &file)
+    : CommandError("Die Kurvenbezeichnung " + QuotedText(label) +
+                       " kommt zweimal vor; ihre Datei wird nicht ein zweites Mal geschrieben",
+                   file) {}
+
 std::string ErrorBoxText(const std::string &message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         return message + ".";
     return message;
+}
+
+std::string QuotedText(std::string_view text) {
+    if (text.size() <= QuotedTextLimit)
+        return "'" + std::string(text) + "'";
+    return "'" + std::string(text.substr(0, QuotedTextLimit)) + "...'";
+}
+
+std::string QuotedFileName(std::string_view name) {
+    return "'" + Utf8ToCp1252(name) + "'";
 }
 
 } // namespace qor

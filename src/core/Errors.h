@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qor {
 
@@ -56,6 +57,13 @@ class OverflowError : public CommandError {
     OverflowError();
 };
 
+// A curve label met a second time with the split option: the file of that name is finished
+// and is not written again.
+class RepeatedCurveLabelError : public CommandError {
+  public:
+    RepeatedCurveLabelError(std::string_view label, const std::string &file);
+};
+
 // Processing options that the data at hand cannot take: frequencies that do not rise, a level
 // offset for impedance curves. The message is in the language of the program's own messages.
 class ProcessingError : public CommandError {
@@ -65,5 +73,11 @@ class ProcessingError : public CommandError {
 
 // The text of the error box: the message, plus a full stop when its last byte sorts after ".".
 std::string ErrorBoxText(const std::string &message);
+
+// A text of a file quoted in a message: between single quotes, cut after 200 bytes with "...".
+std::string QuotedText(std::string_view text);
+
+// A file name quoted in a message: between single quotes, in the system's code page.
+std::string QuotedFileName(std::string_view name);
 
 } // namespace qor

@@ -7,9 +7,8 @@
 namespace qor {
 namespace {
 
-// Platform I/O codes of a curve file that must not be written.
+// The platform I/O code of a curve file whose name would lie in another directory.
 constexpr int InvalidFileName = 3;
-constexpr int AccessDenied = 5;
 
 bool IsTrimmed(char c) {
     return static_cast<unsigned char>(c) <= ' ';
@@ -26,35 +25,36 @@ bool IsCurveMarkerAt(const TextList &dataList, std::size_t i) {
     return i < dataList.size() && IsCurveMarker(dataList[i]);
 }
 
+// The bytes of the rows that a file will hold: a little more than the format's widest row per
+// data line. The room is only asked for, so what the rows do not fill costs nothing.
+constexpr std::size_t PlannedBytesPerLine = 64;
+
+// Writes the files of a plan through the store's WorkFile: opens each, writes its header line
+// and its rows. With `outputRows`, the marker row at which a curve file begins shows empty.
 class ExportWriter {
   public:
-    ExportWriter(SessionStore &store, const ExportFormat &format, const std::string &fileName,
-                 const TextList &data)
-        : store_(store), format_(format), fileName_(fileName), data_(data) {}
+    ExportWriter(SessionStore &store, const ExportPlan &plan, const std::string &fileName,
+                 TextList *outputRows, std::vector<std::string> &finished)
+        : store_(store), plan_(plan), format_(plan.Format()), fileName_(fileName),
+          outputRows_(outputRows), finished_(finished) {}
 
-    std::vector<std::string> Write() {
+    void Write() {
         CloseOnExit closer(store_.WorkFile);
         store_.CurrentFileName = fileName_;
         Open(fileName_);
-        TextList &rows = store_.OutputList;
-        for (auto i = static_cast<std::size_t>(format_.firstRowIndex); i < rows.size(); ++i) {
-            const bool atMarker = IsCurveMarkerAt(data_, i);
-            if (atMarker && store_.Split)
-                StartCurveFile(rows[i]);
-            if (!atMarker && !Trimmed(rows[i]).empty()) {
-                store_.WorkFile.Write(rows[i]);
-                store_.WorkFile.Write(format_.lineEnd);
-            }
+        const std::vector<ExportPlan::File> &files = plan_.Files();
+        for (std::size_t file = 0; file < files.size(); ++file) {
+            if (file > 0)
+                StartCurveFile(files[file]);
+            store_.WorkFile.Write(plan_.BytesOf(file));
         }
-        store_.WorkFile.Close();
-        return std::move(written_);
+        Finish();
     }
 
   private:
     void Open(const std::string &name) {
         store_.WorkFile.Assign(name);
         store_.WorkFile.Rewrite();
-        written_.push_back(name);
         if (format_.headerLine.empty())
             return;
         store_.WorkFile.Write(format_.headerLine);
@@ -62,39 +62,117 @@ class ExportWriter {
             store_.WorkFile.Write(format_.lineEnd);
     }
 
-    // The marker row gives the curve's label and the new file's name, then shows empty.
-    void StartCurveFile(std::string &markerRow) {
-        store_[CurveLabel] = std::string(Trimmed(markerRow));
+    void Finish() {
         store_.WorkFile.Close();
+        finished_.push_back(store_.WorkFile.Name());
+    }
+
+    // The marker row gives the curve's label and the new file's name, then shows empty.
+    void StartCurveFile(const ExportPlan::File &file) {
+        store_[CurveLabel] = file.label;
+        Finish();
         store_.CurrentFileName = CurveFileName(fileName_, store_[CurveLabel]);
-        RequireCurveFileOfItsOwn(store_[CurveLabel], store_.CurrentFileName, written_);
+        RequireCurveFileOfItsOwn(store_[CurveLabel], store_.CurrentFileName, finished_);
         Open(store_.CurrentFileName);
-        markerRow.clear();
+        if (outputRows_)
+            (*outputRows_)[file.markerRow].clear();
     }
 
     SessionStore &store_;
+    const ExportPlan &plan_;
     const ExportFormat &format_;
     const std::string fileName_;
-    const TextList &data_;
-    std::vector<std::string> written_;
+    TextList *outputRows_;
+    std::vector<std::string> &finished_;
 };
 
 } // namespace
 
+ExportPlan::ExportPlan(const ExportFormat &format, bool split) : format_(format), split_(split) {
+    Clear();
+}
+
+void ExportPlan::Clear() {
+    row_ = 0;
+    files_.assign(1, File{});
+    bytes_.clear();
+}
+
+void ExportPlan::Reserve(std::size_t lines) {
+    bytes_.reserve(lines * PlannedBytesPerLine);
+}
+
+// The write step for output row i: from the format's first row index on, a curve marker begins a
+// curve file with the split option and is never written; any other row is written with its line
+// end unless it is empty after trimming.
+void ExportPlan::Add(std::string_view dataLine, std::string_view row) {
+    const std::size_t i = row_++;
+    if (i < static_cast<std::size_t>(format_.firstRowIndex))
+        return;
+    const bool atMarker = IsCurveMarker(dataLine);
+    if (atMarker && split_)
+        files_.push_back({std::string(Trimmed(row)), i, bytes_.size()});
+    if (!atMarker && !Trimmed(row).empty()) {
+        bytes_ += row;
+        bytes_ += format_.lineEnd;
+    }
+    files_.back().end = bytes_.size();
+}
+
+std::string_view ExportPlan::BytesOf(std::size_t file) const {
+    const std::size_t begin = file == 0 ? 0 : files_[file - 1].end;
+    return std::string_view(bytes_).substr(begin, files_[file].end - begin);
+}
+
 std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
                                      const std::string &fileName, const TextList &data) {
-    return ExportWriter(store, format, fileName, data).Write();
+    std::vector<std::string> finished;
+    WriteExport(store, format, fileName, data, finished);
+    return finished;
+}
+
+void WriteExport(SessionStore &store, const ExportFormat &format, const std::string &fileName,
+                 const TextList &data, std::vector<std::string> &finished) {
+    ExportPlan plan(format, store.Split);
+    const TextList &rows = store.OutputList;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        plan.Add(i < data.size() ? std::string_view(data[i]) : std::string_view(), rows[i]);
+    ExportWriter(store, plan, fileName, &store.OutputList, finished).Write();
+}
+
+void WriteExport(SessionStore &store, const ExportPlan &plan, const std::string &fileName,
+                 std::vector<std::string> &finished) {
+    ExportWriter(store, plan, fileName, nullptr, finished).Write();
+}
+
+std::vector<std::string> ExportFileNames(const ExportPlan &plan, const std::string &fileName) {
+    std::vector<std::string> names{fileName};
+    for (std::size_t file = 1; file < plan.Files().size(); ++file)
+        names.push_back(CurveFileName(fileName, plan.Files()[file].label));
+    return names;
+}
+
+std::vector<std::string> ExportFileNames(const SessionStore &store, const ExportFormat &format,
+                                         const std::string &fileName, const TextList &data) {
+    std::vector<std::string> names{fileName};
+    if (!store.Split)
+        return names;
+    const TextList &rows = store.OutputList;
+    for (auto i = static_cast<std::size_t>(format.firstRowIndex); i < rows.size(); ++i)
+        if (IsCurveMarkerAt(data, i))
+            names.push_back(CurveFileName(fileName, Trimmed(rows[i])));
+    return names;
 }
 
 // The label is source text. A curve file must lie in the chosen file's directory, so a label with
 // a "/" (or a NUL byte, which ends a name for the system) makes an invalid name; and it must not
-// replace a file this export finished, which a label met twice would name again.
+// replace a file the export finished, which a label met twice would name again.
 void RequireCurveFileOfItsOwn(std::string_view label, const std::string &name,
-                              const std::vector<std::string> &written) {
+                              const std::vector<std::string> &finished) {
     if (label.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
-        throw IoError(InvalidFileName);
-    if (std::ranges::find(written, name) != written.end())
-        throw IoError(AccessDenied);
+        throw IoError(InvalidFileName, name);
+    if (std::ranges::find(finished, name) != finished.end())
+        throw RepeatedCurveLabelError(label, name);
 }
 
 std::string_view Trimmed(std::string_view text) {

@@ -2,6 +2,7 @@
 // The curves of a data list as numbers, for the outputs that write plain numbers (CSV, JSON).
 #include "core/CurveData.h"
 #include "core/SessionStore.h"
+#include "core/SourceReader.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct NumericCurve {
 // Throws InvalidNumberError or OverflowError for a value with a mark that breaks the
 // conversion rules.
 std::vector<NumericCurve> NumericCurvesOf(const TextList &data, const TextList &curveNames,
+                                          char systemSeparator);
+std::vector<NumericCurve> NumericCurvesOf(const LineViews &data, const TextList &curveNames,
                                           char systemSeparator);
 
 } // namespace qor

@@ -1,11 +1,17 @@
 #pragma once
-// Reads a measurement export file into the session store: the examined lines into the raw list,
-// curve markers and data lines into the data list, the header blocks into the header slots.
+// Reads a measurement export file: the examined lines into the raw list, curve markers and data
+// lines into the data list, the header blocks into the header slots. The window reads into its
+// session store; a command that shows nothing takes the lists as views into the file's bytes.
+// Both follow the same rules, in one reader.
 #include "core/SessionStore.h"
+#include "core/SourceLines.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qor {
 
@@ -20,5 +26,36 @@ struct ReadReport {
 // slots, sets CurrentFileName, reads, closes the file and sets LastDataIndex. `report` is updated
 // as the read goes, so it holds the last line number also when an IoError ends the read.
 void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report);
+
+using LineViews = std::vector<std::string_view>;
+
+// A read that no window shows: the raw list and the data list are views into the file's bytes,
+// which this object holds, and the header slots are texts of its own, as a store's would be
+// after the same read. The read runs in the constructor; throws IoError.
+class SourceView {
+  public:
+    enum class RawLines { Counted, Kept }; // Counted: the raw list stays empty
+
+    SourceView(const std::string &fileName, RawLines rawLines);
+
+    const LineViews &RawList() const { return raw_; }
+    const LineViews &DataList() const { return data_; }
+    const std::string &operator[](Slot slot) const { return slots_[slot]; }
+    // The name part of every curve line, as a store's CurveNames.
+    const TextList &CurveNames() const { return curveNames_; }
+    const ReadReport &Report() const { return report_; }
+    std::int32_t LastDataIndex() const { return static_cast<std::int32_t>(data_.size()) - 1; }
+
+  private:
+    class Lists; // what the reader fills
+
+    SourceLines lines_;
+    LineViews raw_;
+    LineViews data_;
+    std::deque<std::string> markers_; // the texts of the curve markers in data_
+    LineTable slots_;
+    TextList curveNames_;
+    ReadReport report_;
+};
 
 } // namespace qor

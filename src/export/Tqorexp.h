@@ -3,6 +3,7 @@
 // menu with every command, the two languages and the help panel. Every handler asks its dialogs
 // through the WindowPlatform and leaves the work to the core.
 #include "core/CurveProcessing.h"
+#include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
 #include "core/ProcessingOptions.h"
 #include "core/SessionStore.h"
@@ -38,6 +39,11 @@ class Tqorexp : public QMainWindow {
     const qor::SessionStore &Store() const { return store_; }
     const HelpText &Help() const { return helpText_; }
     const qor::ProcessingOptions &Processing() const { return processing_; }
+
+    // Opens the first of the files as if it had been chosen in the open dialog; with several, a
+    // message says that one is read at a time. For files dropped on the window and named on the
+    // command line.
+    void OpenFiles(const QStringList &fileNames);
 
     // Handlers, under the names of their controls and events. Errors they throw reach the
     // error report when they run from their events.
@@ -99,7 +105,6 @@ class Tqorexp : public QMainWindow {
     void ClearHeaderSections();
     void OpenChosenFile(const QString &fileName);
     void AcceptFileDrops();
-    void FilesDropped(const QStringList &fileNames);
     bool ReadChosenFile(const QString &fileName);
     void ShowCurvesOfData();
     void ShowCurves();
@@ -125,6 +130,7 @@ class Tqorexp : public QMainWindow {
 
     WindowPlatform &platform_;
     qor::SessionStore store_;
+    qor::KeptFiles lastSource_; // the file read last, which no export or plot writes over
     HelpText helpText_;
     TextListModel *rawModel_ = nullptr;
     TextListModel *dataModel_ = nullptr;

@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 
-#include <cstdint>
-
 namespace qorwin {
 namespace {
 
@@ -30,7 +28,7 @@ void Tqorexp::QORDateiffnen1Click() {
         OpenChosenFile(*fileName);
         return;
     }
-    store_.LastDataIndex = static_cast<std::int32_t>(store_.DataList.size()) - 1;
+    qor::SetLastDataIndex(store_);
     RedrawHeaders();
 }
 
@@ -55,7 +53,10 @@ bool Tqorexp::ReadChosenFile(const QString &fileName) {
         ShowCurvesOfData();
     });
     const ListChange change{rawModel_, dataModel_, outputModel_};
-    qor::ReadSource(store_, FileNameBytes(fileName), report);
+    const std::string name = FileNameBytes(fileName);
+    lastSource_ = {};
+    lastSource_.AddSource(name);
+    qor::ReadSource(store_, name, report);
     return report.truncated;
 }
 
@@ -128,8 +129,10 @@ void Tqorexp::RunExport(std::string_view menuItem) {
                                   FromUtf8(format->defaultExtension));
     if (!fileName)
         return;
+    const std::string name = FileNameBytes(*fileName);
+    lastSource_.RequireNoneKept(qor::ExportFileNames(store_, *format, name, processed.List()));
     const ListChange change{outputModel_};
-    qor::WriteExport(store_, *format, FileNameBytes(*fileName), processed.List());
+    qor::WriteExport(store_, *format, name, processed.List());
 }
 
 // The plot command: the data list as an HPGL plot file, its window from the hidden edits.
@@ -145,8 +148,10 @@ void Tqorexp::HPGLplt1Click() {
         return;
     const hpgl::PlotWindowTexts window{ToCp1252(EditXMin->text()), ToCp1252(EditXmax->text()),
                                        ToCp1252(EditYMin->text()), ToCp1252(EditYMax->text())};
+    const std::string name = FileNameBytes(*fileName);
+    lastSource_.RequireNoneKept({name});
     const ListChange change{outputModel_};
-    hpgl::WritePlot(store_, FileNameBytes(*fileName), window, processed.List());
+    hpgl::WritePlot(store_, name, window, processed.List());
 }
 
 } // namespace qorwin

@@ -62,13 +62,16 @@ const std::string ImpHeader = "    Freq\t     Ohm\t   Phase\n";
 class ExportWriterTest : public ::testing::Test {
   protected:
     // Builds and writes the format's rows under the chosen name in the scratch directory;
-    // returns the written names relative to it.
+    // returns the written names relative to it. The names are those planned before the write.
     std::vector<std::string> Export(std::string_view format, TextList data,
                                     std::string_view chosenName) {
         store->DataList = std::move(data);
         const ExportFormat &exportFormat = *FindFormatByCliName(format);
         EXPECT_EQ(BuildRows(*store, exportFormat), BuildOutcome::Built);
-        std::vector<std::string> names = WriteExport(*store, exportFormat, dir->PathOf(chosenName));
+        const std::string chosen = dir->PathOf(chosenName);
+        const std::vector<std::string> planned = ExportFileNames(*store, exportFormat, chosen);
+        std::vector<std::string> names = WriteExport(*store, exportFormat, chosen);
+        EXPECT_EQ(names, planned);
         for (std::string &name : names)
             name = std::filesystem::path(name).filename().string();
         return names;
@@ -257,15 +260,17 @@ TEST_F(ExportWriterTest, FailedCurveFileKeepsFinishedFilesAndClosesTheFile) {
 
 // Every data line that begins with "V" counts as a curve marker, so two curves can carry one
 // label. The second curve file of that name replaced the first one, which was finished: its
-// curve was lost without a word. The export now ends before it, with the files so far kept.
+// curve was lost without a word. The export now ends before it, with the files so far kept, and
+// says why instead of "access denied".
 TEST_F(ExportWriterTest, RepeatedCurveLabelDoesNotReplaceAFinishedFile) {
     store->Split = true;
     try {
         Export("clio-spl", {"V1", "20.0;85.1;-12.5", "V1", "20.0;70.2;5.0"}, "Kurve.txt");
         FAIL() << "the export wrote a second file of one name";
-    } catch (const IoError &error) {
-        EXPECT_EQ(error.code(), 5);
-        EXPECT_EQ(error.message(), "Dateizugriff verweigert");
+    } catch (const RepeatedCurveLabelError &error) {
+        EXPECT_EQ(error.message(), "Die Kurvenbezeichnung 'V1' kommt zweimal vor; ihre Datei wird "
+                                   "nicht ein zweites Mal geschrieben");
+        EXPECT_EQ(error.file(), dir->PathOf("KurveV1.txt"));
     }
     EXPECT_EQ(FileNamesIn(*dir), (std::vector<std::string>{"Kurve.txt", "KurveV1.txt"}));
     EXPECT_EQ(dir->Read("KurveV1.txt"), SplHeader + Lf({ASpl}));

@@ -124,12 +124,7 @@ TEST_F(NumericExportTest, ProcessedDataIsWrittenWithTheCurvesNames) {
 // A label met twice would replace the curve file written first.
 TEST_F(NumericExportTest, SplitNeverReplacesAFileItWrote) {
     store->Split = true;
-    try {
-        Write("csv", "Kurve.csv", {"V1", "20;1", "V1", "20;2"});
-        ADD_FAILURE();
-    } catch (const IoError &error) {
-        EXPECT_EQ(error.code(), 5);
-    }
+    EXPECT_THROW(Write("csv", "Kurve.csv", {"V1", "20;1", "V1", "20;2"}), RepeatedCurveLabelError);
     EXPECT_EQ(dir->Read("KurveV1.csv"), "curve,name,frequency_hz,level_db,phase_deg\n"
                                         "1,Woofer,20,1,\n");
 }

@@ -1,0 +1,40 @@
+#pragma once
+// The files a command must not write over: its sources, and the files it has written itself.
+// An output name is compared with them by device and inode, following links, so that another
+// name of a kept file (a link, a hard link, another spelling of its path) counts as that file.
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace qor {
+
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+// The identity of the file a name leads to; none when it leads to no file.
+std::optional<FileIdentity> IdentityOf(const std::string &name);
+
+class KeptFiles {
+  public:
+    // A source of the command, when its name leads to a file.
+    void AddSource(const std::string &name);
+    // Files just written from a source.
+    void AddWritten(const std::vector<std::string> &names, const std::string &source);
+
+    // Throws CommandError, naming both files, when one of the names leads to a kept file.
+    void RequireNoneKept(const std::vector<std::string> &names) const;
+
+  private:
+    struct Kept {
+        FileIdentity identity;
+        std::string name;
+        std::string writtenFrom; // the source it was written from; empty for a source
+    };
+    std::vector<Kept> kept_;
+};
+
+} // namespace qor
