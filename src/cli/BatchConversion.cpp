@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 #include "cli/Conversion.h"
+#include "cli/ProcessingArguments.h"
 
 #include "core/Errors.h"
 
@@ -102,13 +103,13 @@ class Workers {
 
 } // namespace
 
-int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string> &sources,
+int ConvertBatch(const OutputFormat &format, const std::vector<std::string> &sources,
                  const std::string &outDir, const ConvertSettings &settings) {
     try {
         CreateOutDir(outDir);
     } catch (const qor::CommandError &error) {
         ReportCommandError(error, outDir);
-        return 1;
+        return ExitFailure;
     }
     qor::KeptFiles kept;
     for (const std::string &source : sources)
@@ -122,10 +123,13 @@ int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string>
     for (std::size_t i = 0; i < sources.size(); ++i) {
         try {
             converter.Write(queue.Take(i), sources[i],
-                            BatchOutput(sources[i], outDir, format.defaultExtension), kept);
+                            BatchOutput(sources[i], outDir, format.Extension()), kept);
+        } catch (const SourceUsageError &error) {
+            ReportCommandError(error, sources[i]);
+            exitCode = ExitUsage;
         } catch (const qor::CommandError &error) {
             ReportCommandError(error, sources[i]);
-            exitCode = 1;
+            exitCode = exitCode == 0 ? ExitFailure : exitCode;
         }
     }
     return exitCode;

@@ -10,6 +10,9 @@
 
 namespace qorcli {
 
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitUsage = 2;
+
 // What a subcommand does once its arguments are parsed; returns the exit code.
 using CommandRun = std::function<int()>;
 

@@ -105,7 +105,7 @@ CommandRun AddReadCommand(CLI::App &app) {
                    "Add the curves as numbers (\"curves\"), as the json format writes them");
 
     return [arguments] {
-        const qor::SourceView view(arguments->source, qor::SourceView::RawLines::Kept);
+        const qor::SourceView view(SourcePath(arguments->source), qor::SourceView::RawLines::Kept);
         WarnIfCutShort(view.Report().truncated, arguments->source);
         // The numbers are read before anything is printed: a broken one prints nothing.
         std::optional<Curves> curves;

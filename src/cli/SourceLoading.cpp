@@ -2,14 +2,32 @@
 
 #include "cli/CliCommands.h"
 
+#include "core/ExportCommand.h"
+
 #include <iostream>
 
 namespace qorcli {
 
+namespace {
+
+constexpr std::string_view StandardInput = "/dev/stdin";
+constexpr std::string_view StandardOutput = "/dev/stdout";
+
+} // namespace
+
+std::string SourcePath(const std::string &source) {
+    return source == StandardStream ? std::string(StandardInput) : source;
+}
+
+std::string OutputPath(const std::string &output, std::string_view extension) {
+    return output == StandardStream ? std::string(StandardOutput)
+                                    : qor::WithDefaultExtension(output, extension);
+}
+
 void LoadSource(qor::SessionStore &store, const std::string &source) {
     store.SystemDecimalSeparator = SystemDecimalSeparatorFromEnvironment();
     qor::ReadReport report;
-    qor::ReadSource(store, source, report);
+    qor::ReadSource(store, SourcePath(source), report);
     WarnIfCutShort(report.truncated, source);
 }
 

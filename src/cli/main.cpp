@@ -1,16 +1,11 @@
 #include "cli/CliCommands.h"
 #include "cli/CommandLine.h"
+#include "cli/ProcessingArguments.h"
 
 #include "core/Errors.h"
 #include "core/TemporaryFiles.h"
 
 #include <iostream>
-
-namespace {
-
-constexpr int ExitFailure = 1;
-
-} // namespace
 
 int main(int argc, char **argv) {
     qor::RemoveTemporariesOnSignals();
@@ -35,8 +30,11 @@ int main(int argc, char **argv) {
         if (app.got_subcommand("convert"))
             return runConvert();
         return runPlot();
+    } catch (const qorcli::SourceUsageError &error) {
+        qorcli::ReportCommandError(error);
+        return qorcli::ExitUsage;
     } catch (const qor::CommandError &error) {
         qorcli::ReportCommandError(error);
-        return ExitFailure;
+        return qorcli::ExitFailure;
     }
 }

@@ -32,7 +32,7 @@ struct CurveLines {
     std::size_t end;
 };
 
-std::vector<CurveLines> CurvesOf(const TextList &data) {
+template <class Lines> std::vector<CurveLines> CurvesOf(const Lines &data) {
     std::vector<CurveLines> curves{{std::nullopt, 0, 0}};
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (IsCurveMarker(data[i]))
@@ -45,7 +45,8 @@ std::vector<CurveLines> CurvesOf(const TextList &data) {
     return curves;
 }
 
-bool IsChosen(const TextList &data, const CurveLines &curve, const ProcessingOptions &options) {
+template <class Lines>
+bool IsChosen(const Lines &data, const CurveLines &curve, const ProcessingOptions &options) {
     if (options.curves.empty())
         return true;
     const std::optional<int> number =
@@ -63,7 +64,8 @@ class CurveSteps {
     CurveSteps(const ProcessingOptions &options, const ProcessingContext &context)
         : options_(options), context_(context) {}
 
-    void Run(const TextList &data, const CurveLines &curve, TextList &out) const {
+    template <class Lines>
+    void Run(const Lines &data, const CurveLines &curve, TextList &out) const {
         std::vector<Entry> entries;
         for (std::size_t i = curve.first; i < curve.end; ++i)
             entries.push_back({data[i], i, ReadDataPoint(data[i], context_.systemSeparator)});
@@ -191,10 +193,9 @@ class CurveSteps {
     const ProcessingContext &context_;
 };
 
-} // namespace
-
-TextList ProcessData(const TextList &data, const ProcessingOptions &options,
-                     const ProcessingContext &context) {
+template <class Lines>
+TextList Processed(const Lines &data, const ProcessingOptions &options,
+                   const ProcessingContext &context) {
     if (options.offset && context.kind == ValueKind::Impedance)
         throw ProcessingError(
             Utf8ToCp1252(TextsFor(context.language).processing.offsetForImpedance));
@@ -204,7 +205,7 @@ TextList ProcessData(const TextList &data, const ProcessingOptions &options,
         if (!IsChosen(data, curve, options))
             continue;
         if (curve.marker)
-            processed.push_back(data[*curve.marker]);
+            processed.emplace_back(data[*curve.marker]);
         if (ChangesLines(options))
             steps.Run(data, curve, processed);
         else
@@ -213,6 +214,27 @@ TextList ProcessData(const TextList &data, const ProcessingOptions &options,
                              data.begin() + static_cast<std::ptrdiff_t>(curve.end));
     }
     return processed;
+}
+
+template <class Lines> std::vector<int> NumbersIn(const Lines &data) {
+    std::vector<int> numbers;
+    for (const std::string_view entry : data)
+        if (IsCurveMarker(entry))
+            if (const std::optional<int> number = CurveNumberOf(entry))
+                numbers.push_back(*number);
+    return numbers;
+}
+
+} // namespace
+
+TextList ProcessData(const TextList &data, const ProcessingOptions &options,
+                     const ProcessingContext &context) {
+    return Processed(data, options, context);
+}
+
+TextList ProcessData(const LineViews &data, const ProcessingOptions &options,
+                     const ProcessingContext &context) {
+    return Processed(data, options, context);
 }
 
 ProcessedData::ProcessedData(const TextList &data, const ProcessingOptions &options,
@@ -234,12 +256,11 @@ std::optional<int> CurveNumberOf(std::string_view marker) {
 }
 
 std::vector<int> CurveNumbersIn(const TextList &data) {
-    std::vector<int> numbers;
-    for (const std::string &entry : data)
-        if (IsCurveMarker(entry))
-            if (const std::optional<int> number = CurveNumberOf(entry))
-                numbers.push_back(*number);
-    return numbers;
+    return NumbersIn(data);
+}
+
+std::vector<int> CurveNumbersIn(const LineViews &data) {
+    return NumbersIn(data);
 }
 
 } // namespace qor

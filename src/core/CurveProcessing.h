@@ -5,6 +5,7 @@
 #include "core/LanguageTexts.h"
 #include "core/ProcessingOptions.h"
 #include "core/SessionStore.h"
+#include "core/SourceReader.h"
 
 #include <optional>
 #include <string_view>
@@ -29,6 +30,8 @@ struct ProcessingContext {
 // the line), InvalidNumberError or OverflowError.
 TextList ProcessData(const TextList &data, const ProcessingOptions &options,
                      const ProcessingContext &context);
+TextList ProcessData(const LineViews &data, const ProcessingOptions &options,
+                     const ProcessingContext &context);
 
 // The data list an output works from: the list itself when no option is on, else what
 // ProcessData makes of it.
@@ -51,5 +54,6 @@ std::optional<int> CurveNumberOf(std::string_view marker);
 
 // The numbers of the curve markers of the data list, in order.
 std::vector<int> CurveNumbersIn(const TextList &data);
+std::vector<int> CurveNumbersIn(const LineViews &data);
 
 } // namespace qor

@@ -82,41 +82,30 @@ void AppendJsonCurve(std::string &out, const NumericCurve &curve, ValueKind kind
     out.append("]\n").append(Indent).append(Indent).append("}");
 }
 
-void AppendJsonHeaders(std::string &out, const SessionStore &store) {
+void AppendJsonHeaders(std::string &out, const LineTable &headers) {
     out.append(Indent).append("\"headers\": {");
     bool first = true;
     for (const NamedSlot &header : HeaderSlotNames) {
         out.append(first ? "\n" : ",\n").append(Indent).append(Indent);
         AppendJsonString(out, header.name);
         out += ": ";
-        AppendJsonString(out, Cp1252ToUtf8(store[header.slot]));
+        AppendJsonString(out, Cp1252ToUtf8(headers[header.slot]));
         first = false;
     }
     out.append("\n").append(Indent).append("}\n");
 }
 
 std::string FileText(const NumericOutput &output, const std::vector<NumericCurve> &curves,
-                     ValueKind kind, const SessionStore &store) {
+                     ValueKind kind, const LineTable &headers) {
     return output.format == NumericFormat::Csv ? CsvText(curves, kind)
-                                               : JsonText(curves, kind, store);
-}
-
-void WriteFile(SessionStore &store, const std::string &name, const std::string &text,
-               std::vector<std::string> &written) {
-    TextFile &file = store.WorkFile;
-    store.CurrentFileName = name;
-    file.Assign(name);
-    file.Rewrite();
-    written.push_back(name);
-    file.Write(text);
-    file.Close();
+                                               : JsonText(curves, kind, headers);
 }
 
 } // namespace
 
 const std::array<NumericOutput, 2> NumericOutputs{{
-    {"csv", "Frequency - Level or Impedance - Phase, comma separated numbers", NumericFormat::Csv},
-    {"json", "Curves as JSON numbers, with the header texts", NumericFormat::Json},
+    {"csv", "CSV (*.csv)", "Frequency - Level or Impedance - Phase as numbers", NumericFormat::Csv},
+    {"json", "JSON (*.json)", "Curves as numbers, with the header texts", NumericFormat::Json},
 }};
 
 const NumericOutput *FindNumericOutput(std::string_view cliName) {
@@ -132,7 +121,7 @@ std::string CsvText(const std::vector<NumericCurve> &curves, ValueKind kind) {
 }
 
 std::string JsonText(const std::vector<NumericCurve> &curves, ValueKind kind,
-                     const SessionStore &store) {
+                     const LineTable &headers) {
     std::string text = "{\n";
     text.append(Indent).append("\"curves\": [");
     for (std::size_t i = 0; i < curves.size(); ++i) {
@@ -142,29 +131,56 @@ std::string JsonText(const std::vector<NumericCurve> &curves, ValueKind kind,
     if (!curves.empty())
         text.append("\n").append(Indent);
     text.append("],\n");
-    AppendJsonHeaders(text, store);
+    AppendJsonHeaders(text, headers);
     text += "}\n";
     return text;
 }
 
+std::vector<NumericFile> PlanNumericExport(const NumericOutput &output,
+                                           const std::vector<NumericCurve> &curves, ValueKind kind,
+                                           const LineTable &headers, bool split) {
+    if (!split)
+        return {{{}, FileText(output, curves, kind, headers)}};
+    std::vector<NumericFile> files;
+    for (const NumericCurve &curve : curves)
+        files.push_back(
+            {std::string(Trimmed(curve.marker)), FileText(output, {curve}, kind, headers)});
+    return files;
+}
+
+std::vector<std::string> NumericFileNames(const std::vector<NumericFile> &files,
+                                          const std::string &fileName) {
+    std::vector<std::string> names;
+    for (const NumericFile &file : files)
+        names.push_back(CurveFileName(fileName, file.label));
+    return names;
+}
+
+void WriteNumericFiles(SessionStore &store, const std::vector<NumericFile> &files,
+                       const std::string &fileName, std::vector<std::string> &finished) {
+    TextFile &file = store.WorkFile;
+    CloseOnExit closer(file);
+    for (const NumericFile &numeric : files) {
+        const std::string name = CurveFileName(fileName, numeric.label);
+        RequireCurveFileOfItsOwn(numeric.label, name, finished);
+        store.CurrentFileName = name;
+        file.Assign(name);
+        file.Rewrite();
+        file.Write(numeric.text);
+        file.Close();
+        finished.push_back(name);
+    }
+}
+
 std::vector<std::string> WriteNumericExport(SessionStore &store, const NumericOutput &output,
                                             const std::string &fileName, const TextList &data) {
-    const ValueKind kind = ValueKindOfUnits(store[UnitsText]);
     const std::vector<NumericCurve> curves =
         NumericCurvesOf(data, store.CurveNames, store.SystemDecimalSeparator);
-    CloseOnExit closer(store.WorkFile);
-    std::vector<std::string> written;
-    if (!store.Split) {
-        WriteFile(store, fileName, FileText(output, curves, kind, store), written);
-        return written;
-    }
-    for (const NumericCurve &curve : curves) {
-        const std::string_view label = Trimmed(curve.marker);
-        const std::string name = CurveFileName(fileName, label);
-        RequireCurveFileOfItsOwn(label, name, written);
-        WriteFile(store, name, FileText(output, {curve}, kind, store), written);
-    }
-    return written;
+    const std::vector<NumericFile> files = PlanNumericExport(
+        output, curves, ValueKindOfUnits(store[UnitsText]), store.LineTable, store.Split);
+    std::vector<std::string> finished;
+    WriteNumericFiles(store, files, fileName, finished);
+    return finished;
 }
 
 } // namespace qor

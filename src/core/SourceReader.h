@@ -41,6 +41,7 @@ class SourceView {
     const LineViews &RawList() const { return raw_; }
     const LineViews &DataList() const { return data_; }
     const std::string &operator[](Slot slot) const { return slots_[slot]; }
+    const LineTable &Slots() const { return slots_; }
     // The name part of every curve line, as a store's CurveNames.
     const TextList &CurveNames() const { return curveNames_; }
     const ReadReport &Report() const { return report_; }

@@ -150,7 +150,7 @@ TEST(CurveNumbers, OfMarkersAsTheReaderWritesThem) {
     EXPECT_EQ(CurveNumberOf("V12"), 12);
     for (const char *other : {"V", "Vx", "V-1", "V+1", "V1a", "v1", "1", ""})
         EXPECT_EQ(CurveNumberOf(other), std::nullopt) << other;
-    EXPECT_EQ(CurveNumbersIn({"V1", "20;1", "V3", "Vx", "V12"}), (std::vector{1, 3, 12}));
+    EXPECT_EQ(CurveNumbersIn(TextList{"V1", "20;1", "V3", "Vx", "V12"}), (std::vector{1, 3, 12}));
 }
 
 TEST(WrappedPhase, BringsEveryAngleIntoOneTurnExactly) {

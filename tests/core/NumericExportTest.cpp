@@ -56,8 +56,9 @@ TEST_F(NumericExportTest, CsvHasOneRowPerPointAtFullPrecision) {
 }
 
 TEST_F(NumericExportTest, JsonHoldsCurvesAsNumbersAndTheHeaders) {
-    const std::string text = JsonText(
-        Curves({"V1", "20;85.123456789012345;-12.5", "1000;90", "V2"}), ValueKind::Level, *store);
+    const std::string text =
+        JsonText(Curves({"V1", "20;85.123456789012345;-12.5", "1000;90", "V2"}), ValueKind::Level,
+                 store->LineTable);
     const Json json = Json::parse(text);
     const Json expected = {
         {"curves",
@@ -81,11 +82,11 @@ TEST_F(NumericExportTest, JsonHoldsCurvesAsNumbersAndTheHeaders) {
 }
 
 TEST_F(NumericExportTest, JsonOfNoCurvesAndOfCurvesWithoutNumbers) {
-    const Json empty = Json::parse(JsonText({}, ValueKind::Impedance, *store));
+    const Json empty = Json::parse(JsonText({}, ValueKind::Impedance, store->LineTable));
     EXPECT_EQ(empty["curves"], Json::array());
     store->CurveNames = {"\x01\x7F"};
     const Json unmarked =
-        Json::parse(JsonText(Curves({"5;1", "Vx", "V1"}), ValueKind::Impedance, *store));
+        Json::parse(JsonText(Curves({"5;1", "Vx", "V1"}), ValueKind::Impedance, store->LineTable));
     EXPECT_EQ(unmarked["curves"][0]["number"], nullptr);
     EXPECT_EQ(unmarked["curves"][0]["unit"], "Ohm");
     EXPECT_EQ(unmarked["curves"][1]["number"], nullptr);
