@@ -62,6 +62,22 @@ TEST_F(ProcessingCli, CsvToStandardOutputFromStandardInput) {
                           "2,Hoch\xC3\xB6ner,100,69.7,5\n");
 }
 
+// Standard output was opened anew under its name: the output began at the start of the file
+// it was redirected to and cut what the shell had written there before.
+TEST_F(ProcessingCli, StandardOutputWasReopenedAndLostWhatCameBefore) {
+    const std::string source = Source();
+    const ProgramResult result = qortest::RunProgram(
+        "/bin/sh",
+        {"-c", "echo before; \"$0\" convert csv \"$1\" - --curves 2; echo after", QOR_CLI_PATH,
+         source},
+        dir);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "before\n"
+                          "curve,name,frequency_hz,level_db,phase_deg\n"
+                          "2,Hoch\xC3\xB6ner,100,70.2,5\n"
+                          "after\n");
+}
+
 TEST_F(ProcessingCli, JsonWithSplitWritesOneFilePerCurve) {
     const ProgramResult result =
         Run({"convert", "json", Source(), Path("Kurve"), "--split", "--ppo", "1"});
