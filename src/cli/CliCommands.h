@@ -23,8 +23,16 @@ char SystemDecimalSeparatorFromEnvironment();
 // Writes a message of the program (a text in the system's code page) as UTF-8 to stderr.
 void PrintError(std::string_view cp1252Message);
 
-// Reports a failure that ended a command: its error-box text on stderr, after "<source>: "
-// when the failure belongs to one source of several.
-void ReportCommandError(const qor::CommandError &error, std::string_view source = {});
+// Reports a failure that ended a command, whatever exception it was: its error-box text on
+// stderr, after "<source>: " when the failure belongs to one source of several.
+void ReportFailure(const std::exception &error, std::string_view source = {});
+
+// Writes text to stdout and hands it to the system at once. Throws IoError naming standard
+// output when that fails, so that a full disk or a closed pipe is not taken for success.
+void PrintOutput(std::string_view text);
+
+// Closes stdout after the command: a close that failed is reported and gives exit code 1;
+// otherwise the exit code stays.
+int FinishStandardOutput(int exitCode);
 
 } // namespace qorcli

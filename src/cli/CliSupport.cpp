@@ -3,11 +3,20 @@
 #include "core/Cp1252.h"
 #include "core/Errors.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <langinfo.h>
 #include <locale.h>
+#include <unistd.h>
 
 namespace qorcli {
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr std::string_view StandardOutputName = "standard output";
+
+} // namespace
 
 // The decimal symbol of the numeric locale that the environment names (LC_ALL, then
 // LC_NUMERIC, then LANG, as the C library looks them up for an empty locale name). A locale
@@ -27,10 +36,25 @@ void PrintError(std::string_view cp1252Message) {
     std::cerr << qor::Cp1252ToUtf8(cp1252Message) << '\n';
 }
 
-void ReportCommandError(const qor::CommandError &error, std::string_view source) {
+void ReportFailure(const std::exception &error, std::string_view source) {
     if (!source.empty())
         std::cerr << source << ": ";
-    PrintError(qor::ErrorBoxText(error.message()));
+    PrintError(qor::ErrorBoxText(qor::FailureMessage(error)));
+}
+
+void PrintOutput(std::string_view text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        throw qor::IoError(qor::IoCodeFromErrno(errno), std::string(StandardOutputName));
+}
+
+// Some file systems report a failed write only when the file is closed.
+int FinishStandardOutput(int exitCode) {
+    std::cout.flush();
+    if (std::fflush(stdout) == 0 &&
+        (::close(STDOUT_FILENO) == 0 || errno == EBADF || errno == EINTR))
+        return exitCode;
+    ReportFailure(qor::IoError(qor::IoCodeFromErrno(errno), std::string(StandardOutputName)));
+    return ExitFailure;
 }
 
 } // namespace qorcli

@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <sys/stat.h>
 
@@ -88,7 +87,7 @@ std::vector<std::string> ConvertSource(const qor::ExportFormat &format, const st
     std::vector<std::string> finished;
     try {
         qor::WriteExport(*store, format, fileName, finished);
-    } catch (const qor::CommandError &) {
+    } catch (const std::exception &) {
         kept.AddWritten(finished, source);
         throw;
     }
@@ -97,8 +96,10 @@ std::vector<std::string> ConvertSource(const qor::ExportFormat &format, const st
 }
 
 void PrintNames(const std::vector<std::string> &names) {
+    std::string lines;
     for (const std::string &name : names)
-        std::cout << name << '\n';
+        lines.append(name).append("\n");
+    PrintOutput(lines);
 }
 
 // The output name of a source in batch mode: DIR/<source name without extension>.<extension>.
@@ -123,7 +124,7 @@ int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string>
     try {
         CreateOutDir(outDir);
     } catch (const qor::CommandError &error) {
-        ReportCommandError(error, outDir);
+        ReportFailure(error, outDir);
         return 1;
     }
     qor::KeptFiles kept;
@@ -135,8 +136,8 @@ int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string>
             PrintNames(ConvertSource(format, source,
                                      BatchOutput(source, outDir, format.defaultExtension), settings,
                                      kept));
-        } catch (const qor::CommandError &error) {
-            ReportCommandError(error, source);
+        } catch (const std::exception &error) {
+            ReportFailure(error, source);
             exitCode = 1;
         }
     }

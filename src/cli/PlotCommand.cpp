@@ -5,7 +5,6 @@
 #include "core/KeptFiles.h"
 #include "hpgl/PlotCommand.h"
 
-#include <iostream>
 #include <memory>
 
 namespace qorcli {
@@ -49,7 +48,7 @@ CommandRun AddPlotCommand(CLI::App &app) {
         kept.AddSource(arguments->source);
         kept.RequireNoneKept({fileName});
         hpgl::WritePlot(*store, fileName, arguments->window);
-        std::cout << fileName << '\n';
+        PrintOutput(fileName + "\n");
         return 0;
     };
 }

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <iostream>
 #include <memory>
 #include <utility>
 
@@ -61,9 +60,9 @@ CommandRun AddReadCommand(CLI::App &app) {
     return [source] {
         qor::SessionStore store;
         qor::ReadReport report;
-        qor::ReadSource(store, *source, report);
+        qor::ReadSource(store, *source, report, qor::Reading::FilesAndStreams);
         WarnIfCutShort(report, *source);
-        std::cout << ReadResult(store, report).dump(JsonIndent) << '\n';
+        PrintOutput(ReadResult(store, report).dump(JsonIndent) + "\n");
         return 0;
     };
 }

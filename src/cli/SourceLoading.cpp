@@ -9,7 +9,7 @@ namespace qorcli {
 void LoadSource(qor::SessionStore &store, const std::string &source) {
     store.SystemDecimalSeparator = SystemDecimalSeparatorFromEnvironment();
     qor::ReadReport report;
-    qor::ReadSource(store, source, report);
+    qor::ReadSource(store, source, report, qor::Reading::FilesAndStreams);
     WarnIfCutShort(report, source);
 }
 

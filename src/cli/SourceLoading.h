@@ -8,8 +8,8 @@
 namespace qorcli {
 
 // Reads source as the window's open command does once a file was chosen, under the system
-// decimal separator of the environment; warns on stderr when the capacity cut the read short.
-// Throws IoError.
+// decimal separator of the environment; a FIFO or pipe is read as a stream. Warns on stderr
+// when the capacity cut the read short. Throws IoError or NotAFileError.
 void LoadSource(qor::SessionStore &store, const std::string &source);
 
 // The warning on stderr when the capacity cut the read of source short.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <new>
 #include <utility>
 
 namespace qor {
@@ -21,6 +22,23 @@ constexpr std::array<std::pair<int, const char *>, 7> IoMessages{{
     {101, "Zu wenig Speicherplatz"},
     {106, "Ung\xFCltige numerische Eingabe"},
 }};
+
+// What a name that is refused as a source leads to, in the system's code page.
+constexpr std::array<std::pair<NotAFileError::Kind, const char *>, 4> NotAFileMessages{{
+    {NotAFileError::Kind::Directory, "Ist ein Verzeichnis, keine Datei"},
+    {NotAFileError::Kind::Device, "Ist ein Ger\xE4t, keine Datei"},
+    {NotAFileError::Kind::Socket, "Ist ein Socket, keine Datei"},
+    {NotAFileError::Kind::Fifo, "Ist eine Pipe, keine Datei"},
+}};
+
+constexpr const char *OutOfMemoryMessage = "Zu wenig Arbeitsspeicher";
+
+std::string NotAFileMessage(NotAFileError::Kind kind) {
+    for (const auto &[known, message] : NotAFileMessages)
+        if (known == kind)
+            return message;
+    return {};
+}
 
 // Bytes of a file's text that a message quotes at most.
 constexpr std::size_t QuotedTextLimit = 200;
@@ -68,10 +86,22 @@ OverflowError::OverflowError()
     : CommandError("Gleitkomma\xFC"
                    "berlauf") {}
 
+NotAFileError::NotAFileError(Kind kind, const std::string &file)
+    : CommandError(NotAFileMessage(kind), file) {}
+
 RepeatedCurveLabelError::RepeatedCurveLabelError(std::string_view label, const std::string &file)
     : CommandError("Die Kurvenbezeichnung " + QuotedText(label) +
                        " kommt zweimal vor; ihre Datei wird nicht ein zweites Mal geschrieben",
                    file) {}
+
+std::string FailureMessage(const std::exception &error) {
+    if (const auto *command = dynamic_cast<const CommandError *>(&error))
+        return command->message();
+    if (dynamic_cast<const std::bad_alloc *>(&error) ||
+        dynamic_cast<const std::length_error *>(&error))
+        return OutOfMemoryMessage;
+    return error.what();
+}
 
 std::string ErrorBoxText(const std::string &message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')

@@ -57,12 +57,24 @@ class OverflowError : public CommandError {
     OverflowError();
 };
 
+// A name that leads to no file that can be read: a directory, a device or a socket, or a FIFO
+// where only files are read.
+class NotAFileError : public CommandError {
+  public:
+    enum class Kind { Directory, Device, Socket, Fifo };
+    NotAFileError(Kind kind, const std::string &file);
+};
+
 // A curve label met a second time with the split option: the file of that name is finished
 // and is not written again.
 class RepeatedCurveLabelError : public CommandError {
   public:
     RepeatedCurveLabelError(std::string_view label, const std::string &file);
 };
+
+// The message of any failure that ended a command: a CommandError's own, the platform's message
+// when memory ran out, else the text the exception carries.
+std::string FailureMessage(const std::exception &error);
 
 // The text of the error box: the message, plus a full stop when its last byte sorts after ".".
 std::string ErrorBoxText(const std::string &message);

@@ -172,7 +172,8 @@ class Reader {
 
 } // namespace
 
-void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report) {
+void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report,
+                Reading reading) {
     ListRefill rawList(store.RawList);
     ListRefill dataList(store.DataList);
     store.OutputList.clear();
@@ -183,7 +184,7 @@ void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &re
     TextFile &file = store.WorkFile;
     const CloseOnExit closeOnFailure(file);
     file.Assign(fileName);
-    file.Reset();
+    file.Reset(reading);
     Reader(store, rawList, dataList, report).Run();
     file.Close();
 

@@ -18,7 +18,9 @@ struct ReadReport {
 
 // Runs the read once a file was chosen: clears the three lists and the header slots, sets
 // CurrentFileName, reads, closes the file and sets LastDataIndex. `report` is updated as the
-// read goes, so it holds the last line number also when an IoError ends the read.
-void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report);
+// read goes, so it holds the last line number also when an IoError ends the read. `reading`
+// says whether a FIFO or pipe is read as a stream or refused.
+void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report,
+                Reading reading = Reading::FilesOnly);
 
 } // namespace qor

@@ -76,6 +76,17 @@ int WriteAll(int fd, const char *data, std::size_t size) noexcept {
     return 0;
 }
 
+void RequireReadable(mode_t mode, Reading reading, const std::string &name) {
+    if (S_ISREG(mode) || (S_ISFIFO(mode) && reading == Reading::FilesAndStreams))
+        return;
+    using Kind = NotAFileError::Kind;
+    throw NotAFileError(S_ISDIR(mode)    ? Kind::Directory
+                        : S_ISSOCK(mode) ? Kind::Socket
+                        : S_ISFIFO(mode) ? Kind::Fifo
+                                         : Kind::Device,
+                        name);
+}
+
 } // namespace
 
 TextFile::~TextFile() {
@@ -111,16 +122,25 @@ void TextFile::Begin(int fd, bool writing) {
     end_ = 0;
 }
 
-void TextFile::Reset() {
+void TextFile::Reset(Reading reading) {
     Prepare();
-    const int fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (::stat(name_.c_str(), &info) != 0)
+        ThrowIoError(errno, name_);
+    RequireReadable(info.st_mode, reading, name_);
+    // Where only files are read, the opening must not wait for a FIFO's writer.
+    const int fd = ::open(name_.c_str(),
+                          O_RDONLY | O_CLOEXEC | (reading == Reading::FilesOnly ? O_NONBLOCK : 0));
     if (fd < 0)
         ThrowIoError(errno, name_);
-    struct stat info {};
-    const int err = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
-    if (err != 0) {
+    try {
+        // The name may lead to another file by now.
+        if (::fstat(fd, &info) != 0)
+            ThrowIoError(errno, name_);
+        RequireReadable(info.st_mode, reading, name_);
+    } catch (const CommandError &) {
         ::close(fd);
-        ThrowIoError(err, name_);
+        throw;
     }
     Begin(fd, false);
 }

@@ -14,6 +14,10 @@
 
 namespace qor {
 
+// What a name opened for reading may lead to: a regular file, or also a FIFO or pipe, which is
+// read as a stream. Anything else (a directory, a device, a socket) is refused at the opening.
+enum class Reading { FilesOnly, FilesAndStreams };
+
 class TextFile {
   public:
     TextFile() = default;
@@ -25,7 +29,9 @@ class TextFile {
     void Assign(std::string name);
     const std::string &Name() const noexcept { return name_; }
 
-    void Reset();                     // open the named file for reading (closes an open one)
+    // Opens the named file for reading (closes an open one); throws NotAFileError for a name that
+    // leads to what `reading` refuses.
+    void Reset(Reading reading = Reading::FilesOnly);
     bool Eof();                       // true at the physical end or at the first byte 26
     std::string ReadLine();           // the next line without its line end; empty at the end
     void ReadLine(std::string &line); // the same into `line`, reusing its storage

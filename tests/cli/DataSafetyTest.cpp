@@ -1,10 +1,13 @@
 // Runs that once lost a measurement or a finished file without a word. Each case sets up a folder,
 // runs the command line in it and then compares the whole folder, byte for byte: the sources
 // and every earlier file as they were, no temporary file left, only the files the run reports.
+#include "common/ResourceLimit.h"
 #include "common/RunProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -27,6 +30,26 @@ const std::string Curve1 = "    20.0000       85.1000      -12.5000\r\n"
 const std::string Curve2 = "    20.0000       70.2000        5.0000\r\n";
 const std::string Old = "an earlier file\r\n";
 
+// Curves of many rows, for files larger than the file size limit of a case.
+const std::string DataLine = "20.0;70.2;5.0\r\n";
+const std::string Row = "    20.0000       70.2000        5.0000\r\n";
+std::string Repeated(const std::string &text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+// One curve of 101 rows.
+const std::string LongSource = "//VAL01 A\r\n" + DataLine + Repeated("x\r\n" + DataLine, 100);
+// Curve 1 of one row, curve 2 of 101 rows, curve 3 of one row.
+const std::string SplitSource = "//VAL01 A\r\n20.0;85.1;-12.5\r\n//VAL02 B\r\n" + DataLine +
+                                Repeated("x\r\n" + DataLine, 100) + "//VAL03 C\r\n" + DataLine;
+constexpr rlim_t FullDisk = 1000; // bytes a file of such a case may have
+const std::string FullDiskMessage = "E/A-Fehler " + std::to_string(EFBIG) + ".\n";
+
+// A value beyond the plot's coordinates after a good one.
+const std::string OverflowSource = "//VAL01 A\r\n20.0;85.0\r\nx\r\n2147483.65;1.0\r\n";
+
 // What stands at a name of the folder: a file's bytes, a link's target after "->", or (before a
 // run) after "=>" the file that a hard link of that name is made to.
 using Folder = std::map<std::string, std::string>;
@@ -46,6 +69,7 @@ struct SafetyCase {
     std::string err; // "@" as in args
     std::string out;
     Folder after;
+    rlim_t fileSizeLimit = 0; // when set, no file may grow past it: the disk is full
 };
 
 std::string Placed(std::string text, const std::string &folder) {
@@ -94,7 +118,12 @@ TEST_P(DataSafety, KeepsEveryFileThatIsNotWritten) {
     std::vector<std::string> args;
     for (const std::string &arg : c.args)
         args.push_back(Placed(arg, folder));
-    const ProgramResult result = qortest::RunProgram(QOR_CLI_PATH, args, capture);
+    const ProgramResult result = [&] {
+        if (c.fileSizeLimit == 0)
+            return qortest::RunProgram(QOR_CLI_PATH, args, capture);
+        const qortest::FileSizeLimit limit(c.fileSizeLimit);
+        return qortest::RunProgram(QOR_CLI_PATH, args, capture);
+    }();
     EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_EQ(result.err, Placed(c.err, folder));
     EXPECT_EQ(result.out, Placed(c.out, folder));
@@ -176,8 +205,99 @@ INSTANTIATE_TEST_SUITE_P(
             "@aV2.txt: Ausgabedatei '@aV2.frd' wurde in diesem Lauf schon aus '@a.txt' "
             "geschrieben und wird nicht ersetzt.\n",
             "@a.frd\n@aV2.frd\n",
-            Folder{
-                {"a.txt", Source}, {"aV2.txt", Source}, {"a.frd", Curve1}, {"aV2.frd", Curve2}}}),
+            Folder{{"a.txt", Source}, {"aV2.txt", Source}, {"a.frd", Curve1}, {"aV2.frd", Curve2}}},
+        // A read that would never end: /dev/zero has no line end.
+        SafetyCase{"SourceIsADevice",
+                   Folder{{"out.frd", Old}},
+                   {"convert", "laud-frd", "/dev/zero", "@out.frd"},
+                   1,
+                   "Ist ein Ger\xC3\xA4t, keine Datei.\n",
+                   "",
+                   Folder{{"out.frd", Old}}},
+        SafetyCase{"SourceIsAFolder",
+                   Folder{{"out.frd", Old}},
+                   {"read", "@"},
+                   1,
+                   "Ist ein Verzeichnis, keine Datei.\n",
+                   "",
+                   Folder{{"out.frd", Old}}},
+        // The file used to be cut short at a whole row, looking complete, the old one gone.
+        SafetyCase{"FullDiskKeepsTheEarlierFile",
+                   Folder{{"s.txt", LongSource}, {"out.frd", Old}},
+                   {"convert", "laud-frd", "@s.txt", "@out.frd"},
+                   1,
+                   FullDiskMessage,
+                   "",
+                   Folder{{"s.txt", LongSource}, {"out.frd", Old}},
+                   FullDisk},
+        // The curve file finished before the failure stays; the one being written keeps its old
+        // content, and so does the one after it.
+        SafetyCase{"FullDiskInTheMiddleOfASplit",
+                   Folder{{"s.txt", SplitSource},
+                          {"Kurve.frd", Old},
+                          {"KurveV2.frd", Old},
+                          {"KurveV3.frd", Old}},
+                   {"convert", "laud-frd", "@s.txt", "@Kurve.frd", "--split"},
+                   1,
+                   FullDiskMessage,
+                   "",
+                   Folder{{"s.txt", SplitSource},
+                          {"Kurve.frd", "    20.0000       85.1000      -12.5000\r\n"},
+                          {"KurveV2.frd", Old},
+                          {"KurveV3.frd", Old}},
+                   FullDisk},
+        // A bad value after good rows replaced the earlier plot by a partial one.
+        SafetyCase{"PlotThatFailsKeepsTheEarlierPlot",
+                   Folder{{"s.txt", OverflowSource}, {"p.plt", Old}},
+                   {"plot", "@s.txt", "@p.plt"},
+                   1,
+                   "Gleitkomma\xC3\xBC"
+                   "berlauf.\n",
+                   "",
+                   Folder{{"s.txt", OverflowSource}, {"p.plt", Old}}}),
     [](const testing::TestParamInfo<SafetyCase> &row) { return row.param.name; });
+
+// Standard output on a full disk: `read` printed its JSON cut short and reported success.
+TEST(DataSafetyOutput, StandardOutputThatFailsIsAnError) {
+    const qortest::TempDir dir;
+    const ProgramResult result = qortest::RunProgram(
+        QOR_CLI_PATH, {"read", dir.Write("s.txt", LongSource)}, dir, "/dev/full");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "Zu wenig Speicherplatz.\n");
+}
+
+// Memory ran out on a line without end, and the program aborted (exit 134). It now ends with a
+// message and writes nothing. The run's address space is limited, so that memory runs out
+// soon; a sanitizer needs more than that for itself, so the case runs only without one.
+TEST(DataSafetyOutput, OutOfMemoryEndsWithAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#else
+    constexpr std::uintmax_t EndlessLine = std::uintmax_t{1} << 31; // a hole: reads as zeros
+    constexpr rlim_t AddressSpace = rlim_t{512} << 20;
+    const qortest::TempDir dir;
+    const std::string source = dir.Write("endless.txt", "");
+    fs::resize_file(source, EndlessLine);
+    const std::string out = dir.Write("out.frd", Old);
+    const ProgramResult result = [&] {
+        const qortest::ResourceLimit limit(RLIMIT_AS, AddressSpace);
+        return qortest::RunProgram(QOR_CLI_PATH, {"convert", "laud-frd", source, out}, dir);
+    }();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "Zu wenig Arbeitsspeicher.\n");
+    EXPECT_EQ(dir.Read("out.frd"), Old);
+#endif
+}
+
+// A pipe is read as a stream, as `<(command)` and /dev/stdin give one.
+TEST(DataSafetyOutput, PipeIsReadAsAStream) {
+    const qortest::TempDir dir;
+    const ProgramResult result = qortest::RunProgram(
+        "/bin/sh",
+        {"-c", "printf '//VAL01 A\\r\\n1;2\\r\\n' | \"$0\" read /dev/stdin", QOR_CLI_PATH}, dir);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\"data\": [\n    \"V1\",\n    \"1;2\"\n  ]"), std::string::npos)
+        << result.out;
+}
 
 } // namespace

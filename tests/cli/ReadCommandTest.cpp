@@ -79,7 +79,7 @@ TEST_F(ReadCommand, ReadCutShortWarnsOnStderr) {
 TEST_F(ReadCommand, IoErrorsPrintTheErrorBoxTextAndExit1) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {dir.PathOf("missing.txt"), "Datei nicht gefunden.\n"},
-        {dir.PathOf(""), "Dateizugriff verweigert.\n"},
+        {dir.PathOf(""), "Ist ein Verzeichnis, keine Datei.\n"},
         {dir.PathOf(std::string(300, 'n')), "Ung\xC3\xBCltiger Dateiname.\n"},
     };
     for (const auto &[source, message] : cases) {

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -230,7 +234,6 @@ TEST(TextFile, OpenFailuresCarryThePlatformCodes) {
     EXPECT_FALSE(file.IsOpen());
 
     file.Assign(dir.PathOf(""));
-    EXPECT_EQ(IoCodeOf([&] { file.Reset(); }), 5) << "a directory opened for reading";
     EXPECT_EQ(IoCodeOf([&] { file.Rewrite(); }), 5) << "a directory opened for writing";
     file.Assign(dir.PathOf("no-such-dir/out.txt"));
     EXPECT_EQ(IoCodeOf([&] { file.Reset(); }), 2);
@@ -263,6 +266,45 @@ TEST(TextFile, FullDiskReportsCode101) {
     file.Write("more");
     EXPECT_EQ(IoCodeOf([&] { file.Close(); }), 101);
     EXPECT_FALSE(file.IsOpen());
+}
+
+// A directory, a device or a socket is no source: /dev/zero as one grew a line without end until
+// memory ran out. A FIFO is a source only where streams are read; elsewhere it is refused
+// without waiting for a writer.
+TEST(TextFile, ReadingRefusesWhatIsNoFile) {
+    const qortest::TempDir dir;
+    const std::string fifo = dir.PathOf("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socketPath = dir.PathOf("socket");
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    ::close(fd);
+    using qor::Reading;
+    const struct {
+        std::string name;
+        Reading reading;
+        std::string message;
+    } cases[] = {
+        {dir.PathOf(""), Reading::FilesAndStreams, "Ist ein Verzeichnis, keine Datei"},
+        {"/dev/zero", Reading::FilesAndStreams, "Ist ein Ger\xE4t, keine Datei"},
+        {socketPath, Reading::FilesAndStreams, "Ist ein Socket, keine Datei"},
+        {fifo, Reading::FilesOnly, "Ist eine Pipe, keine Datei"},
+    };
+    for (const auto &c : cases) {
+        TextFile file;
+        file.Assign(c.name);
+        try {
+            file.Reset(c.reading);
+            ADD_FAILURE() << c.name << " was opened";
+        } catch (const qor::NotAFileError &error) {
+            EXPECT_EQ(error.message(), c.message);
+            EXPECT_EQ(error.file(), c.name);
+        }
+        EXPECT_FALSE(file.IsOpen());
+    }
 }
 
 TEST(TextFile, UseInTheWrongStateFails) {
