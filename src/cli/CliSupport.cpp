@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CommandLine.h"
 
 #include "core/Cp1252.h"
 #include "core/Errors.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int ExitFailure = 1;
 constexpr std::string_view StandardOutputName = "standard output";
+// The program's own messages may break lines; a text of a file quoted in one holds no line end,
+// since the reader ends lines there.
+constexpr std::string_view OwnLineBreaks = "\r\n";
 
 } // namespace
 
@@ -32,14 +36,36 @@ char SystemDecimalSeparatorFromEnvironment() {
     return separator;
 }
 
-void PrintError(std::string_view cp1252Message) {
-    std::cerr << qor::Cp1252ToUtf8(cp1252Message) << '\n';
+void PrintDiagnostic(std::string_view file, std::string_view cp1252Text) {
+    std::string line(ProgramName);
+    line.append(": ");
+    if (!file.empty())
+        line.append(qor::EscapedControls(file)).append(": ");
+    line.append(qor::EscapedControls(qor::Cp1252ToUtf8(cp1252Text), OwnLineBreaks)).append("\n");
+    std::cerr << line << std::flush;
 }
 
-void ReportFailure(const std::exception &error, std::string_view source) {
-    if (!source.empty())
-        std::cerr << source << ": ";
-    PrintError(qor::ErrorBoxText(qor::FailureMessage(error)));
+void ReportFailure(const std::exception &error, std::string_view file) {
+    const auto *command = dynamic_cast<const qor::CommandError *>(&error);
+    const bool named = command != nullptr && !command->file().empty();
+    PrintDiagnostic(named ? std::string_view(command->file()) : file,
+                    qor::ErrorBoxText(qor::FailureMessage(error)));
+}
+
+int RunOnSource(const std::string &source, const std::function<int()> &work) {
+    try {
+        return work();
+    } catch (const std::exception &error) {
+        ReportFailure(error, source);
+        return ExitFailure;
+    }
+}
+
+void PrintFileNames(const std::vector<std::string> &names) {
+    std::string lines;
+    for (const std::string &name : names)
+        lines.append(qor::EscapedControls(name)).append("\n");
+    PrintOutput(lines);
 }
 
 void PrintOutput(std::string_view text) {

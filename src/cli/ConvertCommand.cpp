@@ -7,6 +7,7 @@
 #include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -95,13 +96,6 @@ std::vector<std::string> ConvertSource(const qor::ExportFormat &format, const st
     return finished;
 }
 
-void PrintNames(const std::vector<std::string> &names) {
-    std::string lines;
-    for (const std::string &name : names)
-        lines.append(name).append("\n");
-    PrintOutput(lines);
-}
-
 // The output name of a source in batch mode: DIR/<source name without extension>.<extension>.
 std::string BatchOutput(const std::string &source, const std::string &outDir,
                         std::string_view extension) {
@@ -132,14 +126,12 @@ int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string>
         kept.AddSource(source);
     int exitCode = 0;
     for (const std::string &source : sources) {
-        try {
-            PrintNames(ConvertSource(format, source,
-                                     BatchOutput(source, outDir, format.defaultExtension), settings,
-                                     kept));
-        } catch (const std::exception &error) {
-            ReportFailure(error, source);
-            exitCode = 1;
-        }
+        const std::string output = BatchOutput(source, outDir, format.defaultExtension);
+        exitCode =
+            std::max(exitCode, RunOnSource(source, [&] {
+                         PrintFileNames(ConvertSource(format, source, output, settings, kept));
+                         return 0;
+                     }));
     }
     return exitCode;
 }
@@ -190,11 +182,13 @@ CommandRun AddConvertCommand(CLI::App &app) {
                                                                    : qor::Language::German};
         const qor::ExportFormat &format = *qor::FindFormatByCliName(arguments->format);
         if (arguments->outDir.empty()) {
-            qor::KeptFiles kept;
-            kept.AddSource(arguments->files[0]);
-            PrintNames(
-                ConvertSource(format, arguments->files[0], arguments->files[1], settings, kept));
-            return 0;
+            const std::string &source = arguments->files[0];
+            return RunOnSource(source, [&] {
+                qor::KeptFiles kept;
+                kept.AddSource(source);
+                PrintFileNames(ConvertSource(format, source, arguments->files[1], settings, kept));
+                return 0;
+            });
         }
         return ConvertBatch(format, arguments->files, arguments->outDir, settings);
     };

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace qorcli {
 namespace {
@@ -35,7 +37,8 @@ Json TextArray(const qor::TextList &texts) {
     return array;
 }
 
-Json ReadResult(const qor::SessionStore &store, const qor::ReadReport &report) {
+Json ReadResult(const qor::SessionStore &store, const qor::ReadReport &report,
+                const std::vector<std::string> &warnings) {
     Json headers = Json::object();
     for (const auto &[slot, key] : HeaderKeys)
         headers[key] = qor::Cp1252ToUtf8(store[slot]);
@@ -46,6 +49,7 @@ Json ReadResult(const qor::SessionStore &store, const qor::ReadReport &report) {
     result["lineIndex"] = report.lineIndex ? Json(*report.lineIndex) : Json(nullptr);
     result["lastDataIndex"] = store.LastDataIndex;
     result["truncated"] = report.truncated;
+    result["warnings"] = warnings;
     return result;
 }
 
@@ -58,12 +62,15 @@ CommandRun AddReadCommand(CLI::App &app) {
     read->add_option("SOURCE", *source, "The QOR-Precision ASCII export file")->required();
 
     return [source] {
-        qor::SessionStore store;
-        qor::ReadReport report;
-        qor::ReadSource(store, *source, report, qor::Reading::FilesAndStreams);
-        WarnIfCutShort(report, *source);
-        PrintOutput(ReadResult(store, report).dump(JsonIndent) + "\n");
-        return 0;
+        return RunOnSource(*source, [&] {
+            qor::SessionStore store;
+            qor::ReadReport report;
+            qor::ReadSource(store, *source, report, qor::Reading::FilesAndStreams);
+            const std::vector<std::string> warnings = ReadWarnings(store, report);
+            PrintWarnings(warnings, *source);
+            PrintOutput(ReadResult(store, report, warnings).dump(JsonIndent) + "\n");
+            return 0;
+        });
     };
 }
 

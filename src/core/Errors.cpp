@@ -42,6 +42,7 @@ std::string NotAFileMessage(NotAFileError::Kind kind) {
 
 // Bytes of a file's text that a message quotes at most.
 constexpr std::size_t QuotedTextLimit = 200;
+constexpr unsigned char Delete = 127; // the control byte above the blank
 
 std::string IoMessage(int code) {
     for (const auto &[known, message] : IoMessages)
@@ -80,7 +81,7 @@ int IoCodeFromErrno(int err) noexcept {
 }
 
 InvalidNumberError::InvalidNumberError(const std::string &valueText)
-    : CommandError("'" + valueText + "' ist kein g\xFCltiger Gleitkommawert") {}
+    : CommandError(QuotedText(valueText) + " ist kein g\xFCltiger Gleitkommawert") {}
 
 OverflowError::OverflowError()
     : CommandError("Gleitkomma\xFC"
@@ -109,6 +110,21 @@ std::string ErrorBoxText(const std::string &message) {
     return message;
 }
 
+std::string EscapedControls(std::string_view text, std::string_view kept) {
+    constexpr std::string_view Hex = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= ' ' && byte != Delete) || kept.find(c) != std::string_view::npos) {
+            escaped += c;
+            continue;
+        }
+        escaped.append("\\x").append(1, Hex[byte >> 4]).append(1, Hex[byte & 0xF]);
+    }
+    return escaped;
+}
+
 std::string QuotedText(std::string_view text) {
     if (text.size() <= QuotedTextLimit)
         return "'" + std::string(text) + "'";
@@ -116,7 +132,7 @@ std::string QuotedText(std::string_view text) {
 }
 
 std::string QuotedFileName(std::string_view name) {
-    return "'" + Utf8ToCp1252(name) + "'";
+    return "'" + EscapedControls(Utf8ToCp1252(name)) + "'";
 }
 
 } // namespace qor

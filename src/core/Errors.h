@@ -79,10 +79,15 @@ std::string FailureMessage(const std::exception &error);
 // The text of the error box: the message, plus a full stop when its last byte sorts after ".".
 std::string ErrorBoxText(const std::string &message);
 
+// The text with its control bytes (0 to 31 and 127) written as "\x1B", so that a text of a file
+// shown in a terminal cannot move the cursor or redraw the screen. Bytes in `kept` stay.
+std::string EscapedControls(std::string_view text, std::string_view kept = {});
+
 // A text of a file quoted in a message: between single quotes, cut after 200 bytes with "...".
 std::string QuotedText(std::string_view text);
 
-// A file name quoted in a message: between single quotes, in the system's code page.
+// A file name quoted in a message: between single quotes, in the system's code page, control
+// bytes escaped.
 std::string QuotedFileName(std::string_view name);
 
 } // namespace qor

@@ -108,6 +108,7 @@ class Reader {
 
     void ReadExamined() {
         file_.ReadLine(Entry());
+        ++linesRead_;
         rawList_.Append(Entry());
     }
 
@@ -153,6 +154,9 @@ class Reader {
     // when it is the curve's first. Its entry is overwritten by the next pass.
     void ReadDataLine() {
         file_.ReadLine(Entry());
+        ++linesRead_;
+        if (Entry().starts_with(CurveLineStart))
+            report_.curveLinesTakenAsData.push_back(linesRead_);
         if (markerCount_ < curveCount_) {
             dataList_.Append(CurveMarker(curveCount_));
             markerCount_ = curveCount_;
@@ -168,6 +172,7 @@ class Reader {
     std::int32_t i_ = 0;
     std::int32_t curveCount_ = 0;
     std::int32_t markerCount_ = 0;
+    std::int32_t linesRead_ = 0; // the number of the line read last, counted from 1
 };
 
 } // namespace

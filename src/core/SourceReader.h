@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qor {
 
@@ -14,6 +15,9 @@ struct ReadReport {
     std::optional<std::int32_t> lineIndex;
     // True when the raw list reached its capacity before the end of the file.
     bool truncated = false;
+    // The numbers, counted from 1, of the lines that begin with "//VAL" but were taken as data
+    // lines, the second line of a pass, and so started no curve.
+    std::vector<std::int32_t> curveLinesTakenAsData;
 };
 
 // Runs the read once a file was chosen: clears the three lists and the header slots, sets
