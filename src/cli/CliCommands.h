@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,10 @@ int RunOnSource(const std::string &source, const std::function<int()> &work);
 // Prints the names of the files written, one a line, control bytes escaped.
 void PrintFileNames(const std::vector<std::string> &names);
 
-// Writes text to stdout and hands it to the system at once. Throws IoError naming standard
-// output when that fails, so that a full disk or a closed pipe is not taken for success.
-void PrintOutput(std::string_view text);
+// Lets `write` write to stdout, then hands the output to the system. Throws IoError naming
+// standard output when a write failed, so that a full disk or a closed pipe is not taken for
+// success.
+void WriteToStandardOutput(const std::function<void(std::ostream &)> &write);
 
 // Closes stdout after the command: a close that failed is reported and gives exit code 1;
 // otherwise the exit code stays.

@@ -6,12 +6,15 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <langinfo.h>
 #include <locale.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace qorcli {
+
 namespace {
 
 constexpr int ExitFailure = 1;
@@ -20,12 +23,29 @@ constexpr std::string_view StandardOutputName = "standard output";
 // since the reader ends lines there.
 constexpr std::string_view OwnLineBreaks = "\r\n";
 
+// The numeric locale's name as the C library looks it up for an empty name: the first of
+// LC_ALL, LC_NUMERIC and LANG that is set and not empty; "C" when none is.
+std::string_view NumericLocaleName() {
+    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (const char *value = std::getenv(variable); value != nullptr && *value != '\0')
+            return value;
+    return "C";
+}
+
+// The C locale, under any of its names, writes numbers with ".".
+bool IsCLocale(std::string_view name) {
+    return name == "C" || name == "POSIX" || name.starts_with("C.");
+}
+
 } // namespace
 
 // The decimal symbol of the numeric locale that the environment names (LC_ALL, then
 // LC_NUMERIC, then LANG, as the C library looks them up for an empty locale name). A locale
-// that is not installed, or a symbol that is no single ASCII character, gives ".".
+// that is not installed, or a symbol that is no single ASCII character, gives ".". The C locale
+// gives "." without a look at the locale files.
 char SystemDecimalSeparatorFromEnvironment() {
+    if (IsCLocale(NumericLocaleName()))
+        return '.';
     const locale_t numeric = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (numeric == static_cast<locale_t>(nullptr))
         return '.';
@@ -61,16 +81,21 @@ int RunOnSource(const std::string &source, const std::function<int()> &work) {
     }
 }
 
-void PrintFileNames(const std::vector<std::string> &names) {
-    std::string lines;
-    for (const std::string &name : names)
-        lines.append(qor::EscapedControls(name)).append("\n");
-    PrintOutput(lines);
+// errno is cleared first, so that after a write that failed it holds that write's error.
+void WriteToStandardOutput(const std::function<void(std::ostream &)> &write) {
+    errno = 0;
+    write(std::cout);
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw qor::IoError(qor::IoCodeFromErrno(errno != 0 ? errno : EIO),
+                           std::string(StandardOutputName));
 }
 
-void PrintOutput(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-        throw qor::IoError(qor::IoCodeFromErrno(errno), std::string(StandardOutputName));
+void PrintFileNames(const std::vector<std::string> &names) {
+    WriteToStandardOutput([&](std::ostream &out) {
+        for (const std::string &name : names)
+            out << qor::EscapedControls(name) << '\n';
+    });
 }
 
 // Some file systems report a failed write only when the file is closed.

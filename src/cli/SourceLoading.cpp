@@ -22,17 +22,16 @@ void LoadSource(qor::SessionStore &store, const std::string &source) {
     store.SystemDecimalSeparator = SystemDecimalSeparatorFromEnvironment();
     qor::ReadReport report;
     qor::ReadSource(store, source, report, qor::Reading::FilesAndStreams);
-    PrintWarnings(ReadWarnings(store, report), source);
+    PrintWarnings(ReadWarnings(report, store.DataList.empty()), source);
 }
 
-std::vector<std::string> ReadWarnings(const qor::SessionStore &store,
-                                      const qor::ReadReport &report) {
+std::vector<std::string> ReadWarnings(const qor::ReadReport &report, bool dataListEmpty) {
     std::vector<std::string> warnings;
     for (const std::int32_t line : report.curveLinesTakenAsData)
         warnings.push_back(LinePrefix + std::to_string(line) + CurveLineTakenAsData);
     if (report.truncated)
         warnings.push_back(CutShortPrefix + std::to_string(qor::RawLineCapacity) + CutShort);
-    if (store.DataList.empty())
+    if (dataListEmpty)
         warnings.emplace_back(NoCurveLine);
     return warnings;
 }

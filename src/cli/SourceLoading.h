@@ -15,9 +15,9 @@ namespace qorcli {
 void LoadSource(qor::SessionStore &store, const std::string &source);
 
 // The warnings of a read, in this order: each line that begins with "//VAL" but was taken as a
-// data line, the capacity that cut the read short, a file without any curve line.
-std::vector<std::string> ReadWarnings(const qor::SessionStore &store,
-                                      const qor::ReadReport &report);
+// data line, the capacity that cut the read short, a file without any curve line (its data list
+// is empty).
+std::vector<std::string> ReadWarnings(const qor::ReadReport &report, bool dataListEmpty);
 
 // Prints each warning on stderr as "qorexport-cli: SOURCE: warning: TEXT".
 void PrintWarnings(const std::vector<std::string> &warnings, const std::string &source);

@@ -48,11 +48,6 @@ double StepAtOrBelow(double value) {
                                  [&](double factor) { return factor * power <= value; });
 }
 
-double StepFor(double span) {
-    const double smallest = span / MaxSteps;
-    return StepAtOrAbove(smallest, std::pow(10.0, std::floor(std::log10(smallest))));
-}
-
 // The whole decades around the frequencies; one that is a power of ten itself gets the decade
 // below it too.
 ValueRange DecadeRange(ValueRange frequencies) {
@@ -85,10 +80,15 @@ ValueRange FrequencyRange(ValueRange frequencies) {
     return DecadeRange(frequencies);
 }
 
+double NiceStep(double span) {
+    const double smallest = span / MaxSteps;
+    return StepAtOrAbove(smallest, std::pow(10.0, std::floor(std::log10(smallest))));
+}
+
 AxisScale NiceScale(ValueRange values) {
     if (values.min == values.max)
         values = {values.min - 1.0, values.max + 1.0};
-    const double step = StepFor(values.max - values.min);
+    const double step = NiceStep(values.max - values.min);
     const double first = std::floor(values.min / step + StepSlack);
     const double last = std::ceil(values.max / step - StepSlack);
     return {first * step, last * step, static_cast<int>(last - first) + 1};

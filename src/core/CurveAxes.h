@@ -41,4 +41,8 @@ struct AxisScale {
 inline constexpr int MaxSteps = 8;
 AxisScale NiceScale(ValueRange values);
 
+// The smallest step of 1, 2 or 5 times a power of ten that divides a span above 0 into at most
+// MaxSteps steps: 16 gives 2, 0.7 gives 0.1.
+double NiceStep(double span);
+
 } // namespace qor

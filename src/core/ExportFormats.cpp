@@ -5,9 +5,6 @@
 namespace qor {
 namespace {
 
-constexpr RowLayout ClioSplRow{{{{6, 1}, {6, 1}, {5, 2}}}, "\t"};
-constexpr RowLayout ClioImpRow{{{{5, 2}, {5, 2}, {5, 2}}}, "\t"};
-
 constexpr std::string_view Lf = "\n";
 
 } // namespace

@@ -1,25 +1,13 @@
 #pragma once
 // The nine export formats: everything that differs between them, in one table.
+#include "core/RowLayout.h"
+
 #include <array>
 #include <string_view>
 
 namespace qor {
 
 enum class RowBuilder { ThreeColumn, TwoColumn, Clio };
-
-struct ColumnRendering {
-    int width;  // characters before the decimal mark
-    int digits; // decimals
-};
-
-// How a row renders its values: each with its column's rendering, joined by the separator.
-struct RowLayout {
-    std::array<ColumnRendering, 3> columns; // a row of two values uses the first two
-    std::string_view separator;
-};
-
-// The rows of the LAUD, IMP and MLSSA formats, and of the plot writer.
-inline constexpr RowLayout FourDecimalRow{{{{6, 4}, {6, 4}, {6, 4}}}, "   "};
 
 // A format's settings; the defaults are those that most formats share.
 struct ExportFormat {

@@ -107,8 +107,7 @@ void AppendExponentForm(std::string &out, const RoundedValue &rounded, int width
 }
 
 void AppendRendered(std::string &out, const RoundedValue &rounded, int width, int digits,
-                    bool decimalComma) {
-    const char mark = decimalComma ? ',' : '.';
+                    char mark) {
     if (rounded.exponent > Precision)
         AppendExponentForm(out, rounded, width, mark);
     else
@@ -156,7 +155,7 @@ void AppendFormatNumber(std::string &out, std::string_view valueText, int width,
     if (!rounded)
         rounded = RoundedByConversion(valueText, number, digits, settings.systemSeparator);
     if (rounded)
-        AppendRendered(out, *rounded, width, digits, settings.decimalComma);
+        AppendRendered(out, *rounded, width, digits, ResultMark(settings));
 }
 
 } // namespace qor

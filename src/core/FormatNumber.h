@@ -11,6 +11,11 @@ struct NumberSettings {
     bool decimalComma = false;  // the decimal comma option: a comma as the mark of the result
 };
 
+// The decimal mark of every rendered number: "," with the decimal comma option, else ".".
+inline char ResultMark(const NumberSettings &settings) {
+    return settings.decimalComma ? ',' : '.';
+}
+
 // Converts a text to a number by the conversion rules (blanks, sign, digits, the given
 // separator and digits, exponent, blanks): the nearest double, +0 for every zero and for values
 // too small for a denormal. The separator is the system decimal separator; any character other

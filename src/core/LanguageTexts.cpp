@@ -75,7 +75,7 @@ const LanguageTexts English{
     .oneFileAtATime = "Only one file is read at a time: the first of the dropped files.",
     .curves =
         {
-            .showCurves = "Show &curves",
+            .showCurves = "&Show curves",
             .windowTitle = "Curves",
             .wholeView = "&Whole view",
             .saveImage = "&Save image...",

@@ -16,4 +16,16 @@ inline SplitText SplitAtFirstSemicolon(std::string_view text) {
     return {text.substr(0, p), text.substr(p + 1)};
 }
 
+// first, second and third value of a line; values 3 onwards stay together in third, and a line
+// of two values gives an empty second.
+struct ThreeValues {
+    std::string_view first, second, third;
+};
+
+inline ThreeValues SplitThree(std::string_view line) {
+    const SplitText head = SplitAtFirstSemicolon(line);
+    const SplitText tail = SplitAtFirstSemicolon(head.after);
+    return {head.before, tail.before, tail.after};
+}
+
 } // namespace qor

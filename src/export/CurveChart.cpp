@@ -37,8 +37,9 @@ constexpr qor::ValueRange EmptyFrequencies{20.0, 20000.0};
 constexpr qor::ValueRange EmptyValues{0.0, 0.0};
 
 // Plain numbers as labels: the decades up to 100000 without an exponent, 85.5 rather than 85.50.
-const QString FrequencyLabelFormat = QStringLiteral("%g");
-const QString ValueLabelFormat = QStringLiteral("%g");
+// The chart writes them with its locale's decimal mark, which needs the precision spelled out.
+const QString FrequencyLabelFormat = QStringLiteral("%.6g");
+const QString ValueLabelFormat = QStringLiteral("%.6g");
 
 QList<QPointF> ValuePoints(const qor::Curve &curve) {
     QList<QPointF> points;
@@ -68,6 +69,17 @@ void SetScale(QValueAxis *axis, const qor::AxisScale &scale) {
     axis->setTickCount(scale.tickCount);
 }
 
+// Ticks at the multiples of a step of 1, 2 or 5 times a power of ten that suits the axis's range,
+// for the whole view as after any zoom.
+void KeepRoundTicks(QValueAxis *axis) {
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis](qreal min, qreal max) {
+        if (max > min)
+            axis->setTickInterval(qor::NiceStep(max - min));
+    });
+}
+
 // The value at `share` (0 to 1) of the way from low to high, on a linear or a logarithmic scale.
 double Between(double low, double high, double share, bool logarithmic) {
     if (logarithmic)
@@ -84,6 +96,9 @@ CurveChart::CurveChart()
     frequencyAxis_->setMinorTickCount(-1);
     valueAxis_->setLabelFormat(ValueLabelFormat);
     phaseAxis_->setLabelFormat(ValueLabelFormat);
+    KeepRoundTicks(valueAxis_);
+    KeepRoundTicks(phaseAxis_);
+    setLocalizeNumbers(true);
     addAxis(frequencyAxis_, Qt::AlignBottom);
     addAxis(valueAxis_, Qt::AlignLeft);
     addAxis(phaseAxis_, Qt::AlignRight);

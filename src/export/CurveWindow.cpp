@@ -1,8 +1,8 @@
 #include "export/CurveWindow.h"
 
-#include "core/Cp1252.h"
 #include "export/CurveChart.h"
 #include "export/CurvePlotView.h"
+#include "export/TextConversion.h"
 #include "export/ViewImage.h"
 
 #include <QHBoxLayout>
@@ -25,21 +25,27 @@ constexpr int PhaseDecimals = 1;
 const QString PngSuffix = QStringLiteral("png");
 const QString SvgSuffix = QStringLiteral("svg");
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// Numbers as the window's language writes them: a decimal comma in German, a point in English;
+// no group separators, which one language would read as the other's decimal mark.
+QLocale NumbersOf(qor::Language language) {
+    QLocale numbers = language == qor::Language::German
+                          ? QLocale(QLocale::German, QLocale::Germany)
+                          : QLocale(QLocale::English, QLocale::UnitedStates);
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    return numbers;
 }
 
-QString FrequencyText(double frequency) {
+QString FrequencyText(const QLocale &numbers, double frequency) {
     const int decimals =
         std::max(0, FrequencyDigits - 1 - static_cast<int>(std::floor(std::log10(frequency))));
-    return QLocale().toString(frequency, 'f', decimals) + QStringLiteral(" Hz");
+    return numbers.toString(frequency, 'f', decimals) + QStringLiteral(" Hz");
 }
 
-QString PositionText(const ChartPosition &position) {
-    QString text = FrequencyText(position.frequency) + QStringLiteral("   ") +
-                   QLocale().toString(position.value, 'f', ValueDecimals);
+QString PositionText(const QLocale &numbers, const ChartPosition &position) {
+    QString text = FrequencyText(numbers, position.frequency) + QStringLiteral("   ") +
+                   numbers.toString(position.value, 'f', ValueDecimals);
     if (position.phase)
-        text += QStringLiteral("   ") + QLocale().toString(*position.phase, 'f', PhaseDecimals) +
+        text += QStringLiteral("   ") + numbers.toString(*position.phase, 'f', PhaseDecimals) +
                 QChar(0x00B0);
     return text;
 }
@@ -70,7 +76,7 @@ CurveWindow::~CurveWindow() = default;
 
 void CurveWindow::showData(const qor::TextList &dataList, const std::string &curveName) {
     curves_ = qor::CurvesFromData(dataList);
-    curveName_ = FromUtf8(qor::Cp1252ToUtf8(curveName)).trimmed();
+    curveName_ = FromCp1252(curveName).trimmed();
     drawPending_ = !isVisible();
     if (!drawPending_)
         drawCurves();
@@ -88,6 +94,8 @@ void CurveWindow::setLanguage(qor::Language language) {
     saveButton_->setText(FromUtf8(texts.saveImage));
     chart_->setAxisTitles(FromUtf8(texts.frequencyAxis), FromUtf8(texts.valueAxis),
                           FromUtf8(texts.phaseAxis));
+    numbers_ = NumbersOf(language);
+    chart_->setLocale(numbers_);
 }
 
 QString CurveWindow::cursorText() const {
@@ -123,7 +131,7 @@ void CurveWindow::drawCurves() {
 
 void CurveWindow::showCursor(QPointF point) {
     const std::optional<ChartPosition> position = chart_->positionAt(point);
-    cursorLabel_->setText(position ? PositionText(*position) : QString());
+    cursorLabel_->setText(position ? PositionText(numbers_, *position) : QString());
 }
 
 } // namespace qorwin

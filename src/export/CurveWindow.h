@@ -6,6 +6,7 @@
 #include "core/LanguageTexts.h"
 #include "export/WindowPlatform.h"
 
+#include <QLocale>
 #include <QWidget>
 
 #include <string>
@@ -53,6 +54,7 @@ class CurveWindow : public QWidget {
 
     WindowPlatform &platform_;
     qor::Language language_ = qor::Language::German;
+    QLocale numbers_; // the language's way of writing numbers, in the readout and the labels
     CurveChart *chart_;
     CurvePlotView *view_;
     QLabel *cursorLabel_;

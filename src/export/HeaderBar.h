@@ -1,5 +1,7 @@
 #pragma once
-// A header bar: sections side by side from the left, each with a fixed width and a text.
+// A header bar: sections side by side from the left, each with a fixed width and a text. The bar
+// is as wide as its window; beyond the last section it shows as one more, empty section. A section
+// whose text does not fit shows the whole text as its tooltip.
 #include <QHeaderView>
 
 #include <vector>
@@ -15,6 +17,12 @@ class HeaderBar : public QHeaderView {
 
     void SetSectionText(int section, const QString &text);
     QString SectionText(int section) const;
+    // The tooltip at a point of the bar: the section's text when the section cuts it, else empty.
+    QString ToolTipAt(QPoint position) const;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
   private:
     QStandardItemModel *sections_;

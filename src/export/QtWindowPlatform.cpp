@@ -49,6 +49,10 @@ QSize QtWindowPlatform::ScreenSize() const {
     return QGuiApplication::primaryScreen()->size();
 }
 
+QRect QtWindowPlatform::AvailableArea() const {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
 std::optional<QString> QtWindowPlatform::AskOpenFileName(const FileFilter &filter) {
     if (!openDialog_) {
         openDialog_ = new QFileDialog(window_);

@@ -16,6 +16,7 @@ class QtWindowPlatform final : public WindowPlatform {
 
     void Attach(QWidget *window) override;
     QSize ScreenSize() const override;
+    QRect AvailableArea() const override;
     std::optional<QString> AskOpenFileName(const FileFilter &filter) override;
     std::optional<QString> AskSaveFileName(const FileFilter &filter,
                                            const QString &defaultExtension) override;

@@ -12,6 +12,8 @@
 #include <QListView>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace qorwin {
 
 Tqorexp::Tqorexp(WindowPlatform &platform, QWidget *parent)
@@ -35,9 +37,12 @@ void Tqorexp::FormCreate() {
                       Edit1->y() + Edit1->height() + 2 * HC3->height());
     SetOuterSize(outer);
     Deutsch1Click();
+    // Centred on the screen, but with the top-left corner kept on the screen's area for windows:
+    // a window larger than the screen keeps its title and menu bar in reach.
     const QSize screen = platform_.ScreenSize();
-    move(HalfRoundedToEven(screen.width() - outer.width()),
-         HalfRoundedToEven(screen.height() - outer.height()));
+    const QRect available = platform_.AvailableArea();
+    move(std::max(HalfRoundedToEven(screen.width() - outer.width()), available.left()),
+         std::max(HalfRoundedToEven(screen.height() - outer.height()), available.top()));
 }
 
 void Tqorexp::SetOuterSize(QSize outer) {

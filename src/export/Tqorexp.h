@@ -37,6 +37,11 @@ class Tqorexp : public QMainWindow {
     const qor::SessionStore &Store() const { return store_; }
     const HelpText &Help() const { return helpText_; }
 
+    // Opens the first of the files as if it had been chosen in the open dialog; with several, a
+    // message says that one is read at a time. For files dropped on the window and named on the
+    // command line.
+    void OpenFiles(const QStringList &fileNames);
+
     // Handlers, under the names of their controls and events. Errors they throw reach the
     // error report when they run from their events.
     void FormCreate();
@@ -96,7 +101,6 @@ class Tqorexp : public QMainWindow {
     void ClearHeaderSections();
     void OpenChosenFile(const QString &fileName);
     void AcceptFileDrops();
-    void FilesDropped(const QStringList &fileNames);
     bool ReadChosenFile(const QString &fileName);
     void ShowCurvesOfData();
     void RunExport(std::string_view menuItem);

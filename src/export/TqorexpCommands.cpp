@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 
-#include <cstdint>
-
 namespace qorwin {
 namespace {
 
@@ -30,7 +28,7 @@ void Tqorexp::QORDateiffnen1Click() {
         OpenChosenFile(*fileName);
         return;
     }
-    store_.LastDataIndex = static_cast<std::int32_t>(store_.DataList.size()) - 1;
+    qor::SetLastDataIndex(store_);
     RedrawHeaders();
 }
 

@@ -1,5 +1,6 @@
-// Files dropped on the main window: the first is opened as if it had been chosen in the open
-// dialog. A drag that carries anything but local files is refused before the drop.
+// Files dropped on the main window or named on the command line: the first is opened as if it
+// had been chosen in the open dialog. A drag that carries anything but local files is refused
+// before the drop.
 #include "export/TextConversion.h"
 #include "export/Tqorexp.h"
 
@@ -53,13 +54,15 @@ void Tqorexp::dropEvent(QDropEvent *event) {
     // The drag's source waits until the drop has been handled: the read, with its message
     // boxes, runs after it.
     QMetaObject::invokeMethod(
-        this, [this, files = LocalFiles(*event->mimeData())] { FilesDropped(files); },
+        this, [this, files = LocalFiles(*event->mimeData())] { OpenFiles(files); },
         Qt::QueuedConnection);
 }
 
 // The first file is read as the open command reads a chosen one. With several, a message says
 // that only one is read at a time; it follows the read's own messages, also its error report.
-void Tqorexp::FilesDropped(const QStringList &fileNames) {
+void Tqorexp::OpenFiles(const QStringList &fileNames) {
+    if (fileNames.isEmpty())
+        return;
     Run([this, &fileNames] { OpenChosenFile(fileNames.front()); });
     if (fileNames.size() > 1)
         platform_.ShowMessage(FromUtf8(qor::TextsFor(ActiveLanguage()).oneFileAtATime));

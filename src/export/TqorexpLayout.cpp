@@ -221,6 +221,9 @@ void Tqorexp::BuildMenu() {
     Deutsch1 = Control<QAction>("Deutsch1");
     Hilfe1 = Control<QMenu>("Hilfe1");
     Hi_Arb = Control<QAction>("Hi_Arb");
+    for (const design::MenuShortcut &shortcut : design::MenuShortcuts)
+        Control<QAction>(shortcut.item)
+            ->setShortcut(QKeySequence(QString::fromLatin1(shortcut.keys)));
 }
 
 void Tqorexp::ConnectHandlers() {

@@ -62,4 +62,10 @@ const std::array<MenuItem, 16> MainMenu{{
     {"Hi_abt", "Hilfe1", MenuKind::Item, "&Info", false},
 }};
 
+const std::array<MenuShortcut, 3> MenuShortcuts{{
+    {"QORDateiffnen1", "Ctrl+O"},
+    {"Programmbeenden1", "Ctrl+Q"},
+    {"Hi_Arb", "F1"},
+}};
+
 } // namespace qorwin::design

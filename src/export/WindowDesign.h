@@ -47,4 +47,11 @@ struct MenuItem {
 // which take their names and captions from the export format table.
 extern const std::array<MenuItem, 16> MainMenu;
 
+// Keys that choose a menu item beside the access keys of its menu, in Qt's portable key text.
+struct MenuShortcut {
+    const char *item;
+    const char *keys;
+};
+extern const std::array<MenuShortcut, 3> MenuShortcuts;
+
 } // namespace qorwin::design

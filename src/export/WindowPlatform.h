@@ -4,6 +4,7 @@
 // uses Qt's dialogs (QtWindowPlatform); tests answer through a fake without a screen.
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -45,6 +46,8 @@ class WindowPlatform {
 
     // Size of the primary screen in pixels.
     virtual QSize ScreenSize() const = 0;
+    // The part of the primary screen that windows may take: without panels and docks.
+    virtual QRect AvailableArea() const = 0;
 
     // Modal file dialogs; nullopt when the user cancels. The save dialog appends "." and the
     // default extension to a name typed without one and replaces an existing file silently.

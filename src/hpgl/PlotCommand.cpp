@@ -1,6 +1,6 @@
 #include "hpgl/PlotCommand.h"
 
-#include "core/FormatNumber.h"
+#include "core/RowRenderer.h"
 #include "core/ValueSplit.h"
 #include "hpgl/Hpgl.h"
 #include "hpgl/PlotCoordinate.h"
@@ -10,9 +10,6 @@
 namespace hpgl {
 namespace {
 
-constexpr int Width = 6;
-constexpr int Digits = 4;
-constexpr std::string_view RowSeparator = "   ";
 constexpr std::int32_t Pen = 1;
 
 struct Point {
@@ -23,10 +20,10 @@ class PlotWriter {
   public:
     explicit PlotWriter(qor::SessionStore &store)
         : store_(store), settings_{store.SystemDecimalSeparator, store.DecimalComma},
-          renderingMark_(store.DecimalComma ? ',' : '.') {}
+          renderer_(qor::FourDecimalRow, settings_) {}
 
     void ReadPlotWindow(const PlotWindowTexts &texts) {
-        const char separator = store_.SystemDecimalSeparator == ',' ? ',' : '.';
+        const char separator = store_.SystemDecimalSeparator;
         store_.PlotXMin = PlotCoordinate(texts.xMin, separator);
         store_.PlotXMax = PlotCoordinate(texts.xMax, separator);
         store_.PlotYMin = PlotCoordinate(texts.yMin, separator);
@@ -68,41 +65,34 @@ class PlotWriter {
         }
     }
 
-    // Appends the entry's rendered row; its point, when both renderings hold a number.
+    // Appends the entry's rendered row, of three values when it holds two ";" or more, else of
+    // two; its point, when both renderings hold a number. The renderings are read back with
+    // their own mark.
     std::optional<Point> RenderEntry(const std::string &entry) {
         const qor::SplitText head = qor::SplitAtFirstSemicolon(entry);
-        const std::string first = Render(head.before);
-        std::string second;
-        std::string row;
-        if (head.after.find(';') != std::string_view::npos) {
-            const qor::SplitText tail = qor::SplitAtFirstSemicolon(head.after);
-            second = Render(tail.before);
-            const std::string third = Render(tail.after);
-            row.append(first).append(RowSeparator).append(second).append(RowSeparator);
-            row.append(third);
+        if (head.after.find(';') == std::string_view::npos) {
+            store_.OutputList.push_back(renderer_.Row({head.before, head.after}));
         } else {
-            second = Render(head.after);
-            row.append(first).append(RowSeparator).append(second);
+            const qor::ThreeValues values = qor::SplitThree(entry);
+            store_.OutputList.push_back(renderer_.Row({values.first, values.second, values.third}));
         }
-        store_.OutputList.push_back(std::move(row));
+        const std::string_view first = renderer_.Rendering(0);
+        const std::string_view second = renderer_.Rendering(1);
         if (first.empty() || second.empty())
             return std::nullopt;
-        return Point{PlotCoordinate(first, renderingMark_), PlotCoordinate(second, renderingMark_)};
-    }
-
-    std::string Render(std::string_view value) const {
-        return qor::FormatNumber(value, Width, Digits, settings_);
+        const char mark = qor::ResultMark(settings_);
+        return Point{PlotCoordinate(first, mark), PlotCoordinate(second, mark)};
     }
 
     qor::SessionStore &store_;
     qor::NumberSettings settings_;
-    char renderingMark_;
+    qor::RowRenderer renderer_;
 };
 
 } // namespace
 
 void BeginPlot(qor::SessionStore &store) {
-    store.LastDataIndex = static_cast<std::int32_t>(store.DataList.size()) - 1;
+    qor::SetLastDataIndex(store);
 }
 
 void WritePlot(qor::SessionStore &store, const std::string &fileName,

@@ -62,10 +62,28 @@ TEST_F(ReadCommand, PrintsListsHeadersAndIndicesAsUtf8Json) {
     EXPECT_EQ(Json::parse(result.out), expected) << result.out;
 }
 
+// The output is laid out byte for byte as nlohmann::json's dump with an indent of 2 lays it out,
+// escapes included: control bytes, quotes and backslashes escaped, byte 127 and the code page's
+// high bytes (as UTF-8) as they stand.
+TEST_F(ReadCommand, OutputIsLaidOutAsAJsonDumpWithIndent2) {
+    using namespace std::string_literals;
+    const std::string firstLine = "a \"quoted\" back\\slash/\ttab\x01\x1F\x7F\b\f\x0B\0z"s;
+    const std::string source = dir.Write("source.txt", firstLine + "\r\n\xE4\x80\x81\x8D\xFF\r\n"
+                                                                   "//VAL01 \"x\"\r\n1;2\r\n");
+    const ProgramResult result = Run({"read", source});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const Json output = Json::parse(result.out);
+    EXPECT_EQ(result.out, output.dump(2) + "\n");
+    EXPECT_EQ(output["raw"][0], firstLine);
+    EXPECT_EQ(output["raw"][1], "\xC3\xA4\xE2\x82\xAC\xC2\x81\xC2\x8D\xC3\xBF");
+    EXPECT_EQ(output["headers"]["CurveName"], "\"x\"");
+}
+
 TEST_F(ReadCommand, EmptyFileHasNoLineIndex) {
     const ProgramResult result = Run({"read", dir.Write("empty.txt", "")});
     EXPECT_EQ(result.exitCode, 0);
     const Json output = Json::parse(result.out);
+    EXPECT_EQ(result.out, output.dump(2) + "\n");
     EXPECT_TRUE(output["lineIndex"].is_null());
     EXPECT_EQ(output["lastDataIndex"], -1);
     EXPECT_EQ(output["raw"], Json::array());

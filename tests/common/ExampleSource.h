@@ -1,5 +1,6 @@
 #pragma once
-// The 24-line example of a source file with all seven header blocks and two curves.
+// The 24-line example of a source file: the seven header blocks in order, then two curves of
+// three data lines each. The input block holds the Windows-1252 byte E4 (a-umlaut).
 #include <string>
 #include <vector>
 
@@ -18,20 +19,20 @@ inline const Lines ExampleLines{
     "//Type",
     "Frequency response",
     "//INPUT",
-    "Mic 1",
+    "Messger\xE4t 1",
     "//OUTPUT",
     "Amp A",
     "//DATA",
     "Hz;dB;deg",
     "SPL",
     "//VAL01 Woofer",
-    "20;85.1;-12.5",
-    "21;85.3;-13.0",
-    "22;85.6;-13.4",
+    "20.0;85.1;-12.5",
+    "21.0;85.3;-13.0",
+    "22.0;85.6;-13.4",
     "//VAL02 Tweeter",
-    "20;70.2;5.0",
-    "21;70.4;4.8",
-    "22;70.5;4.6",
+    "20.0;70.2;5.0",
+    "21.0;70.4;4.8",
+    "22.0;70.5;4.6",
 };
 
 // The lines as the bytes of a file, each followed by lineEnd.

@@ -88,5 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{{-180.0, 180.0}, {-200.0, 200.0, 9}}, ScaleCase{{85.0, 85.0}, {84.0, 86.0, 5}},
         ScaleCase{{0.0, 0.0}, {-1.0, 1.0, 5}}));
 
+// The step of the ticks of a zoomed axis, for its span.
+TEST(NiceStep, OneTwoOrFiveTimesAPowerOfTenForAtMostMaxSteps) {
+    const struct {
+        double span;
+        double step;
+    } cases[] = {{16.0, 2.0}, {0.7, 0.1}, {3.3, 0.5}, {100.0, 20.0}, {8.0, 1.0}, {360.0, 50.0}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(NiceStep(c.span), c.step) << c.span;
+}
+
 } // namespace
 } // namespace qor

@@ -101,7 +101,7 @@ TEST(SourceReaderFault, SourceVanishesDuringTheRead) {
     Lines raw(ExampleLines.begin(), ExampleLines.begin() + 17);
     raw.push_back(ExampleLines[18]);
     EXPECT_EQ(store.RawList, raw);
-    EXPECT_EQ(store.DataList, (Lines{"V1", "20;85.1;-12.5"}));
+    EXPECT_EQ(store.DataList, (Lines{"V1", "20.0;85.1;-12.5"}));
     EXPECT_TRUE(store.OutputList.empty());
     EXPECT_EQ(store[qor::HeadlineText], "Wooferin box");
     EXPECT_EQ(store[qor::UnitsText], "Hz;dB;deg SPL");

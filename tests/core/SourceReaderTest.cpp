@@ -25,7 +25,7 @@ const Slots ExampleSlots{
     {qor::HeadlineText, "Wooferin box"},
     {qor::DateText, "12.03.2001"},
     {qor::TypeText, "Frequency response"},
-    {qor::InputText, "Mic 1"},
+    {qor::InputText, "Messger\xE4t 1"},
     {qor::OutputText, "Amp A"},
     {qor::UnitsText, "Hz;dB;deg SPL"},
     {qor::CurveName, "Tweeter"},
@@ -38,15 +38,28 @@ Lines ExampleRawList() {
     return raw;
 }
 
-const Lines ExampleDataList{"V1", "20;85.1;-12.5", "22;85.6;-13.4",
-                            "V2", "20;70.2;5.0",   "22;70.5;4.6"};
+const Lines ExampleDataList{"V1", "20.0;85.1;-12.5", "22.0;85.6;-13.4",
+                            "V2", "20.0;70.2;5.0",   "22.0;70.5;4.6"};
 
 class SourceReader : public testing::Test {
   protected:
+    // Reads into the store; the same file read as a view must give the same lists and slots.
     ReadReport Read(const std::string &bytes) {
         ReadReport report;
-        qor::ReadSource(store, dir.Write("source.txt", bytes), report);
+        const std::string path = dir.Write("source.txt", bytes);
+        qor::ReadSource(store, path, report);
+        ExpectTheSameView(qor::SourceView(path, qor::SourceView::RawLines::Kept), report);
         return report;
+    }
+
+    void ExpectTheSameView(const qor::SourceView &view, const ReadReport &report) {
+        EXPECT_EQ(Lines(view.RawList().begin(), view.RawList().end()), store.RawList);
+        EXPECT_EQ(Lines(view.DataList().begin(), view.DataList().end()), store.DataList);
+        for (const Slot slot : qor::HeaderSlots)
+            EXPECT_EQ(view[slot], store[slot]) << "slot " << static_cast<int>(slot);
+        EXPECT_EQ(view.Report().lineIndex, report.lineIndex);
+        EXPECT_EQ(view.Report().truncated, report.truncated);
+        EXPECT_EQ(view.LastDataIndex(), store.LastDataIndex);
     }
 
     void ExpectHeaderSlots(const Slots &expected) {

@@ -1,8 +1,10 @@
 #include "export/CurveWindow.h"
+#include "core/CurveAxes.h"
 #include "export/CurveChart.h"
 #include "support/FakePlatform.h"
 
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -98,6 +100,15 @@ class CurveWindowTest : public QObject {
     void DragOverTheMiddle() const {
         const QRectF area = window_->chart().plotArea();
         Drag(area.topLeft() + QPointF(area.width() / 4, area.height() / 4), area.center());
+    }
+
+    // The texts the chart shows: axis labels, titles and legend entries.
+    QStringList LabelTexts() const {
+        QStringList texts;
+        for (const QGraphicsItem *item : view()->scene()->items())
+            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
+                texts << text->toPlainText();
+        return texts;
     }
 
     // The axes of TwoCurves when nothing is zoomed.
@@ -261,19 +272,60 @@ class CurveWindowTest : public QObject {
         QVERIFY(!chart.positionAt(area.topLeft() - QPointF(1, 1)));
     }
 
+    // The readout writes numbers as the window's language does.
     void cursorPositionShownWhileOverThePlot() {
         window_->showData(TwoCurves, "");
         const QRectF area = window_->chart().plotArea();
         QWidget *viewport = view()->viewport();
-        SendMouse(viewport, QEvent::MouseMove, InView(area.center()));
-        const QString text = window_->cursorText();
-        QVERIFY2(QRegularExpression(
-                     QStringLiteral("^3[12]\\.\\d Hz   7[78]\\.\\d\\d   -[45]\\.\\d\u00B0$"))
-                     .match(text)
-                     .hasMatch(),
-                 qPrintable(text));
+        const struct {
+            qor::Language language;
+            const char *pattern;
+        } rows[] = {
+            {qor::Language::German, "^3[12],\\d Hz   7[78],\\d\\d   -[45],\\d\u00B0$"},
+            {qor::Language::English, "^3[12]\\.\\d Hz   7[78]\\.\\d\\d   -[45]\\.\\d\u00B0$"}};
+        for (const auto &row : rows) {
+            window_->setLanguage(row.language);
+            SendMouse(viewport, QEvent::MouseMove, InView(area.center()));
+            const QString text = window_->cursorText();
+            QVERIFY2(QRegularExpression(QString::fromUtf8(row.pattern)).match(text).hasMatch(),
+                     qPrintable(text));
+            QCOMPARE(window_->chart().locale().decimalPoint(),
+                     row.language == qor::Language::German ? QString(",") : QString("."));
+        }
         SendMouse(viewport, QEvent::MouseMove, InView(area.topLeft() - QPointF(5, 5)));
         QVERIFY(window_->cursorText().isEmpty());
+    }
+
+    // The value axes keep their ticks on multiples of 1, 2 or 5 times a power of ten, also
+    // after a zoom to any rectangle.
+    void ticksAtRoundValuesAfterAZoom() {
+        window_->showData(TwoCurves, "");
+        const CurveChart &chart = window_->chart();
+        QCOMPARE(chart.valueAxis()->tickInterval(), 2.0);
+        QCOMPARE(chart.phaseAxis()->tickInterval(), 5.0);
+        DragOverTheMiddle();
+        for (const QValueAxis *axis : {chart.valueAxis(), chart.phaseAxis()}) {
+            QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
+            QCOMPARE(axis->tickAnchor(), 0.0);
+            const double step = axis->tickInterval();
+            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+            QVERIFY2(qFuzzyCompare(mantissa, 1.0) || qFuzzyCompare(mantissa, 2.0) ||
+                         qFuzzyCompare(mantissa, 5.0),
+                     qPrintable(QString::number(step)));
+            QVERIFY((axis->max() - axis->min()) / step <= qor::MaxSteps);
+            QVERIFY((axis->max() - axis->min()) / step >= qor::MaxSteps / 5.0);
+        }
+    }
+
+    // Tick labels are written with the language's decimal mark.
+    void tickLabelsWithTheLanguagesDecimalMark() {
+        window_->showData({"V1", "100;85.1", "1000;85.6"}, "");
+        for (const auto &[language, label] : {std::pair{qor::Language::German, "85,3"},
+                                              std::pair{qor::Language::English, "85.3"}}) {
+            window_->setLanguage(language);
+            QTRY_VERIFY2(LabelTexts().contains(QString::fromUtf8(label)),
+                         qPrintable(LabelTexts().join(u' ')));
+        }
     }
 
     // A straight line of more points than the plot area has pixel columns draws from its two

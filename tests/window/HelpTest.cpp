@@ -24,6 +24,8 @@ class HelpTest : public QObject {
     void initTestCase() { UseDesignFont(); }
     void FixedLinesWordForWord();
     void EmptyAndIndentedLines();
+    void EveryLineFitsThePanel_data();
+    void EveryLineFitsThePanel();
     void LoadOccursFirstAtTheEnglishHeading();
     void DocumentPositionsMatchTextPositions();
     void ShowingAndHidingKeepTheCaret();
@@ -134,6 +136,40 @@ void HelpTest::EmptyAndIndentedLines() {
     for (const auto &[first, last] : flush)
         for (int line = first; line <= last; ++line)
             QVERIFY2(!lines[line - 1].startsWith(u' '), qPrintable(QString::number(line)));
+}
+
+void HelpTest::EveryLineFitsThePanel_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("German part") << 1 << 63;
+    QTest::newRow("English part") << 80 << 139;
+}
+
+// At the design size no line of the help text breaks inside the panel: each is narrower than
+// the help text's page, measured with the help text's font.
+void HelpTest::EveryLineFitsThePanel() {
+    QFETCH(int, first);
+    QFETCH(int, last);
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Choose(window, "Hi_Arb");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto *edit = Named<QPlainTextEdit>(window, "RichEdit1");
+    const qreal page =
+        edit->viewport()->width() - 2 * edit->document()->documentMargin() - edit->cursorWidth();
+    const QFontMetricsF metrics(edit->font());
+    QStringList tooWide;
+    for (int line = first; line <= last; ++line) {
+        const QString text = window.Help().Lines()[line - 1];
+        if (metrics.horizontalAdvance(text) > page)
+            tooWide << QStringLiteral("%1 (%2 of %3): %4")
+                           .arg(line)
+                           .arg(metrics.horizontalAdvance(text))
+                           .arg(page)
+                           .arg(text);
+    }
+    QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(u'\n')));
 }
 
 void HelpTest::LoadOccursFirstAtTheEnglishHeading() {

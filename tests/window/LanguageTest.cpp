@@ -4,6 +4,8 @@
 #include "support/FakePlatform.h"
 #include "support/WindowDriver.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 
 using qorwin::Tqorexp;
@@ -15,6 +17,8 @@ class LanguageTest : public QObject {
     void EveryTextInBothLanguages();
     void TextsThatNeverChange();
     void ChoosingTheActiveLanguageAgainChangesNothing();
+    void AccessKeysAreUniqueInEveryMenu_data();
+    void AccessKeysAreUniqueInEveryMenu();
 };
 
 namespace {
@@ -29,7 +33,7 @@ constexpr LanguageRow Texts[] = {
     {"Datei1", "&Datei", "&File"},
     {"QORDateiffnen1", "QOR-Datei ö&ffnen", "&Open QOR file"},
     {"DatenExport1", "Daten-E&xport", "E&xport Data"},
-    {"Kurven1", "&Kurven anzeigen", "Show &curves"},
+    {"Kurven1", "&Kurven anzeigen", "&Show curves"},
     {"Programmbeenden1", "Programm be&enden", "&Close Program"},
     {"Bearbeiten1", "&Bearbeiten", "&Edit"},
     {"dtnk", "Daten nach Kurven &aufteilen", "&Split Data into Plots"},
@@ -127,6 +131,36 @@ void LanguageTest::ChoosingTheActiveLanguageAgainChangesNothing() {
         QCOMPARE(TextsOf(window), before);
         QVERIFY(Checked(window, language));
         QVERIFY(Checked(window, "English1") != Checked(window, "Deutsch1"));
+    }
+}
+
+void LanguageTest::AccessKeysAreUniqueInEveryMenu_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "Deutsch1";
+    QTest::newRow("English") << "English1";
+}
+
+// Alt and a letter, or the letter in an open menu, must choose one item only: the menu bar and
+// every menu, each on its own.
+void LanguageTest::AccessKeysAreUniqueInEveryMenu() {
+    QFETCH(QString, language);
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Choose(window, language.toLatin1().constData());
+    QList<QWidget *> menus{window.menuBar()};
+    for (QMenu *menu : window.findChildren<QMenu *>())
+        menus << menu;
+    QVERIFY(menus.size() >= 5);
+    for (const QWidget *menu : menus) {
+        QHash<QKeySequence, QString> taken;
+        for (const QAction *item : menu->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            if (key.isEmpty())
+                continue;
+            QVERIFY2(!taken.contains(key),
+                     qPrintable(menu->objectName() + ": " + taken[key] + " and " + item->text()));
+            taken.insert(key, item->text());
+        }
     }
 }
 

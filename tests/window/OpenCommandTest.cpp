@@ -1,5 +1,6 @@
 // The open command: the dialog, the lists and header bars after a read, cancelling, I/O errors
 // and the message after a read that the raw list's capacity cut short.
+#include "export/ApplicationSetup.h"
 #include "export/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "support/SampleFiles.h"
@@ -21,6 +22,7 @@ class OpenCommandTest : public QObject {
     void IoErrorLeavesHeaderSectionsEmpty();
     void CapacityMessageInTheActiveLanguage_data();
     void CapacityMessageInTheActiveLanguage();
+    void FileNamedOnTheCommandLineOpensAsIfChosen();
 
   private:
     SourceFolder directory_;
@@ -168,6 +170,27 @@ void OpenCommandTest::CapacityMessageInTheActiveLanguage() {
     QCOMPARE(ListTexts(window, "ListBox1").size(), 32700);
     QCOMPARE(Edit2(window), QString("32699"));
     QCOMPARE(platform.messages, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+// Qorexport FILE: the file is read as the open command reads a chosen one, errors and all.
+void OpenCommandTest::FileNamedOnTheCommandLineOpensAsIfChosen() {
+    const QString file = directory_.Write("two.txt", TwoCurves);
+    QVERIFY(qorwin::FilesToOpen({"Qorexport"}).isEmpty());
+    const QStringList files = qorwin::FilesToOpen({"Qorexport", file});
+    QCOMPARE(files, QStringList{file});
+
+    FakePlatform platform;
+    Tqorexp window(platform);
+    window.OpenFiles(files);
+    QVERIFY(platform.openDialogs.empty());
+    QCOMPARE(ListTexts(window, "ListBox2"), DataList);
+    QCOMPARE(ListTexts(window, "ListBox1").size(), 20);
+    QCOMPARE(Edit2(window), QString("19"));
+    QCOMPARE(HeaderTexts(window), GermanHeaders);
+    QVERIFY(platform.messages.isEmpty() && platform.errors.isEmpty());
+
+    window.OpenFiles(qorwin::FilesToOpen({"Qorexport", directory_.filePath("missing.txt")}));
+    QCOMPARE(platform.errors, QStringList{"Datei nicht gefunden."});
 }
 
 QTEST_MAIN(OpenCommandTest)

@@ -14,9 +14,25 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 using qorwin::Tqorexp;
+
+namespace {
+
+// How far from a section's right edge, where the section's border is drawn, a pixel column is
+// taken.
+constexpr int EmptyColumnInset = 10;
+
+QList<QRgb> PixelColumn(const QImage &image, int x) {
+    QList<QRgb> column;
+    for (int y = 0; y < image.height(); ++y)
+        column << image.pixel(x, y);
+    return column;
+}
+
+} // namespace
 
 class StartTest : public QObject {
     Q_OBJECT
@@ -26,6 +42,8 @@ class StartTest : public QObject {
     void ControlsHaveTheirDesignedPlaceAndText_data();
     void ControlsHaveTheirDesignedPlaceAndText();
     void TopBarsFollowTheWindowsWidth();
+    void CutSectionTextShowsAsTooltip();
+    void UsualShortcuts();
     void TabOrderIsTheOrderOfCreation();
     void StartState();
     void MenuAsDesigned();
@@ -105,17 +123,71 @@ void StartTest::TopBarsFollowTheWindowsWidth() {
     for (const int width : {818, 1000}) {
         window.resize(width, window.height());
         for (const auto &bar : bars) {
-            const auto *header = Named<qorwin::HeaderBar>(window, bar.name);
+            auto *header = Named<qorwin::HeaderBar>(window, bar.name);
             QCOMPARE(header->geometry(),
                      QRect(0, bar.top, window.centralWidget()->width(), bar.height));
             QList<int> sections;
             for (int section = 0; section < header->count(); ++section)
                 sections << header->sectionSize(section);
             QCOMPARE(sections, bar.sections);
+            // Beyond its last section the bar shows as one more, empty section: a column of
+            // pixels there is one of a section where no text is drawn.
+            const QImage image = header->grab().toImage();
+            const int lastEnd = header->sectionPosition(header->count() - 1) +
+                                header->sectionSize(header->count() - 1);
+            QVERIFY(lastEnd < header->width() - EmptyColumnInset);
+            QCOMPARE(PixelColumn(image, header->width() - EmptyColumnInset),
+                     PixelColumn(image, lastEnd - EmptyColumnInset));
         }
     }
     // The other controls keep their place.
     QCOMPARE(Named<QListView>(window, "ListBox3")->geometry(), QRect(553, 140, 224, 432));
+}
+
+void StartTest::CutSectionTextShowsAsTooltip() {
+    qorwin::HeaderBar bar({100, 200}, nullptr);
+    bar.resize(400, 32);
+    const QString longText = QStringLiteral("Überschrift: Tieftöner im geschlossenen Gehäuse");
+    bar.SetSectionText(0, longText);
+    bar.SetSectionText(1, QStringLiteral("Datum: 12.03.2001"));
+    const struct {
+        int x;
+        QString tooltip;
+    } rows[] = {{50, longText}, {150, QString()}, {350, QString()}};
+    for (const auto &row : rows)
+        QCOMPARE(bar.ToolTipAt(QPoint(row.x, 16)), row.tooltip);
+
+    // The bar answers the platform's tooltip request with it.
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QHelpEvent request(QEvent::ToolTip, QPoint(50, 16), bar.mapToGlobal(QPoint(50, 16)));
+    QCoreApplication::sendEvent(bar.viewport(), &request);
+    QTRY_COMPARE(QToolTip::text(), longText);
+}
+
+void StartTest::UsualShortcuts() {
+    FakePlatform platform;
+    platform.quitAnswers = {qorwin::QuitAnswer::No};
+    Tqorexp window(platform);
+    const struct {
+        const char *item;
+        QKeySequence keys;
+    } rows[] = {{"QORDateiffnen1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                {"Programmbeenden1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                {"Hi_Arb", QKeySequence(Qt::Key_F1)}};
+    for (const auto &row : rows)
+        QCOMPARE(Named<QAction>(window, row.item)->shortcut(), row.keys);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(platform.openDialogs.size(), 1u);
+    QTest::keyClick(&window, Qt::Key_F1);
+    QVERIFY(Named<QGroupBox>(window, "HelpBox")->isVisible());
+    // Ctrl+Q asks first; No keeps the window open.
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(platform.quitQuestions, QStringList{"Programm wirklich beenden?"});
+    QVERIFY(window.isVisible());
 }
 
 void StartTest::TabOrderIsTheOrderOfCreation() {
@@ -192,24 +264,38 @@ void StartTest::MenuAsDesigned() {
 
 void StartTest::OuterSizeAndCentring_data() {
     QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("topLeft");
-    QTest::newRow("1280x1024: 123.5 rounds to 124") << QSize(1280, 1024) << QPoint(231, 124);
-    QTest::newRow("1024x768: taller than the screen") << QSize(1024, 768) << QPoint(103, -4);
-    QTest::newRow("halves to the even neighbour") << QSize(821, 780) << QPoint(2, 2);
-    QTest::newRow("half of one rounds to 0") << QSize(819, 778) << QPoint(0, 0);
-    QTest::newRow("smaller in both") << QSize(640, 480) << QPoint(-89, -148);
+    const auto whole = [](QSize screen) { return QRect(QPoint(), screen); };
+    QTest::newRow("1280x1024: 123.5 rounds to 124")
+        << QSize(1280, 1024) << whole({1280, 1024}) << QPoint(231, 124);
+    QTest::newRow("halves to the even neighbour")
+        << QSize(821, 780) << whole({821, 780}) << QPoint(2, 2);
+    QTest::newRow("half of one rounds to 0")
+        << QSize(819, 778) << whole({819, 778}) << QPoint(0, 0);
+    QTest::newRow("panel on top, centred below it")
+        << QSize(1280, 1024) << QRect(0, 40, 1280, 984) << QPoint(231, 124);
+    // Centring alone would put the menu bar above the screen or a panel.
+    QTest::newRow("1024x768: taller than the screen, top kept on it")
+        << QSize(1024, 768) << whole({1024, 768}) << QPoint(103, 0);
+    QTest::newRow("smaller in both: top-left kept on it")
+        << QSize(640, 480) << whole({640, 480}) << QPoint(0, 0);
+    QTest::newRow("1366x768 with a top panel: top kept below the panel")
+        << QSize(1366, 768) << QRect(0, 32, 1366, 736) << QPoint(274, 32);
+    QTest::newRow("narrower than the window, panel on the left")
+        << QSize(800, 1024) << QRect(48, 0, 752, 1024) << QPoint(48, 124);
 }
 
 void StartTest::OuterSizeAndCentring() {
     QFETCH(QSize, screen);
+    QFETCH(QRect, available);
     QFETCH(QPoint, topLeft);
     FakePlatform platform;
     platform.screen = screen;
+    platform.available = available;
     Tqorexp window(platform);
     QCOMPARE(window.frameGeometry(), QRect(topLeft, QSize(818, 777)));
-    // Shown, the window keeps its place unless the window system pushes it onto the screen.
-    if (topLeft.x() < 0 || topLeft.y() < 0)
-        return;
+    // Shown, the window keeps its place.
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.frameGeometry(), QRect(topLeft, QSize(818, 777)));

@@ -22,6 +22,8 @@ class FakePlatform : public qorwin::WindowPlatform {
     std::deque<qorwin::QuitAnswer> quitAnswers;
     QString findText;
     QSize screen{1280, 1024};
+    // The screen's area for windows; the whole screen when not set.
+    std::optional<QRect> available;
 
     std::vector<FileDialogCall> openDialogs;
     std::vector<FileDialogCall> saveDialogs;
@@ -38,6 +40,7 @@ class FakePlatform : public qorwin::WindowPlatform {
 
     void Attach(QWidget *) override {}
     QSize ScreenSize() const override { return screen; }
+    QRect AvailableArea() const override { return available.value_or(QRect(QPoint(), screen)); }
     std::optional<QString> AskOpenFileName(const qorwin::FileFilter &filter) override;
     std::optional<QString> AskSaveFileName(const qorwin::FileFilter &filter,
                                            const QString &defaultExtension) override;
