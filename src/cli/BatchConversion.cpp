@@ -108,7 +108,7 @@ int ConvertBatch(const OutputFormat &format, const std::vector<std::string> &sou
     try {
         CreateOutDir(outDir);
     } catch (const qor::CommandError &error) {
-        ReportCommandError(error, outDir);
+        ReportFailure(error, outDir);
         return ExitFailure;
     }
     qor::KeptFiles kept;
@@ -121,16 +121,11 @@ int ConvertBatch(const OutputFormat &format, const std::vector<std::string> &sou
     const Workers running(workers, converter, sources, queue);
     int exitCode = 0;
     for (std::size_t i = 0; i < sources.size(); ++i) {
-        try {
-            converter.Write(queue.Take(i), sources[i],
-                            BatchOutput(sources[i], outDir, format.Extension()), kept);
-        } catch (const SourceUsageError &error) {
-            ReportCommandError(error, sources[i]);
-            exitCode = ExitUsage;
-        } catch (const qor::CommandError &error) {
-            ReportCommandError(error, sources[i]);
-            exitCode = exitCode == 0 ? ExitFailure : exitCode;
-        }
+        const std::string output = BatchOutput(sources[i], outDir, format.Extension());
+        exitCode = std::max(exitCode, RunOnSource(sources[i], [&] {
+                                converter.Write(queue.Take(i), sources[i], output, kept);
+                                return 0;
+                            }));
     }
     return exitCode;
 }

@@ -8,7 +8,6 @@
 #include "core/Errors.h"
 #include "core/SourceReader.h"
 
-#include <iostream>
 #include <optional>
 
 namespace qorcli {
@@ -70,7 +69,7 @@ PreparedConversion Converter::Prepare(const std::string &source) const {
 // anything is written.
 void Converter::Build(const std::string &source, PreparedConversion &prepared) const {
     const qor::SourceView view(SourcePath(source), qor::SourceView::RawLines::Counted);
-    prepared.cutShort = view.Report().truncated;
+    prepared.warnings = ReadWarnings(view.Report(), view.DataList().empty());
     const qor::ValueKind kind = format_.KindFor(view[qor::UnitsText]);
     RequireSourceTakes(qor::CurveNumbersIn(view.DataList()), processing_, kind);
     const ConvertedLines lines(view.DataList(), processing_,
@@ -90,15 +89,13 @@ void Converter::Build(const std::string &source, PreparedConversion &prepared) c
 
 void Converter::Write(const PreparedConversion &prepared, const std::string &source,
                       const std::string &output, qor::KeptFiles &kept) {
-    WarnIfCutShort(prepared.cutShort, source);
+    PrintWarnings(prepared.warnings, source);
     if (prepared.failure)
         std::rethrow_exception(prepared.failure);
     const std::vector<std::string> finished =
         WriteFiles(prepared, OutputPath(output, format_.Extension()), kept, source);
-    if (output == StandardStream)
-        return;
-    for (const std::string &name : finished)
-        std::cout << name << '\n';
+    if (output != StandardStream)
+        PrintFileNames(finished);
 }
 
 std::vector<std::string> Converter::WriteFiles(const PreparedConversion &prepared,
@@ -112,7 +109,7 @@ std::vector<std::string> Converter::WriteFiles(const PreparedConversion &prepare
             qor::WriteExport(store_, *prepared.plan, fileName, finished);
         else
             qor::WriteNumericFiles(store_, prepared.numericFiles, fileName, finished);
-    } catch (const qor::CommandError &) {
+    } catch (const std::exception &) {
         kept.AddWritten(finished, source);
         throw;
     }

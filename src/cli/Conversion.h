@@ -39,11 +39,10 @@ struct OutputFormat {
     qor::ValueKind KindFor(std::string_view unitsText) const;
 };
 
-// A source read, processed and its files built: whether the capacity cut the read short, the
-// plan of its files (an export format's) or its files (a numeric output's), or the failure that
-// ended it.
+// A source read, processed and its files built: the read's warnings, the plan of its files (an
+// export format's) or its files (a numeric output's), or the failure that ended it.
 struct PreparedConversion {
-    bool cutShort = false;
+    std::vector<std::string> warnings;
     std::unique_ptr<qor::ExportPlan> plan;
     std::vector<qor::NumericFile> numericFiles;
     std::exception_ptr failure;
@@ -56,10 +55,10 @@ class Converter {
     // Reads the source and builds its rows. Safe to run on several threads at once.
     PreparedConversion Prepare(const std::string &source) const;
 
-    // Writes a prepared conversion under `output` and prints what it did: the warning when its
-    // read was cut short, then the names of the files written (none for standard output).
-    // Throws its failure, and CommandError when a file to write is a kept file. Every file
-    // written joins the kept files.
+    // Writes a prepared conversion under `output` and prints what it did: the warnings of its
+    // read, then the names of the files written (none for standard output). Throws its failure,
+    // and CommandError when a file to write is a kept file. Every file written joins the kept
+    // files.
     void Write(const PreparedConversion &prepared, const std::string &source,
                const std::string &output, qor::KeptFiles &kept);
 

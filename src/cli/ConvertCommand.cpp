@@ -129,14 +129,17 @@ CommandRun AddConvertCommand(CLI::App &app) {
                                                                    : qor::Language::German,
                                        ProcessingOptionsOf(arguments->processing)};
         const OutputFormat format = OutputFormat::Named(arguments->format);
-        if (!arguments->outDir.empty())
-            return ConvertBatch(format, arguments->files, arguments->outDir, settings);
-        const std::string &source = arguments->files[0];
-        qor::KeptFiles kept;
-        kept.AddSource(SourcePath(source));
-        Converter converter(format, settings);
-        converter.Write(converter.Prepare(source), source, arguments->files[1], kept);
-        return 0;
+        if (arguments->outDir.empty()) {
+            const std::string &source = arguments->files[0];
+            return RunOnSource(source, [&] {
+                qor::KeptFiles kept;
+                kept.AddSource(SourcePath(source));
+                Converter converter(format, settings);
+                converter.Write(converter.Prepare(source), source, arguments->files[1], kept);
+                return 0;
+            });
+        }
+        return ConvertBatch(format, arguments->files, arguments->outDir, settings);
     };
 }
 

@@ -7,7 +7,6 @@
 #include "core/KeptFiles.h"
 #include "hpgl/PlotCommand.h"
 
-#include <iostream>
 #include <memory>
 
 namespace qorcli {
@@ -48,22 +47,25 @@ CommandRun AddPlotCommand(CLI::App &app) {
     // The messages of processing are German, as the plot command's others are.
     return [arguments] {
         const qor::ProcessingOptions options = ProcessingOptionsOf(arguments->processing);
-        auto store = std::make_unique<qor::SessionStore>();
-        LoadSource(*store, arguments->source);
-        store->DecimalComma = arguments->comma;
-        const qor::ValueKind kind = qor::ValueKindOfUnits((*store)[qor::UnitsText]);
-        RequireSourceTakes(qor::CurveNumbersIn(store->DataList), options, kind);
-        const qor::ProcessedData processed(
-            store->DataList, options, {kind, store->SystemDecimalSeparator, qor::Language::German});
-        hpgl::BeginPlot(*store, processed.List());
-        const std::string fileName = OutputPath(arguments->output, PlotExtension);
-        qor::KeptFiles kept;
-        kept.AddSource(SourcePath(arguments->source));
-        kept.RequireNoneKept({fileName});
-        hpgl::WritePlot(*store, fileName, arguments->window, processed.List());
-        if (arguments->output != StandardStream)
-            std::cout << fileName << '\n';
-        return 0;
+        return RunOnSource(arguments->source, [&] {
+            auto store = std::make_unique<qor::SessionStore>();
+            LoadSource(*store, arguments->source);
+            store->DecimalComma = arguments->comma;
+            const qor::ValueKind kind = qor::ValueKindOfUnits((*store)[qor::UnitsText]);
+            RequireSourceTakes(qor::CurveNumbersIn(store->DataList), options, kind);
+            const qor::ProcessedData processed(store->DataList, options,
+                                               {kind, store->SystemDecimalSeparator,
+                                                qor::Language::German});
+            hpgl::BeginPlot(*store, processed.List());
+            const std::string name = OutputPath(arguments->output, PlotExtension);
+            qor::KeptFiles kept;
+            kept.AddSource(SourcePath(arguments->source));
+            kept.RequireNoneKept({name});
+            hpgl::WritePlot(*store, name, arguments->window, processed.List());
+            if (arguments->output != StandardStream)
+                PrintFileNames({name});
+            return 0;
+        });
     };
 }
 

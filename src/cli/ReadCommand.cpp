@@ -7,11 +7,11 @@
 #include "core/SourceReader.h"
 
 #include <cstdint>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace qorcli {
 namespace {
@@ -64,10 +64,10 @@ void WriteCurves(JsonWriter &json, const Curves &curves, std::string_view unitsT
     json.EndArray();
 }
 
-// The lists, the header texts and the read's indices as one JSON object; with `curves` also
-// the curves as numbers.
+// The lists, the header texts, the read's indices and its warnings as one JSON object; with
+// `curves` also the curves as numbers.
 void WriteReadResult(JsonWriter &json, const qor::SourceView &view,
-                     const std::optional<Curves> &curves) {
+                     const std::vector<std::string> &warnings, const std::optional<Curves> &curves) {
     json.BeginObject();
     WriteTexts(json, "raw", view.RawList());
     WriteTexts(json, "data", view.DataList());
@@ -87,6 +87,11 @@ void WriteReadResult(JsonWriter &json, const qor::SourceView &view,
     json.Integer(view.LastDataIndex());
     json.Key("truncated");
     json.Boolean(view.Report().truncated);
+    json.Key("warnings");
+    json.BeginArray();
+    for (const std::string &warning : warnings)
+        json.Text(warning);
+    json.EndArray();
     if (curves)
         WriteCurves(json, *curves, view[qor::UnitsText]);
     json.EndObject();
@@ -105,16 +110,23 @@ CommandRun AddReadCommand(CLI::App &app) {
                    "Add the curves as numbers (\"curves\"), as the json format writes them");
 
     return [arguments] {
-        const qor::SourceView view(SourcePath(arguments->source), qor::SourceView::RawLines::Kept);
-        WarnIfCutShort(view.Report().truncated, arguments->source);
-        // The numbers are read before anything is printed: a broken one prints nothing.
-        std::optional<Curves> curves;
-        if (arguments->numbers)
-            curves = qor::NumericCurvesOf(view.DataList(), view.CurveNames(),
-                                          SystemDecimalSeparatorFromEnvironment());
-        JsonWriter json(std::cout);
-        WriteReadResult(json, view, curves);
-        return 0;
+        const std::string &source = arguments->source;
+        return RunOnSource(source, [&] {
+            const qor::SourceView view(SourcePath(source), qor::SourceView::RawLines::Kept);
+            const std::vector<std::string> warnings =
+                ReadWarnings(view.Report(), view.DataList().empty());
+            PrintWarnings(warnings, source);
+            // The numbers are read before anything is printed: a broken one prints nothing.
+            std::optional<Curves> curves;
+            if (arguments->numbers)
+                curves = qor::NumericCurvesOf(view.DataList(), view.CurveNames(),
+                                              SystemDecimalSeparatorFromEnvironment());
+            WriteToStandardOutput([&](std::ostream &out) {
+                JsonWriter json(out);
+                WriteReadResult(json, view, warnings, curves);
+            });
+            return 0;
+        });
     };
 }
 

@@ -24,17 +24,16 @@ int main(int argc, char **argv) {
         return qorcli::ReportParseError(app, error);
     }
 
+    int exitCode = qorcli::ExitFailure;
     try {
-        if (app.got_subcommand("read"))
-            return runRead();
-        if (app.got_subcommand("convert"))
-            return runConvert();
-        return runPlot();
+        exitCode = app.got_subcommand("read")      ? runRead()
+                   : app.got_subcommand("convert") ? runConvert()
+                                                   : runPlot();
     } catch (const qorcli::SourceUsageError &error) {
-        qorcli::ReportCommandError(error);
-        return qorcli::ExitUsage;
-    } catch (const qor::CommandError &error) {
-        qorcli::ReportCommandError(error);
-        return qorcli::ExitFailure;
+        qorcli::ReportFailure(error);
+        exitCode = qorcli::ExitUsage;
+    } catch (const std::exception &error) {
+        qorcli::ReportFailure(error);
     }
+    return qorcli::FinishStandardOutput(exitCode);
 }

@@ -89,6 +89,7 @@ template <class Lists> class Reader {
 
     void ReadExamined() {
         examined_ = lines_.ReadLine();
+        ++linesRead_;
         lists_.Examined(examined_);
         ++rawCount_;
     }
@@ -136,6 +137,9 @@ template <class Lists> class Reader {
     // when it is the curve's first.
     void ReadDataLine() {
         const std::string_view line = lines_.ReadLine();
+        ++linesRead_;
+        if (line.starts_with(CurveLineStart))
+            report_.curveLinesTakenAsData.push_back(linesRead_);
         if (markerCount_ < curveCount_) {
             lists_.Marker(CurveMarker(curveCount_).Text());
             markerCount_ = curveCount_;
@@ -151,6 +155,7 @@ template <class Lists> class Reader {
     std::int32_t rawCount_ = 0;
     std::int32_t curveCount_ = 0;
     std::int32_t markerCount_ = 0;
+    std::int32_t linesRead_ = 0; // the number of the line read last, counted from 1
 };
 
 // Empties a working list and refills it. The strings of its earlier entries are kept aside and
@@ -200,7 +205,8 @@ class StoreLists {
 
 } // namespace
 
-void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report) {
+void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report,
+                Reading reading) {
     StoreLists lists(store);
     store.OutputList.clear();
     store.CurveNames.clear();
@@ -208,7 +214,7 @@ void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &re
         store[slot].clear();
     store.CurrentFileName = fileName;
 
-    SourceLines lines(fileName);
+    SourceLines lines(fileName, reading);
     Reader(lines, lists, report).Run();
     lines.Close();
 
@@ -240,7 +246,8 @@ class SourceView::Lists {
     bool keepRaw_;
 };
 
-SourceView::SourceView(const std::string &fileName, RawLines rawLines) : lines_(fileName) {
+SourceView::SourceView(const std::string &fileName, RawLines rawLines)
+    : lines_(fileName, Reading::FilesAndStreams) {
     Lists lists(*this, rawLines);
     Reader(lines_, lists, report_).Run();
     lines_.Close();

@@ -20,18 +20,24 @@ struct ReadReport {
     std::optional<std::int32_t> lineIndex;
     // True when the raw list reached its capacity before the end of the file.
     bool truncated = false;
+    // The numbers, counted from 1, of the lines that begin with "//VAL" but were taken as data
+    // lines, the second line of a pass, and so started no curve.
+    std::vector<std::int32_t> curveLinesTakenAsData;
 };
 
 // Runs the read once a file was chosen: clears the three lists, the curve names and the header
 // slots, sets CurrentFileName, reads, closes the file and sets LastDataIndex. `report` is updated
 // as the read goes, so it holds the last line number also when an IoError ends the read.
-void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report);
+// `reading` says whether a FIFO or pipe is read as a stream or refused.
+void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report,
+                Reading reading = Reading::FilesOnly);
 
 using LineViews = std::vector<std::string_view>;
 
 // A read that no window shows: the raw list and the data list are views into the file's bytes,
 // which this object holds, and the header slots are texts of its own, as a store's would be
-// after the same read. The read runs in the constructor; throws IoError.
+// after the same read. A FIFO or pipe is read as a stream. The read runs in the constructor;
+// throws IoError or NotAFileError.
 class SourceView {
   public:
     enum class RawLines { Counted, Kept }; // Counted: the raw list stays empty

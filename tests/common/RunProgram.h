@@ -24,11 +24,13 @@ struct ProgramResult {
 };
 
 // Captures through two files in `dir`. With `input`, the program reads it from a pipe as its
-// standard input.
+// standard input. With `output` given, standard output goes to that file instead, and `out`
+// stays empty.
 inline ProgramResult RunProgram(const std::string &program, const std::vector<std::string> &args,
                                 const TempDir &dir,
-                                const std::optional<std::string> &input = std::nullopt) {
-    const std::string outPath = dir.PathOf("program-stdout");
+                                const std::optional<std::string> &input = std::nullopt,
+                                const std::string &output = {}) {
+    const std::string outPath = output.empty() ? dir.PathOf("program-stdout") : output;
     const std::string errPath = dir.PathOf("program-stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -74,7 +76,8 @@ inline ProgramResult RunProgram(const std::string &program, const std::vector<st
     ProgramResult result;
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
-    result.out = dir.Read("program-stdout");
+    if (output.empty())
+        result.out = dir.Read("program-stdout");
     result.err = dir.Read("program-stderr");
     return result;
 }

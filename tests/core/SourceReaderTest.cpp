@@ -320,13 +320,13 @@ TEST_F(SourceReader, MissingFileFailsAfterClearing) {
     EXPECT_FALSE(report.lineIndex.has_value());
 }
 
-TEST_F(SourceReader, DirectoryIsAccessDenied) {
+TEST_F(SourceReader, DirectoryIsRefused) {
     ReadReport report;
     try {
         qor::ReadSource(store, dir.PathOf(""), report);
         FAIL() << "a directory was read";
-    } catch (const qor::IoError &error) {
-        EXPECT_EQ(error.code(), 5);
+    } catch (const qor::NotAFileError &error) {
+        EXPECT_EQ(error.message(), "Ist ein Verzeichnis, keine Datei");
     }
     EXPECT_FALSE(store.WorkFile.IsOpen());
 }
