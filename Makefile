@@ -33,6 +33,7 @@ bench:
 	$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON -DQOR_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/*Bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@echo "== whole processes, medians"; $(BUILD)/bench/process/ProcessRatios
 
 # libFuzzer targets, built with clang in a build of their own (no Qt there).
 fuzz-build:

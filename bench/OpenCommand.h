@@ -1,6 +1,7 @@
 #pragma once
 // The main window's open command as the benchmarks run it: a shown window whose open dialog
 // answers with one file, and the command until the lists are filled and painted.
+#include "WindowExposed.h"
 #include "export/Tqorexp.h"
 #include "support/FakePlatform.h"
 
@@ -9,11 +10,6 @@
 #include <QWindow>
 
 namespace bench {
-
-inline void WaitUntilExposed(QWidget &window) {
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
 
 // A shown main window whose open command reads one file.
 class OpenCommand {

@@ -1,23 +1,18 @@
 // The window's speed: the open command until the three list boxes are filled and painted, for a
-// long and a short measurement file, and the whole process from its start to the first shown
-// window. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// long and a short measurement file. Runs on the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise.
 #include "OpenCommand.h"
-#include "export/QtWindowPlatform.h"
 #include "export/Tqorexp.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <string_view>
 
 namespace {
-
-constexpr std::string_view FirstWindowArgument = "--first-window";
 
 // A measurement file of the given number of lines: seven header blocks, then one curve.
 QByteArray MeasurementFile(int lines) {
@@ -47,37 +42,11 @@ void OpenAndPaint(benchmark::State &state) {
 }
 BENCHMARK(OpenAndPaint)->Arg(100)->Arg(32700)->Unit(benchmark::kMillisecond);
 
-// Starts this program again in its first-window mode and waits for it to end.
-void ProcessStartToShownWindow(benchmark::State &state) {
-    for (auto _ : state) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(FirstWindowArgument.data())});
-        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
-            state.SkipWithError("the first-window run failed");
-            return;
-        }
-    }
-}
-BENCHMARK(ProcessStartToShownWindow)->Iterations(10)->Unit(benchmark::kMillisecond);
-
-// The program's start up to its first shown window, then an immediate end.
-[[noreturn]] void ShowFirstWindow(int argc, char **argv) {
-    QApplication application(argc, argv);
-    qorwin::QtWindowPlatform platform;
-    qorwin::Tqorexp window(platform);
-    window.show();
-    bench::WaitUntilExposed(window);
-    std::_Exit(EXIT_SUCCESS);
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && argv[1] == FirstWindowArgument)
-        ShowFirstWindow(argc, argv);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,12 +4,14 @@
 // order with some left out (an empty line read at the end of the file aside), that no line goes
 // to both, that no line is left out of both unless the read was cut short at the capacity, and
 // that the data list starts with "V1" whenever it is not empty. Each input is read twice into
-// the same store, as a user reads one file after another.
+// the same store, as a user reads one file after another, and once as a view, as the command
+// line reads it, which must give the same lists, slots and report.
 #include "core/SourceReader.h"
 #include "support/FuzzCheck.h"
 #include "support/MemorySource.h"
 #include "support/ReaderModel.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -106,6 +108,18 @@ void CheckRead(const qor::SessionStore &store, const qor::ReadReport &report,
     Require(!store.WorkFile.IsOpen(), "the source file was left open");
 }
 
+// The view of the same file holds what the store holds.
+void CheckView(const qor::SourceView &view, const qor::SessionStore &store,
+               const qor::ReadReport &report) {
+    Require(std::ranges::equal(view.RawList(), store.RawList), "the view's raw list differs");
+    Require(std::ranges::equal(view.DataList(), store.DataList), "the view's data list differs");
+    for (const qor::Slot slot : qor::HeaderSlots)
+        Require(view[slot] == store[slot], "a header slot of the view differs");
+    Require(view.Report().lineIndex == report.lineIndex &&
+                view.Report().truncated == report.truncated,
+            "the view's report differs");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -120,6 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         qor::ReadReport report;
         qor::ReadSource(store, source.Name(), report);
         CheckRead(store, report, model, source.Name());
+        if (read == 1)
+            CheckView(qor::SourceView(source.Name(), qor::SourceView::RawLines::Kept), store,
+                      report);
     }
     return 0;
 }

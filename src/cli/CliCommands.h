@@ -6,7 +6,10 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qorcli {
 
@@ -20,11 +23,29 @@ CommandRun AddPlotCommand(CLI::App &app);
 // The system decimal separator from the C locale of the environment (LC_ALL, LC_NUMERIC, LANG).
 char SystemDecimalSeparatorFromEnvironment();
 
-// Writes a message of the program (a text in the system's code page) as UTF-8 to stderr.
-void PrintError(std::string_view cp1252Message);
+// Writes one line to stderr: "qorexport-cli: FILE: TEXT", without "FILE: " when `file` is empty.
+// TEXT is in the system's code page and shown as UTF-8. Control bytes are escaped, except the
+// line breaks of the text.
+void PrintDiagnostic(std::string_view file, std::string_view cp1252Text);
 
-// Reports a failure that ended a command: its error-box text on stderr, after "<source>: "
-// when the failure belongs to one source of several.
-void ReportCommandError(const qor::CommandError &error, std::string_view source = {});
+// Reports a failure that ended a command, whatever exception it was, with its error-box text.
+// The file it concerns is the one the failure names, else `file`.
+void ReportFailure(const std::exception &error, std::string_view file = {});
+
+// Runs the work of a command on one source. A failure it throws is reported, the source being
+// the file it concerns unless the failure names another, and gives exit code 1.
+int RunOnSource(const std::string &source, const std::function<int()> &work);
+
+// Prints the names of the files written, one a line, control bytes escaped.
+void PrintFileNames(const std::vector<std::string> &names);
+
+// Lets `write` write to stdout, then hands the output to the system. Throws IoError naming
+// standard output when a write failed, so that a full disk or a closed pipe is not taken for
+// success.
+void WriteToStandardOutput(const std::function<void(std::ostream &)> &write);
+
+// Closes stdout after the command: a close that failed is reported and gives exit code 1;
+// otherwise the exit code stays.
+int FinishStandardOutput(int exitCode);
 
 } // namespace qorcli

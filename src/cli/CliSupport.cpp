@@ -1,18 +1,51 @@
 #include "cli/CliCommands.h"
+#include "cli/CommandLine.h"
 
 #include "core/Cp1252.h"
 #include "core/Errors.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <langinfo.h>
 #include <locale.h>
+#include <string_view>
+#include <unistd.h>
 
 namespace qorcli {
 
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr std::string_view StandardOutputName = "standard output";
+// The program's own messages may break lines; a text of a file quoted in one holds no line end,
+// since the reader ends lines there.
+constexpr std::string_view OwnLineBreaks = "\r\n";
+
+// The numeric locale's name as the C library looks it up for an empty name: the first of
+// LC_ALL, LC_NUMERIC and LANG that is set and not empty; "C" when none is.
+std::string_view NumericLocaleName() {
+    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (const char *value = std::getenv(variable); value != nullptr && *value != '\0')
+            return value;
+    return "C";
+}
+
+// The C locale, under any of its names, writes numbers with ".".
+bool IsCLocale(std::string_view name) {
+    return name == "C" || name == "POSIX" || name.starts_with("C.");
+}
+
+} // namespace
+
 // The decimal symbol of the numeric locale that the environment names (LC_ALL, then
 // LC_NUMERIC, then LANG, as the C library looks them up for an empty locale name). A locale
-// that is not installed, or a symbol that is no single ASCII character, gives ".".
+// that is not installed, or a symbol that is no single ASCII character, gives ".". The C locale
+// gives "." without a look at the locale files.
 char SystemDecimalSeparatorFromEnvironment() {
+    if (IsCLocale(NumericLocaleName()))
+        return '.';
     const locale_t numeric = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (numeric == static_cast<locale_t>(nullptr))
         return '.';
@@ -23,14 +56,56 @@ char SystemDecimalSeparatorFromEnvironment() {
     return separator;
 }
 
-void PrintError(std::string_view cp1252Message) {
-    std::cerr << qor::Cp1252ToUtf8(cp1252Message) << '\n';
+void PrintDiagnostic(std::string_view file, std::string_view cp1252Text) {
+    std::string line(ProgramName);
+    line.append(": ");
+    if (!file.empty())
+        line.append(qor::EscapedControls(file)).append(": ");
+    line.append(qor::EscapedControls(qor::Cp1252ToUtf8(cp1252Text), OwnLineBreaks)).append("\n");
+    std::cerr << line << std::flush;
 }
 
-void ReportCommandError(const qor::CommandError &error, std::string_view source) {
-    if (!source.empty())
-        std::cerr << source << ": ";
-    PrintError(qor::ErrorBoxText(error.message()));
+void ReportFailure(const std::exception &error, std::string_view file) {
+    const auto *command = dynamic_cast<const qor::CommandError *>(&error);
+    const bool named = command != nullptr && !command->file().empty();
+    PrintDiagnostic(named ? std::string_view(command->file()) : file,
+                    qor::ErrorBoxText(qor::FailureMessage(error)));
+}
+
+int RunOnSource(const std::string &source, const std::function<int()> &work) {
+    try {
+        return work();
+    } catch (const std::exception &error) {
+        ReportFailure(error, source);
+        return ExitFailure;
+    }
+}
+
+// errno is cleared first, so that after a write that failed it holds that write's error.
+void WriteToStandardOutput(const std::function<void(std::ostream &)> &write) {
+    errno = 0;
+    write(std::cout);
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw qor::IoError(qor::IoCodeFromErrno(errno != 0 ? errno : EIO),
+                           std::string(StandardOutputName));
+}
+
+void PrintFileNames(const std::vector<std::string> &names) {
+    WriteToStandardOutput([&](std::ostream &out) {
+        for (const std::string &name : names)
+            out << qor::EscapedControls(name) << '\n';
+    });
+}
+
+// Some file systems report a failed write only when the file is closed.
+int FinishStandardOutput(int exitCode) {
+    std::cout.flush();
+    if (std::fflush(stdout) == 0 &&
+        (::close(STDOUT_FILENO) == 0 || errno == EBADF || errno == EINTR))
+        return exitCode;
+    ReportFailure(qor::IoError(qor::IoCodeFromErrno(errno), std::string(StandardOutputName)));
+    return ExitFailure;
 }
 
 } // namespace qorcli

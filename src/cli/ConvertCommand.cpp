@@ -1,5 +1,5 @@
 #include "cli/CliCommands.h"
-#include "cli/SourceLoading.h"
+#include "cli/Conversion.h"
 
 #include "core/Errors.h"
 #include "core/ExportCommand.h"
@@ -7,11 +7,7 @@
 #include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <iostream>
 #include <memory>
-#include <sys/stat.h>
 
 namespace qorcli {
 namespace {
@@ -26,12 +22,6 @@ struct ConvertArguments {
     std::string language = "de";
 };
 
-struct ConvertSettings {
-    bool comma;
-    bool split;
-    qor::Language language;
-};
-
 // Strips the access key mark from a menu caption.
 std::string WithoutAccessKey(std::string_view caption) {
     std::string text;
@@ -40,9 +30,6 @@ std::string WithoutAccessKey(std::string_view caption) {
             text += c;
     return text;
 }
-
-// The output folder's permissions before the umask, as mkdir gives them.
-constexpr mode_t OutDirMode = 0777;
 
 // Where the caption and the contents begin in a line of the format list.
 constexpr std::size_t CaptionColumn = 14;
@@ -67,80 +54,6 @@ CLI::Validator KnownFormat() {
             return qor::FindFormatByCliName(name) ? "" : "unknown format '" + name + "'";
         },
         "");
-}
-
-// One source's conversion: its export command with output as the name typed into the save
-// dialog. Returns the files written, which join the kept files. The too-many-values stop ends it
-// with the message of the chosen language, before anything is written; so does an output that
-// would replace a kept file.
-std::vector<std::string> ConvertSource(const qor::ExportFormat &format, const std::string &source,
-                                       const std::string &output, const ConvertSettings &settings,
-                                       qor::KeptFiles &kept) {
-    auto store = std::make_unique<qor::SessionStore>();
-    LoadSource(*store, source);
-    qor::ApplyLanguageSlots(*store, settings.language);
-    store->DecimalComma = settings.comma;
-    store->Split = settings.split;
-    if (qor::BuildRows(*store, format) == qor::BuildOutcome::TooManyColumns)
-        throw qor::CommandError((*store)[qor::TooManyColumnsMessage]);
-    const std::string fileName = qor::WithDefaultExtension(output, format.defaultExtension);
-    kept.RequireNoneKept(qor::ExportFileNames(*store, format, fileName));
-    std::vector<std::string> finished;
-    try {
-        qor::WriteExport(*store, format, fileName, finished);
-    } catch (const qor::CommandError &) {
-        kept.AddWritten(finished, source);
-        throw;
-    }
-    kept.AddWritten(finished, source);
-    return finished;
-}
-
-void PrintNames(const std::vector<std::string> &names) {
-    for (const std::string &name : names)
-        std::cout << name << '\n';
-}
-
-// The output name of a source in batch mode: DIR/<source name without extension>.<extension>.
-std::string BatchOutput(const std::string &source, const std::string &outDir,
-                        std::string_view extension) {
-    const std::filesystem::path stem = std::filesystem::path(source).stem();
-    return (std::filesystem::path(outDir) / stem).string() + "." + std::string(extension);
-}
-
-// Creates the output folder of a batch when it does not exist, as mkdir does: its parent must
-// exist. Throws IoError.
-void CreateOutDir(const std::string &outDir) {
-    if (::mkdir(outDir.c_str(), OutDirMode) != 0 && errno != EEXIST)
-        throw qor::IoError(qor::IoCodeFromErrno(errno));
-}
-
-// Converts every source into outDir, made when missing; a failing source is reported and the
-// others go on. No source is written over, nor a file written for an earlier source. Returns the
-// exit code: 0 when all succeeded, 1 when any failed.
-int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string> &sources,
-                 const std::string &outDir, const ConvertSettings &settings) {
-    try {
-        CreateOutDir(outDir);
-    } catch (const qor::CommandError &error) {
-        ReportCommandError(error, outDir);
-        return 1;
-    }
-    qor::KeptFiles kept;
-    for (const std::string &source : sources)
-        kept.AddSource(source);
-    int exitCode = 0;
-    for (const std::string &source : sources) {
-        try {
-            PrintNames(ConvertSource(format, source,
-                                     BatchOutput(source, outDir, format.defaultExtension), settings,
-                                     kept));
-        } catch (const qor::CommandError &error) {
-            ReportCommandError(error, source);
-            exitCode = 1;
-        }
-    }
-    return exitCode;
 }
 
 } // namespace
@@ -189,11 +102,14 @@ CommandRun AddConvertCommand(CLI::App &app) {
                                                                    : qor::Language::German};
         const qor::ExportFormat &format = *qor::FindFormatByCliName(arguments->format);
         if (arguments->outDir.empty()) {
-            qor::KeptFiles kept;
-            kept.AddSource(arguments->files[0]);
-            PrintNames(
-                ConvertSource(format, arguments->files[0], arguments->files[1], settings, kept));
-            return 0;
+            const std::string &source = arguments->files[0];
+            return RunOnSource(source, [&] {
+                qor::KeptFiles kept;
+                kept.AddSource(source);
+                Converter converter(format, settings);
+                converter.Write(converter.Prepare(source), source, arguments->files[1], kept);
+                return 0;
+            });
         }
         return ConvertBatch(format, arguments->files, arguments->outDir, settings);
     };

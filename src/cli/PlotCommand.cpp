@@ -5,7 +5,6 @@
 #include "core/KeptFiles.h"
 #include "hpgl/PlotCommand.h"
 
-#include <iostream>
 #include <memory>
 
 namespace qorcli {
@@ -40,17 +39,19 @@ CommandRun AddPlotCommand(CLI::App &app) {
         ->capture_default_str();
 
     return [arguments] {
-        auto store = std::make_unique<qor::SessionStore>();
-        LoadSource(*store, arguments->source);
-        store->DecimalComma = arguments->comma;
-        hpgl::BeginPlot(*store);
-        const std::string fileName = qor::WithDefaultExtension(arguments->output, PlotExtension);
-        qor::KeptFiles kept;
-        kept.AddSource(arguments->source);
-        kept.RequireNoneKept({fileName});
-        hpgl::WritePlot(*store, fileName, arguments->window);
-        std::cout << fileName << '\n';
-        return 0;
+        return RunOnSource(arguments->source, [&] {
+            auto store = std::make_unique<qor::SessionStore>();
+            LoadSource(*store, arguments->source);
+            store->DecimalComma = arguments->comma;
+            hpgl::BeginPlot(*store);
+            const std::string name = qor::WithDefaultExtension(arguments->output, PlotExtension);
+            qor::KeptFiles kept;
+            kept.AddSource(arguments->source);
+            kept.RequireNoneKept({name});
+            hpgl::WritePlot(*store, name, arguments->window);
+            PrintFileNames({name});
+            return 0;
+        });
     };
 }
 

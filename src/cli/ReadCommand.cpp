@@ -1,22 +1,21 @@
 #include "cli/CliCommands.h"
 #include "cli/SourceLoading.h"
 
-#include "core/Cp1252.h"
+#include "cli/JsonWriter.h"
 #include "core/SourceReader.h"
 
-#include <nlohmann/json.hpp>
-
-#include <iostream>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace qorcli {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // The header slots under their keys in the printed object, in the order the header bars show them.
-constexpr std::pair<qor::Slot, const char *> HeaderKeys[] = {
+constexpr std::pair<qor::Slot, std::string_view> HeaderKeys[] = {
     {qor::ParametersText, "ParametersText"},
     {qor::HeadlineText, "HeadlineText"},
     {qor::DateText, "DateText"},
@@ -27,27 +26,43 @@ constexpr std::pair<qor::Slot, const char *> HeaderKeys[] = {
     {qor::CurveName, "CurveName"},
 };
 
-constexpr int JsonIndent = 2;
-
-Json TextArray(const qor::TextList &texts) {
-    Json array = Json::array();
-    for (const std::string &text : texts)
-        array.push_back(qor::Cp1252ToUtf8(text));
-    return array;
+void WriteTexts(JsonWriter &json, std::string_view key, const qor::LineViews &texts) {
+    json.Key(key);
+    json.BeginArray();
+    for (const std::string_view text : texts)
+        json.Text(text);
+    json.EndArray();
 }
 
-Json ReadResult(const qor::SessionStore &store, const qor::ReadReport &report) {
-    Json headers = Json::object();
-    for (const auto &[slot, key] : HeaderKeys)
-        headers[key] = qor::Cp1252ToUtf8(store[slot]);
-    Json result;
-    result["raw"] = TextArray(store.RawList);
-    result["data"] = TextArray(store.DataList);
-    result["headers"] = std::move(headers);
-    result["lineIndex"] = report.lineIndex ? Json(*report.lineIndex) : Json(nullptr);
-    result["lastDataIndex"] = store.LastDataIndex;
-    result["truncated"] = report.truncated;
-    return result;
+// The lists, the header texts and the read's indices as one JSON object.
+void WriteReadResult(JsonWriter &json, const qor::SourceView &view,
+                     const std::vector<std::string> &warnings) {
+    json.BeginObject();
+    WriteTexts(json, "raw", view.RawList());
+    WriteTexts(json, "data", view.DataList());
+    json.Key("headers");
+    json.BeginObject();
+    for (const auto &[slot, key] : HeaderKeys) {
+        json.Key(key);
+        json.Text(view[slot]);
+    }
+    json.EndObject();
+    json.Key("lineIndex");
+    if (const std::optional<std::int32_t> lineIndex = view.Report().lineIndex)
+        json.Integer(*lineIndex);
+    else
+        json.Null();
+    json.Key("lastDataIndex");
+    json.Integer(view.LastDataIndex());
+    json.Key("truncated");
+    json.Boolean(view.Report().truncated);
+    json.Key("warnings");
+    json.BeginArray();
+    for (const std::string &warning : warnings)
+        json.Text(warning);
+    json.EndArray();
+    json.EndObject();
+    json.LineEnd();
 }
 
 } // namespace
@@ -59,12 +74,17 @@ CommandRun AddReadCommand(CLI::App &app) {
     read->add_option("SOURCE", *source, "The QOR-Precision ASCII export file")->required();
 
     return [source] {
-        qor::SessionStore store;
-        qor::ReadReport report;
-        qor::ReadSource(store, *source, report);
-        WarnIfCutShort(report, *source);
-        std::cout << ReadResult(store, report).dump(JsonIndent) << '\n';
-        return 0;
+        return RunOnSource(*source, [&] {
+            const qor::SourceView view(*source, qor::SourceView::RawLines::Kept);
+            const std::vector<std::string> warnings =
+                ReadWarnings(view.Report(), view.DataList().empty());
+            PrintWarnings(warnings, *source);
+            WriteToStandardOutput([&](std::ostream &out) {
+                JsonWriter json(out);
+                WriteReadResult(json, view, warnings);
+            });
+            return 0;
+        });
     };
 }
 

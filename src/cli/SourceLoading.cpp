@@ -2,22 +2,43 @@
 
 #include "cli/CliCommands.h"
 
-#include <iostream>
-
 namespace qorcli {
+namespace {
+
+// The warnings' texts; a line number goes between the first two.
+constexpr const char *LinePrefix = "line ";
+constexpr const char *CurveLineTakenAsData =
+    " begins with \"//VAL\" but was taken as a data line; it started no curve";
+constexpr const char *CutShortPrefix = "only the first ";
+constexpr const char *CutShort =
+    " lines of the raw list were read; the rest of the file was not read";
+constexpr const char *NoCurveLine =
+    "no curve line (one beginning with \"//VAL\") was found; the file holds no data";
+constexpr const char *WarningPrefix = "warning: ";
+
+} // namespace
 
 void LoadSource(qor::SessionStore &store, const std::string &source) {
     store.SystemDecimalSeparator = SystemDecimalSeparatorFromEnvironment();
     qor::ReadReport report;
-    qor::ReadSource(store, source, report);
-    WarnIfCutShort(report, source);
+    qor::ReadSource(store, source, report, qor::Reading::FilesAndStreams);
+    PrintWarnings(ReadWarnings(report, store.DataList.empty()), source);
 }
 
-void WarnIfCutShort(const qor::ReadReport &report, const std::string &source) {
+std::vector<std::string> ReadWarnings(const qor::ReadReport &report, bool dataListEmpty) {
+    std::vector<std::string> warnings;
+    for (const std::int32_t line : report.curveLinesTakenAsData)
+        warnings.push_back(LinePrefix + std::to_string(line) + CurveLineTakenAsData);
     if (report.truncated)
-        std::cerr << "qorexport-cli: warning: only the first " << qor::RawLineCapacity
-                  << " lines of the raw list were read from " << source
-                  << "; the rest of the file was not read\n";
+        warnings.push_back(CutShortPrefix + std::to_string(qor::RawLineCapacity) + CutShort);
+    if (dataListEmpty)
+        warnings.emplace_back(NoCurveLine);
+    return warnings;
+}
+
+void PrintWarnings(const std::vector<std::string> &warnings, const std::string &source) {
+    for (const std::string &warning : warnings)
+        PrintDiagnostic(source, WarningPrefix + warning);
 }
 
 } // namespace qorcli

@@ -29,14 +29,13 @@ int main(int argc, char **argv) {
         return qorcli::ReportParseError(app, error);
     }
 
+    int exitCode = ExitFailure;
     try {
-        if (app.got_subcommand("read"))
-            return runRead();
-        if (app.got_subcommand("convert"))
-            return runConvert();
-        return runPlot();
-    } catch (const qor::CommandError &error) {
-        qorcli::ReportCommandError(error);
-        return ExitFailure;
+        exitCode = app.got_subcommand("read")      ? runRead()
+                   : app.got_subcommand("convert") ? runConvert()
+                                                   : runPlot();
+    } catch (const std::exception &error) {
+        qorcli::ReportFailure(error);
     }
+    return qorcli::FinishStandardOutput(exitCode);
 }

@@ -78,9 +78,13 @@ std::optional<char32_t> Decode(std::string_view bytes, std::size_t length) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
+    AppendCp1252AsUtf8(out, bytes);
+    return out;
+}
+
+void AppendCp1252AsUtf8(std::string &out, std::string_view bytes) {
     for (const char byte : bytes)
         AppendUtf8(out, CodePointOf(static_cast<unsigned char>(byte)));
-    return out;
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {

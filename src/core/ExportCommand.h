@@ -2,8 +2,11 @@
 // An export command without its dialogs: build the rows of a format from the data list, then
 // write them to the chosen file (and, with the split option, to one file per curve).
 #include "core/ExportFormats.h"
+#include "core/FormatNumber.h"
 #include "core/SessionStore.h"
+#include "core/SourceReader.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +38,55 @@ void WriteExport(SessionStore &store, const ExportFormat &format, const std::str
 // file, then with the split option a curve file at every curve marker.
 std::vector<std::string> ExportFileNames(const SessionStore &store, const ExportFormat &format,
                                          const std::string &fileName);
+
+// The files of an export before they are written: the write step's rules (the format's first row
+// index, curve markers, rows empty after trimming, a new file at every curve marker with the
+// split option) applied to each pair of data line and output row as it comes, the rows kept as
+// the bytes that the files will hold. A command whose output list no window shows builds its
+// rows straight into a plan; WriteExport writes the output list through one.
+class ExportPlan {
+  public:
+    // A file of the plan: the chosen file first, then one per curve file, each with its label
+    // and the output row of the marker that begins it.
+    struct File {
+        std::string label;
+        std::size_t markerRow;
+        std::size_t end; // the end of its bytes; they begin where the previous file's end
+    };
+
+    ExportPlan(const ExportFormat &format, bool split);
+
+    // Starts again, keeping the memory of the last plan.
+    void Clear();
+    // Output row i, paired with data line i, in order from row 0.
+    void Add(std::string_view dataLine, std::string_view row);
+
+    const ExportFormat &Format() const { return format_; }
+    const std::vector<File> &Files() const { return files_; }
+    std::string_view BytesOf(std::size_t file) const;
+    // Room for the rows of `lines` data lines, so that the bytes are not moved as they grow.
+    void Reserve(std::size_t lines);
+
+  private:
+    const ExportFormat &format_;
+    bool split_;
+    std::size_t row_ = 0;
+    std::vector<File> files_;
+    std::string bytes_;
+};
+
+// Builds the rows of `data` with the format's row builder straight into the plan, as BuildRows
+// builds the output list. Throws InvalidNumberError/OverflowError.
+BuildOutcome PlanExport(const LineViews &data, const NumberSettings &settings, ExportPlan &plan);
+
+// Writes the planned files, as WriteExport does, through the store's WorkFile, appending the
+// name of every file to `finished` as it is finished; sets CurrentFileName and CurveLabel as it
+// goes. Throws as WriteExport.
+void WriteExport(SessionStore &store, const ExportPlan &plan, const std::string &fileName,
+                 std::vector<std::string> &finished);
+
+// The names of the files the plan would write, in order, as ExportFileNames gives them.
+std::vector<std::string> ExportFileNames(const ExportPlan &plan, const std::string &fileName);
 
 // The name of a curve file: the curve's label goes before the extension of the chosen name (the
 // last "." of the part after the last "/"), or at its end when that part has none.

@@ -32,25 +32,28 @@ bool IsCurveMarkerAt(const TextList &dataList, std::size_t i) {
     return i < dataList.size() && IsCurveMarker(dataList[i]);
 }
 
+// The bytes of the rows that a file will hold: a little more than the format's widest row per
+// data line. The room is only asked for, so what the rows do not fill costs nothing.
+constexpr std::size_t PlannedBytesPerLine = 64;
+
+// Writes the files of a plan through the store's WorkFile: opens each, writes its header line
+// and its rows. With `outputRows`, the marker row at which a curve file begins shows empty.
 class ExportWriter {
   public:
-    ExportWriter(SessionStore &store, const ExportFormat &format, const std::string &fileName,
-                 std::vector<std::string> &finished)
-        : store_(store), format_(format), fileName_(fileName), finished_(finished) {}
+    ExportWriter(SessionStore &store, const ExportPlan &plan, const std::string &fileName,
+                 TextList *outputRows, std::vector<std::string> &finished)
+        : store_(store), plan_(plan), format_(plan.Format()), fileName_(fileName),
+          outputRows_(outputRows), finished_(finished) {}
 
     void Write() {
         CloseOnExit closer(store_.WorkFile);
         store_.CurrentFileName = fileName_;
         Open(fileName_);
-        TextList &rows = store_.OutputList;
-        for (auto i = static_cast<std::size_t>(format_.firstRowIndex); i < rows.size(); ++i) {
-            const bool atMarker = IsCurveMarkerAt(store_.DataList, i);
-            if (atMarker && store_.Split)
-                StartCurveFile(rows[i]);
-            if (!atMarker && !Trimmed(rows[i]).empty()) {
-                store_.WorkFile.Write(rows[i]);
-                store_.WorkFile.Write(format_.lineEnd);
-            }
+        const std::vector<ExportPlan::File> &files = plan_.Files();
+        for (std::size_t file = 0; file < files.size(); ++file) {
+            if (file > 0)
+                StartCurveFile(files[file]);
+            store_.WorkFile.Write(plan_.BytesOf(file));
         }
         Finish();
     }
@@ -72,13 +75,14 @@ class ExportWriter {
     }
 
     // The marker row gives the curve's label and the new file's name, then shows empty.
-    void StartCurveFile(std::string &markerRow) {
-        store_[CurveLabel] = std::string(Trimmed(markerRow));
+    void StartCurveFile(const ExportPlan::File &file) {
+        store_[CurveLabel] = file.label;
         Finish();
         store_.CurrentFileName = CurveFileName(fileName_, store_[CurveLabel]);
         RequireNameOfItsOwn(store_[CurveLabel], store_.CurrentFileName);
         Open(store_.CurrentFileName);
-        markerRow.clear();
+        if (outputRows_)
+            (*outputRows_)[file.markerRow].clear();
     }
 
     // The label is source text. A curve file must lie in the chosen file's directory, so a label
@@ -92,12 +96,50 @@ class ExportWriter {
     }
 
     SessionStore &store_;
+    const ExportPlan &plan_;
     const ExportFormat &format_;
     const std::string fileName_;
+    TextList *outputRows_;
     std::vector<std::string> &finished_;
 };
 
 } // namespace
+
+ExportPlan::ExportPlan(const ExportFormat &format, bool split) : format_(format), split_(split) {
+    Clear();
+}
+
+void ExportPlan::Clear() {
+    row_ = 0;
+    files_.assign(1, File{});
+    bytes_.clear();
+}
+
+void ExportPlan::Reserve(std::size_t lines) {
+    bytes_.reserve(lines * PlannedBytesPerLine);
+}
+
+// The write step for output row i: from the format's first row index on, a curve marker begins a
+// curve file with the split option and is never written; any other row is written with its line
+// end unless it is empty after trimming.
+void ExportPlan::Add(std::string_view dataLine, std::string_view row) {
+    const std::size_t i = row_++;
+    if (i < static_cast<std::size_t>(format_.firstRowIndex))
+        return;
+    const bool atMarker = IsCurveMarker(dataLine);
+    if (atMarker && split_)
+        files_.push_back({std::string(Trimmed(row)), i, bytes_.size()});
+    if (!atMarker && !Trimmed(row).empty()) {
+        bytes_ += row;
+        bytes_ += format_.lineEnd;
+    }
+    files_.back().end = bytes_.size();
+}
+
+std::string_view ExportPlan::BytesOf(std::size_t file) const {
+    const std::size_t begin = file == 0 ? 0 : files_[file - 1].end;
+    return std::string_view(bytes_).substr(begin, files_[file].end - begin);
+}
 
 std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
                                      const std::string &fileName) {
@@ -108,7 +150,25 @@ std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &fo
 
 void WriteExport(SessionStore &store, const ExportFormat &format, const std::string &fileName,
                  std::vector<std::string> &finished) {
-    ExportWriter(store, format, fileName, finished).Write();
+    ExportPlan plan(format, store.Split);
+    const TextList &rows = store.OutputList;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        plan.Add(i < store.DataList.size() ? std::string_view(store.DataList[i])
+                                           : std::string_view(),
+                 rows[i]);
+    ExportWriter(store, plan, fileName, &store.OutputList, finished).Write();
+}
+
+void WriteExport(SessionStore &store, const ExportPlan &plan, const std::string &fileName,
+                 std::vector<std::string> &finished) {
+    ExportWriter(store, plan, fileName, nullptr, finished).Write();
+}
+
+std::vector<std::string> ExportFileNames(const ExportPlan &plan, const std::string &fileName) {
+    std::vector<std::string> names{fileName};
+    for (std::size_t file = 1; file < plan.Files().size(); ++file)
+        names.push_back(CurveFileName(fileName, plan.Files()[file].label));
+    return names;
 }
 
 std::vector<std::string> ExportFileNames(const SessionStore &store, const ExportFormat &format,

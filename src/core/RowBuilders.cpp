@@ -6,54 +6,78 @@
 namespace qor {
 namespace {
 
+// The builders take the data lines of any list of texts and hand each row, with its data line,
+// to `rows` (the output list, or a plan).
+
 // One row for every line, so that output row i stays paired with data line i: a curve marker
 // adds only its copy, a line without ";" an empty row, which the write step never writes.
-void BuildThreeColumn(SessionStore &store, RowRenderer &renderer) {
-    for (const std::string &line : store.DataList) {
+template <class Lines, class Rows>
+void BuildThreeColumn(const Lines &data, RowRenderer &renderer, Rows &rows) {
+    for (const std::string_view line : data) {
         if (IsCurveMarker(line)) {
-            store.OutputList.push_back(line);
-        } else if (line.find(';') != std::string::npos) {
+            rows.Add(line, line);
+        } else if (line.find(';') != std::string_view::npos) {
             const ThreeValues values = SplitThree(line);
-            store.OutputList.push_back(renderer.Row({values.first, values.second, values.third}));
+            rows.Add(line, renderer.Row({values.first, values.second, values.third}));
         } else {
-            store.OutputList.emplace_back();
+            rows.Add(line, {});
         }
     }
 }
 
 // The values are rendered before the curve marker test, so a marker with a broken number fails.
-BuildOutcome BuildTwoColumn(SessionStore &store, RowRenderer &renderer) {
-    for (const std::string &line : store.DataList) {
+template <class Lines, class Rows>
+BuildOutcome BuildTwoColumn(const Lines &data, RowRenderer &renderer, Rows &rows) {
+    for (const std::string_view line : data) {
         const SplitText values = SplitAtFirstSemicolon(line);
         if (values.after.find(';') != std::string_view::npos)
             return BuildOutcome::TooManyColumns;
-        const std::string &row = renderer.Row({values.before, values.after});
-        store.OutputList.push_back(IsCurveMarker(line) ? line : row);
+        const std::string_view row = renderer.Row({values.before, values.after});
+        rows.Add(line, IsCurveMarker(line) ? line : row);
     }
     return BuildOutcome::Built;
 }
 
-void BuildClio(SessionStore &store, RowRenderer &renderer) {
-    for (const std::string &line : store.DataList) {
+template <class Lines, class Rows>
+void BuildClio(const Lines &data, RowRenderer &renderer, Rows &rows) {
+    for (const std::string_view line : data) {
         const ThreeValues values = SplitThree(line);
-        const std::string &row = renderer.Row({values.first, values.second, values.third});
-        store.OutputList.push_back(IsCurveMarker(line) ? line : row);
+        const std::string_view row = renderer.Row({values.first, values.second, values.third});
+        rows.Add(line, IsCurveMarker(line) ? line : row);
     }
 }
+
+template <class Lines, class Rows>
+BuildOutcome Build(const Lines &data, const ExportFormat &format, const NumberSettings &settings,
+                   Rows &rows) {
+    RowRenderer renderer(format.row, settings);
+    if (format.builder == RowBuilder::TwoColumn)
+        return BuildTwoColumn(data, renderer, rows);
+    if (format.builder == RowBuilder::Clio)
+        BuildClio(data, renderer, rows);
+    else
+        BuildThreeColumn(data, renderer, rows);
+    return BuildOutcome::Built;
+}
+
+// The output list as the builders' rows.
+struct OutputRows {
+    TextList &list;
+    void Add(std::string_view, std::string_view row) { list.emplace_back(row); }
+};
 
 } // namespace
 
 BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format) {
     store.OutputList.clear();
     store.OutputList.reserve(store.DataList.size());
-    RowRenderer renderer(format.row, {store.SystemDecimalSeparator, store.DecimalComma});
-    if (format.builder == RowBuilder::TwoColumn)
-        return BuildTwoColumn(store, renderer);
-    if (format.builder == RowBuilder::Clio)
-        BuildClio(store, renderer);
-    else
-        BuildThreeColumn(store, renderer);
-    return BuildOutcome::Built;
+    OutputRows rows{store.OutputList};
+    return Build(store.DataList, format, {store.SystemDecimalSeparator, store.DecimalComma}, rows);
+}
+
+BuildOutcome PlanExport(const LineViews &data, const NumberSettings &settings, ExportPlan &plan) {
+    plan.Reserve(data.size());
+    return Build(data, plan.Format(), settings, plan);
 }
 
 } // namespace qor

@@ -3,8 +3,11 @@
 // the program's end. Nothing here is saved between runs.
 #include "core/TextFile.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qor {
@@ -31,12 +34,34 @@ enum Slot : int {
 };
 
 // The eight header slots, in the order the header bars show them.
-inline constexpr Slot HeaderSlots[] = {ParametersText, HeadlineText, DateText, TypeText,
+inline constexpr Slot HeaderSlots[] = {ParametersText, HeadlineText, DateText,  TypeText,
                                        InputText,      OutputText,   UnitsText, CurveName};
+
+// The line table. Entries 0 to 32709 are the reader's line buffer, which only the reader uses,
+// one line at a time, while it reads; the table keeps no line of it. Entries 32710 to 32721 are
+// the named slots, each at its fixed index.
+class LineTable {
+  public:
+    std::string &operator[](Slot slot) { return slots_[SlotIndex(slot)]; }
+    const std::string &operator[](Slot slot) const { return slots_[SlotIndex(slot)]; }
+    // Any entry by index: a named slot's text; the empty text for entry 32713 and for the line
+    // buffer, which holds nothing once a read has ended.
+    const std::string &operator[](std::size_t index) const {
+        static const std::string empty;
+        return index >= FirstSlot && index < TableEnd ? slots_[index - FirstSlot] : empty;
+    }
+
+  private:
+    static constexpr auto FirstSlot = static_cast<std::size_t>(CurveLabel);
+    static constexpr auto TableEnd = static_cast<std::size_t>(LineTableSize);
+    static std::size_t SlotIndex(Slot slot) { return static_cast<std::size_t>(slot) - FirstSlot; }
+
+    std::array<std::string, TableEnd - FirstSlot> slots_;
+};
 
 struct SessionStore {
     std::string CurrentFileName;
-    std::vector<std::string> LineTable = std::vector<std::string>(LineTableSize);
+    qor::LineTable LineTable;
     TextFile WorkFile;
     std::int32_t PlotXMin = 0;
     std::int32_t PlotXMax = 0;
@@ -52,10 +77,8 @@ struct SessionStore {
     // and whenever the regional settings change.
     char SystemDecimalSeparator = '.';
 
-    std::string &operator[](Slot slot) { return LineTable[static_cast<std::size_t>(slot)]; }
-    const std::string &operator[](Slot slot) const {
-        return LineTable[static_cast<std::size_t>(slot)];
-    }
+    std::string &operator[](Slot slot) { return LineTable[slot]; }
+    const std::string &operator[](Slot slot) const { return LineTable[slot]; }
 };
 
 // Sets LastDataIndex to the index of the data list's last entry, -1 for an empty list.
@@ -64,6 +87,8 @@ inline void SetLastDataIndex(SessionStore &store) {
 }
 
 // A curve marker is any entry whose first character is an upper-case "V".
-inline bool IsCurveMarker(const std::string &entry) { return !entry.empty() && entry[0] == 'V'; }
+inline bool IsCurveMarker(std::string_view entry) {
+    return !entry.empty() && entry[0] == 'V';
+}
 
 } // namespace qor

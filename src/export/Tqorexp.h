@@ -90,8 +90,8 @@ class Tqorexp : public QMainWindow {
     void ConnectHandlers();
     template <typename T> T *Control(const char *name) const;
 
-    // Runs a handler or command; a CommandError it throws ends it and is shown in the error
-    // report.
+    // Runs a handler or command; any failure it throws (a CommandError, memory that ran out)
+    // ends it and is shown in the error report.
     void Run(Handler handler);
     void Run(const std::function<void()> &command);
 

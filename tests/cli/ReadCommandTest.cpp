@@ -11,6 +11,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 using qortest::ProgramResult;
 
+const std::string CutShort =
+    "only the first 32700 lines of the raw list were read; the rest of the file was not read";
+const std::string NoCurveLine =
+    "no curve line (one beginning with \"//VAL\") was found; the file holds no data";
+const std::string TakenAsData =
+    " begins with \"//VAL\" but was taken as a data line; it started no curve";
+
 class ReadCommand : public testing::Test {
   protected:
     ProgramResult Run(const std::vector<std::string> &args) {
@@ -50,14 +57,33 @@ TEST_F(ReadCommand, PrintsListsHeadersAndIndicesAsUtf8Json) {
         {"lineIndex", 5},
         {"lastDataIndex", 1},
         {"truncated", false},
+        {"warnings", Json::array()},
     };
     EXPECT_EQ(Json::parse(result.out), expected) << result.out;
+}
+
+// The output is laid out byte for byte as nlohmann::json's dump with an indent of 2 lays it out,
+// escapes included: control bytes, quotes and backslashes escaped, byte 127 and the code page's
+// high bytes (as UTF-8) as they stand.
+TEST_F(ReadCommand, OutputIsLaidOutAsAJsonDumpWithIndent2) {
+    using namespace std::string_literals;
+    const std::string firstLine = "a \"quoted\" back\\slash/\ttab\x01\x1F\x7F\b\f\x0B\0z"s;
+    const std::string source = dir.Write("source.txt", firstLine + "\r\n\xE4\x80\x81\x8D\xFF\r\n"
+                                                                   "//VAL01 \"x\"\r\n1;2\r\n");
+    const ProgramResult result = Run({"read", source});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const Json output = Json::parse(result.out);
+    EXPECT_EQ(result.out, output.dump(2) + "\n");
+    EXPECT_EQ(output["raw"][0], firstLine);
+    EXPECT_EQ(output["raw"][1], "\xC3\xA4\xE2\x82\xAC\xC2\x81\xC2\x8D\xC3\xBF");
+    EXPECT_EQ(output["headers"]["CurveName"], "\"x\"");
 }
 
 TEST_F(ReadCommand, EmptyFileHasNoLineIndex) {
     const ProgramResult result = Run({"read", dir.Write("empty.txt", "")});
     EXPECT_EQ(result.exitCode, 0);
     const Json output = Json::parse(result.out);
+    EXPECT_EQ(result.out, output.dump(2) + "\n");
     EXPECT_TRUE(output["lineIndex"].is_null());
     EXPECT_EQ(output["lastDataIndex"], -1);
     EXPECT_EQ(output["raw"], Json::array());
@@ -72,20 +98,44 @@ TEST_F(ReadCommand, ReadCutShortWarnsOnStderr) {
     const Json output = Json::parse(result.out);
     EXPECT_EQ(output["truncated"], true);
     EXPECT_EQ(output["raw"].size(), 32700u);
-    EXPECT_NE(result.err.find("32700"), std::string::npos) << result.err;
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+    const std::string warning = "qorexport-cli: " + dir.PathOf("long.txt") + ": warning: ";
+    EXPECT_EQ(result.err, warning + CutShort + "\n" + warning + NoCurveLine + "\n");
+    EXPECT_EQ(output["warnings"], Json({CutShort, NoCurveLine}));
+}
+
+// What a read does not take as a curve is said: a file without any curve line, and a line that
+// begins with "//VAL" but falls on the second line of a pass, which the reader takes as data.
+TEST_F(ReadCommand, WarnsAboutWhatWasNotReadAsACurve) {
+    const struct {
+        std::string bytes;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"//DATA\r\nHz;dB\r\n", {NoCurveLine}},
+        {"//VAL01 A\r\n//VAL02 B\r\nx\r\n//VAL03 C\r\n",
+         {"line 2" + TakenAsData, "line 4" + TakenAsData}},
+    };
+    for (const auto &c : cases) {
+        const std::string source = dir.Write("source.txt", c.bytes);
+        const ProgramResult result = Run({"read", source});
+        EXPECT_EQ(result.exitCode, 0);
+        std::string lines;
+        for (const std::string &warning : c.warnings)
+            lines += "qorexport-cli: " + source + ": warning: " + warning + "\n";
+        EXPECT_EQ(result.err, lines);
+        EXPECT_EQ(Json::parse(result.out)["warnings"], Json(c.warnings));
+    }
 }
 
 TEST_F(ReadCommand, IoErrorsPrintTheErrorBoxTextAndExit1) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {dir.PathOf("missing.txt"), "Datei nicht gefunden.\n"},
-        {dir.PathOf(""), "Dateizugriff verweigert.\n"},
+        {dir.PathOf(""), "Ist ein Verzeichnis, keine Datei.\n"},
         {dir.PathOf(std::string(300, 'n')), "Ung\xC3\xBCltiger Dateiname.\n"},
     };
     for (const auto &[source, message] : cases) {
         const ProgramResult result = Run({"read", source});
         EXPECT_EQ(result.exitCode, 1) << source;
-        EXPECT_EQ(result.err, message) << source;
+        EXPECT_EQ(result.err, "qorexport-cli: " + source + ": " + message) << source;
         EXPECT_EQ(result.out, "") << source;
     }
 }

@@ -20,10 +20,11 @@ struct ProgramResult {
     std::string err;
 };
 
-// Captures through two files in `dir`.
+// Captures through two files in `dir`. With `output` given, standard output goes to that file
+// instead, and `out` stays empty.
 inline ProgramResult RunProgram(const std::string &program, const std::vector<std::string> &args,
-                                const TempDir &dir) {
-    const std::string outPath = dir.PathOf("program-stdout");
+                                const TempDir &dir, const std::string &output = {}) {
+    const std::string outPath = output.empty() ? dir.PathOf("program-stdout") : output;
     const std::string errPath = dir.PathOf("program-stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -50,7 +51,8 @@ inline ProgramResult RunProgram(const std::string &program, const std::vector<st
     ProgramResult result;
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
-    result.out = dir.Read("program-stdout");
+    if (output.empty())
+        result.out = dir.Read("program-stdout");
     result.err = dir.Read("program-stderr");
     return result;
 }

@@ -43,10 +43,23 @@ const Lines ExampleDataList{"V1", "20.0;85.1;-12.5", "22.0;85.6;-13.4",
 
 class SourceReader : public testing::Test {
   protected:
+    // Reads into the store; the same file read as a view must give the same lists and slots.
     ReadReport Read(const std::string &bytes) {
         ReadReport report;
-        qor::ReadSource(store, dir.Write("source.txt", bytes), report);
+        const std::string path = dir.Write("source.txt", bytes);
+        qor::ReadSource(store, path, report);
+        ExpectTheSameView(qor::SourceView(path, qor::SourceView::RawLines::Kept), report);
         return report;
+    }
+
+    void ExpectTheSameView(const qor::SourceView &view, const ReadReport &report) {
+        EXPECT_EQ(Lines(view.RawList().begin(), view.RawList().end()), store.RawList);
+        EXPECT_EQ(Lines(view.DataList().begin(), view.DataList().end()), store.DataList);
+        for (const Slot slot : qor::HeaderSlots)
+            EXPECT_EQ(view[slot], store[slot]) << "slot " << static_cast<int>(slot);
+        EXPECT_EQ(view.Report().lineIndex, report.lineIndex);
+        EXPECT_EQ(view.Report().truncated, report.truncated);
+        EXPECT_EQ(view.LastDataIndex(), store.LastDataIndex);
     }
 
     void ExpectHeaderSlots(const Slots &expected) {
@@ -307,13 +320,13 @@ TEST_F(SourceReader, MissingFileFailsAfterClearing) {
     EXPECT_FALSE(report.lineIndex.has_value());
 }
 
-TEST_F(SourceReader, DirectoryIsAccessDenied) {
+TEST_F(SourceReader, DirectoryIsRefused) {
     ReadReport report;
     try {
         qor::ReadSource(store, dir.PathOf(""), report);
         FAIL() << "a directory was read";
-    } catch (const qor::IoError &error) {
-        EXPECT_EQ(error.code(), 5);
+    } catch (const qor::NotAFileError &error) {
+        EXPECT_EQ(error.message(), "Ist ein Verzeichnis, keine Datei");
     }
     EXPECT_FALSE(store.WorkFile.IsOpen());
 }

@@ -14,18 +14,6 @@ namespace {
 
 using qor::IoError;
 using qor::TextFile;
-using Lines = std::vector<std::string>;
-
-Lines ReadAllLines(const std::string &path) {
-    TextFile file;
-    file.Assign(path);
-    file.Reset();
-    Lines lines;
-    while (!file.Eof())
-        lines.push_back(file.ReadLine());
-    file.Close();
-    return lines;
-}
 
 int IoCodeOf(const std::function<void()> &action) {
     try {
@@ -34,99 +22,6 @@ int IoCodeOf(const std::function<void()> &action) {
         return error.code();
     }
     return 0;
-}
-
-struct LineCase {
-    const char *name;
-    std::string bytes;
-    Lines lines;
-};
-
-class LineRules : public testing::TestWithParam<LineCase> {};
-
-TEST_P(LineRules, SplitsAsTheReaderExpects) {
-    const qortest::TempDir dir;
-    EXPECT_EQ(ReadAllLines(dir.Write("f.txt", GetParam().bytes)), GetParam().lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    TextFile, LineRules,
-    testing::Values(LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-                    LineCase{"CrAlone", "a\rb\r", {"a", "b"}},
-                    LineCase{"LfOnlyLineEnds", "a\nb\nc", {"a", "b", "c"}},
-                    LineCase{"MixedLineEnds", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-                    LineCase{"LfCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
-                    LineCase{"EmptyLinesKept", "\r\n\r\n x \r\n", {"", "", " x "}},
-                    LineCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}}, LineCase{"EmptyFile", "", {}},
-                    LineCase{"LoneCr", "\r", {""}},
-                    LineCase{"CtrlZEndsTheFile", "a\r\nb\x1A\r\nc\r\n", {"a", "b"}},
-                    LineCase{"CtrlZAfterLineEnd",
-                             "a\r\n\x1A"
-                             "b",
-                             {"a"}},
-                    LineCase{"CtrlZFirst",
-                             "\x1A"
-                             "a\r\n",
-                             {}},
-                    LineCase{"OtherControlBytesKept",
-                             std::string("a\tb\0c\x1B\r\n", 7),
-                             {std::string("a\tb\0c\x1B", 6)}},
-                    LineCase{"HighBytesKept", "\xE4\xF6\xFC\x80\r\n", {"\xE4\xF6\xFC\x80"}}),
-    [](const testing::TestParamInfo<LineCase> &row) { return row.param.name; });
-
-// Lines around the size of one read from the system, so that a line and a CR LF fall across a
-// refill of the buffer at every offset near it.
-TEST(TextFile, LinesAcrossBufferRefills) {
-    const qortest::TempDir dir;
-    std::string bytes;
-    Lines expected;
-    for (std::size_t length = 65530; length <= 65540; ++length) {
-        expected.push_back(std::string(length, static_cast<char>('a' + length % 26)));
-        bytes += expected.back() + "\r\n";
-    }
-    EXPECT_EQ(ReadAllLines(dir.Write("f.txt", bytes)), expected);
-}
-
-// Lines of every length up to several words, with control bytes that end no line and bytes
-// just around the line-ending ones, each ended in turn by CR, LF and CR LF.
-TEST(TextFile, LineEndsFoundAtEveryOffset) {
-    const qortest::TempDir dir;
-    const std::string filler = "a\t\x1B\xFF\x19 \x0B\x80\x0C";
-    const char *lineEnds[] = {"\r", "\n", "\r\n"};
-    std::string bytes;
-    Lines expected;
-    for (std::size_t length = 0; length < 40; ++length) {
-        std::string line;
-        for (std::size_t pos = 0; pos < length; ++pos)
-            line += filler[(pos + length) % filler.size()];
-        expected.push_back(line);
-        bytes += line + lineEnds[length % 3];
-    }
-    EXPECT_EQ(ReadAllLines(dir.Write("f.txt", bytes)), expected);
-}
-
-TEST(TextFile, ReadAtTheEndYieldsEmptyLines) {
-    const qortest::TempDir dir;
-    TextFile file;
-    file.Assign(dir.Write("f.txt", "x\r\n\x1Ay"));
-    file.Reset();
-    EXPECT_EQ(file.ReadLine(), "x");
-    EXPECT_TRUE(file.Eof());
-    EXPECT_EQ(file.ReadLine(), "");
-    EXPECT_EQ(file.ReadLine(), "");
-    EXPECT_TRUE(file.Eof());
-}
-
-TEST(TextFile, ReadLineReusesTheGivenString) {
-    const qortest::TempDir dir;
-    TextFile file;
-    file.Assign(dir.Write("f.txt", "a rather long first line of text\r\nb"));
-    file.Reset();
-    std::string line = "old";
-    file.ReadLine(line);
-    EXPECT_EQ(line, "a rather long first line of text");
-    file.ReadLine(line);
-    EXPECT_EQ(line, "b");
 }
 
 TEST(TextFile, WritesBytesExactlyAndReplacesTheFile) {
@@ -200,10 +95,10 @@ TEST(TextFile, DestructorDropsAFileThatWasNotClosed) {
 TEST(TextFile, CloseOnExitClosesWhenTheCommandFails) {
     const qortest::TempDir dir;
     TextFile file;
-    file.Assign(dir.Write("f.txt", "a\r\n"));
+    file.Assign(dir.PathOf("f.txt"));
     try {
         const qor::CloseOnExit closer(file);
-        file.Reset();
+        file.Rewrite();
         throw IoError(100);
     } catch (const IoError &) {
     }
@@ -217,28 +112,15 @@ TEST(TextFile, CloseWhenClosedDoesNothing) {
 
 TEST(TextFile, OpenFailuresCarryThePlatformCodes) {
     const qortest::TempDir dir;
-    const std::string missing = dir.PathOf("missing.txt");
     TextFile file;
-    file.Assign(missing);
-    try {
-        file.Reset();
-        FAIL() << "a missing file opened";
-    } catch (const IoError &error) {
-        EXPECT_EQ(error.code(), 2);
-        EXPECT_STREQ(error.what(), "Datei nicht gefunden");
-    }
-    EXPECT_FALSE(file.IsOpen());
-
     file.Assign(dir.PathOf(""));
-    EXPECT_EQ(IoCodeOf([&] { file.Reset(); }), 5) << "a directory opened for reading";
     EXPECT_EQ(IoCodeOf([&] { file.Rewrite(); }), 5) << "a directory opened for writing";
     file.Assign(dir.PathOf("no-such-dir/out.txt"));
-    EXPECT_EQ(IoCodeOf([&] { file.Reset(); }), 2);
     EXPECT_EQ(IoCodeOf([&] { file.Rewrite(); }), 3) << "a file in a folder that does not exist";
     file.Assign(dir.Write("plain", "x") + "/out.txt");
     EXPECT_EQ(IoCodeOf([&] { file.Rewrite(); }), 3);
     file.Assign(dir.PathOf(std::string(300, 'n')));
-    EXPECT_EQ(IoCodeOf([&] { file.Reset(); }), 3);
+    EXPECT_EQ(IoCodeOf([&] { file.Rewrite(); }), 3);
     EXPECT_FALSE(file.IsOpen());
 }
 
@@ -249,7 +131,6 @@ TEST(TextFile, NameWithANulByteIsInvalid) {
     TextFile file;
     file.Assign(cut + std::string("\0b", 2));
     EXPECT_EQ(IoCodeOf([&] { file.Rewrite(); }), 3);
-    EXPECT_EQ(IoCodeOf([&] { file.Reset(); }), 3);
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(dir.Read("a"), "kept");
 }
@@ -268,13 +149,12 @@ TEST(TextFile, FullDiskReportsCode101) {
 TEST(TextFile, UseInTheWrongStateFails) {
     const qortest::TempDir dir;
     TextFile file;
-    EXPECT_EQ(IoCodeOf([&] { file.ReadLine(); }), 103);
     EXPECT_EQ(IoCodeOf([&] { file.Write("x"); }), 103);
-    file.Assign(dir.Write("f.txt", "x"));
-    file.Reset();
-    EXPECT_EQ(IoCodeOf([&] { file.Write("x"); }), 105);
+    EXPECT_EQ(IoCodeOf([&] { file.Flush(); }), 103);
+    file.Assign(dir.PathOf("f.txt"));
     file.Rewrite();
-    EXPECT_EQ(IoCodeOf([&] { file.Eof(); }), 104);
+    file.Close();
+    EXPECT_EQ(IoCodeOf([&] { file.Write("x"); }), 103);
 }
 
 } // namespace

@@ -86,9 +86,9 @@ void CurveViewCommandTest::FollowsEveryReadWhileOpen() {
     Choose(window, "QORDateiffnen1"); // cancelled: the data list stays
     QCOMPARE(SeriesNames(window), QStringList({"V1 Bass"}));
 
-    // A read that fails after the opening, and one that fails at it, leave an empty data list.
+    // A folder and a missing file, both refused at the opening, leave an empty data list.
     Choose(window, "QORDateiffnen1");
-    QCOMPARE(platform.errors, QStringList({"Dateizugriff verweigert."}));
+    QCOMPARE(platform.errors, QStringList({"Ist ein Verzeichnis, keine Datei."}));
     QVERIFY(SeriesNames(window).isEmpty());
     Choose(window, "QORDateiffnen1");
     QCOMPARE(SeriesNames(window).size(), 2);

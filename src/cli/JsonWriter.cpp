@@ -1,0 +1,165 @@
+#include "cli/JsonWriter.h"
+
+#include "core/Cp1252.h"
+
+#include <charconv>
+
+namespace qorcli {
+namespace {
+
+constexpr std::size_t BlockSize = std::size_t{1} << 16;
+constexpr std::size_t IndentWidth = 2;
+
+// The escape of a byte that JSON does not take as it stands; empty for every other byte.
+std::string_view ShortEscape(unsigned char byte) {
+    switch (byte) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\b':
+        return "\\b";
+    case '\f':
+        return "\\f";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        return {};
+    }
+}
+
+bool NeedsEscape(unsigned char byte) {
+    return byte < 0x20 || byte == '"' || byte == '\\';
+}
+
+// Appends the escape of a byte below 0x20 or of a quote or backslash: its short form, or
+// \u00XX in lower-case hexadecimal digits.
+void AppendEscape(std::string &out, unsigned char byte) {
+    const std::string_view escape = ShortEscape(byte);
+    if (!escape.empty()) {
+        out += escape;
+        return;
+    }
+    constexpr std::string_view Hex = "0123456789abcdef";
+    out += "\\u00";
+    out += Hex[byte >> 4];
+    out += Hex[byte & 0xF];
+}
+
+} // namespace
+
+JsonWriter::JsonWriter(std::ostream &out) : out_(out) {
+    pending_.reserve(BlockSize + BlockSize / 4);
+}
+
+JsonWriter::~JsonWriter() {
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+}
+
+void JsonWriter::FlushIfFull() {
+    if (pending_.size() < BlockSize)
+        return;
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
+}
+
+void JsonWriter::Indent(std::size_t depth) {
+    pending_.append(depth * IndentWidth, ' ');
+}
+
+// Every value in an array starts on a line of its own; in an object it follows its key.
+void JsonWriter::BeginValue() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (empty_.empty())
+        return;
+    pending_ += empty_.back() ? "\n" : ",\n";
+    empty_.back() = false;
+    Indent(empty_.size());
+}
+
+void JsonWriter::Begin(char open) {
+    BeginValue();
+    pending_ += open;
+    empty_.push_back(true);
+}
+
+void JsonWriter::End(char close) {
+    const bool wasEmpty = empty_.back();
+    empty_.pop_back();
+    if (!wasEmpty) {
+        pending_ += '\n';
+        Indent(empty_.size());
+    }
+    pending_ += close;
+    FlushIfFull();
+}
+
+void JsonWriter::BeginObject() {
+    Begin('{');
+}
+
+void JsonWriter::EndObject() {
+    End('}');
+}
+
+void JsonWriter::BeginArray() {
+    Begin('[');
+}
+
+void JsonWriter::EndArray() {
+    End(']');
+}
+
+void JsonWriter::Key(std::string_view key) {
+    BeginValue();
+    pending_ += '"';
+    pending_ += key;
+    pending_ += "\": ";
+    afterKey_ = true;
+}
+
+void JsonWriter::Text(std::string_view cp1252) {
+    BeginValue();
+    pending_ += '"';
+    std::size_t run = 0; // start of the bytes not yet written
+    for (std::size_t i = 0; i < cp1252.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(cp1252[i]);
+        if (!NeedsEscape(byte))
+            continue;
+        qor::AppendCp1252AsUtf8(pending_, cp1252.substr(run, i - run));
+        AppendEscape(pending_, byte);
+        run = i + 1;
+    }
+    qor::AppendCp1252AsUtf8(pending_, cp1252.substr(run));
+    pending_ += '"';
+    FlushIfFull();
+}
+
+void JsonWriter::Integer(std::int64_t value) {
+    BeginValue();
+    char digits[24];
+    pending_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void JsonWriter::Boolean(bool value) {
+    BeginValue();
+    pending_ += value ? "true" : "false";
+}
+
+void JsonWriter::Null() {
+    BeginValue();
+    pending_ += "null";
+}
+
+void JsonWriter::LineEnd() {
+    pending_ += '\n';
+}
+
+} // namespace qorcli

@@ -1,0 +1,45 @@
+#pragma once
+// Writes JSON as it goes, in the layout of nlohmann::json's dump with an indent of two blanks:
+// one value or key per line, an empty array or object as "[]" or "{}". Texts are given in the
+// system's code page (Windows-1252) and written as UTF-8, escaped as that dump escapes them.
+// Output goes out in blocks, so that a long list is never held twice.
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qorcli {
+
+class JsonWriter {
+  public:
+    explicit JsonWriter(std::ostream &out);
+    JsonWriter(const JsonWriter &) = delete;
+    JsonWriter &operator=(const JsonWriter &) = delete;
+    ~JsonWriter(); // writes what is pending
+
+    void BeginObject();
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+    void Key(std::string_view key); // an object's next key (ASCII)
+    void Text(std::string_view cp1252);
+    void Integer(std::int64_t value);
+    void Boolean(bool value);
+    void Null();
+    void LineEnd(); // a line feed after the outermost value
+
+  private:
+    void BeginValue();
+    void Begin(char open);
+    void End(char close);
+    void Indent(std::size_t depth);
+    void FlushIfFull();
+
+    std::ostream &out_;
+    std::string pending_;
+    std::vector<bool> empty_; // per open array or object: no member written yet
+    bool afterKey_ = false;
+};
+
+} // namespace qorcli
