@@ -36,7 +36,8 @@ void PrintDiagnostic(std::string_view file, std::string_view cp1252Text);
 void ReportFailure(const std::exception &error, std::string_view file = {});
 
 // Runs the work of a command on one source. A failure it throws is reported, the source being
-// the file it concerns unless the failure names another, and gives exit code 1.
+// the file it concerns unless the failure names another, and gives exit code 1 (2 when the
+// source cannot take the processing options).
 int RunOnSource(const std::string &source, const std::function<int()> &work);
 
 // Prints the names of the files written, one a line, control bytes escaped.

@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 #include "cli/CommandLine.h"
+#include "cli/ProcessingArguments.h"
 
 #include "core/Cp1252.h"
 #include "core/Errors.h"
@@ -17,7 +18,6 @@ namespace qorcli {
 
 namespace {
 
-constexpr int ExitFailure = 1;
 constexpr std::string_view StandardOutputName = "standard output";
 // The program's own messages may break lines; a text of a file quoted in one holds no line end,
 // since the reader ends lines there.
@@ -75,6 +75,9 @@ void ReportFailure(const std::exception &error, std::string_view file) {
 int RunOnSource(const std::string &source, const std::function<int()> &work) {
     try {
         return work();
+    } catch (const SourceUsageError &error) {
+        ReportFailure(error, source);
+        return ExitUsage;
     } catch (const std::exception &error) {
         ReportFailure(error, source);
         return ExitFailure;

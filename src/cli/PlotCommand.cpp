@@ -53,9 +53,9 @@ CommandRun AddPlotCommand(CLI::App &app) {
             store->DecimalComma = arguments->comma;
             const qor::ValueKind kind = qor::ValueKindOfUnits((*store)[qor::UnitsText]);
             RequireSourceTakes(qor::CurveNumbersIn(store->DataList), options, kind);
-            const qor::ProcessedData processed(store->DataList, options,
-                                               {kind, store->SystemDecimalSeparator,
-                                                qor::Language::German});
+            const qor::ProcessedData processed(
+                store->DataList, options,
+                {kind, store->SystemDecimalSeparator, qor::Language::German});
             hpgl::BeginPlot(*store, processed.List());
             const std::string name = OutputPath(arguments->output, PlotExtension);
             qor::KeptFiles kept;

@@ -67,7 +67,8 @@ void WriteCurves(JsonWriter &json, const Curves &curves, std::string_view unitsT
 // The lists, the header texts, the read's indices and its warnings as one JSON object; with
 // `curves` also the curves as numbers.
 void WriteReadResult(JsonWriter &json, const qor::SourceView &view,
-                     const std::vector<std::string> &warnings, const std::optional<Curves> &curves) {
+                     const std::vector<std::string> &warnings,
+                     const std::optional<Curves> &curves) {
     json.BeginObject();
     WriteTexts(json, "raw", view.RawList());
     WriteTexts(json, "data", view.DataList());

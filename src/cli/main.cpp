@@ -1,6 +1,5 @@
 #include "cli/CliCommands.h"
 #include "cli/CommandLine.h"
-#include "cli/ProcessingArguments.h"
 
 #include "core/Errors.h"
 #include "core/TemporaryFiles.h"
@@ -29,9 +28,6 @@ int main(int argc, char **argv) {
         exitCode = app.got_subcommand("read")      ? runRead()
                    : app.got_subcommand("convert") ? runConvert()
                                                    : runPlot();
-    } catch (const qorcli::SourceUsageError &error) {
-        qorcli::ReportFailure(error);
-        exitCode = qorcli::ExitUsage;
     } catch (const std::exception &error) {
         qorcli::ReportFailure(error);
     }

@@ -117,21 +117,25 @@ TEST_F(ProcessingCli, OptionsTheSourceCannotTakeAreUsageErrors) {
     const std::string impedance = dir.Write("z.txt", Impedance);
     const struct {
         std::vector<std::string> args;
+        std::string file;
         std::string message;
     } cases[] = {
         {{"convert", "csv", source, Path("out"), "--curves", "1,3"},
+         source,
          "--curves: the source holds no curve 3.\n"},
         {{"convert", "json", impedance, Path("out"), "--offset", "1"},
+         impedance,
          "--offset: the source holds impedance curves (its units name Ohm); a level offset "
          "applies to level curves only.\n"},
         {{"plot", impedance, Path("out"), "--offset", "1"},
+         impedance,
          "--offset: the source holds impedance curves (its units name Ohm); a level offset "
          "applies to level curves only.\n"},
     };
     for (const auto &c : cases) {
         const ProgramResult result = Run(c.args);
         EXPECT_EQ(result.exitCode, 2) << c.args[1];
-        EXPECT_EQ(result.err, c.message);
+        EXPECT_EQ(result.err, "qorexport-cli: " + c.file + ": " + c.message);
         EXPECT_EQ(result.out, "");
     }
     EXPECT_FALSE(std::filesystem::exists(Path("out.csv")));
@@ -176,8 +180,9 @@ TEST_F(ProcessingCli, FrequenciesThatDoNotRiseEndTheConversionInTheChosenLanguag
     const ProgramResult result =
         Run({"convert", "clio-spl", source, Path("Kurve"), "--smooth", "3", "--lang", "en"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "Smoothing and points per octave need frequencies above 0 that rise "
-                          "along each curve. Data line 3: '50;2'\n");
+    EXPECT_EQ(result.err, "qorexport-cli: " + source +
+                              ": Smoothing and points per octave need frequencies above 0 that "
+                              "rise along each curve. Data line 3: '50;2'\n");
     EXPECT_FALSE(std::filesystem::exists(Path("Kurve.txt")));
 }
 
@@ -187,7 +192,7 @@ TEST_F(ProcessingCli, BatchGoesOnAfterASourceThatCannotTakeTheOptions) {
     const ProgramResult result =
         Run({"convert", "csv", one, two, "--out-dir", Path("out"), "--curves", "2"});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, one + ": --curves: the source holds no curve 2.\n");
+    EXPECT_EQ(result.err, "qorexport-cli: " + one + ": --curves: the source holds no curve 2.\n");
     EXPECT_EQ(result.out, Path("out/two.csv") + "\n");
 }
 

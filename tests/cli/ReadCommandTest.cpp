@@ -87,10 +87,11 @@ TEST_F(ReadCommand, NumbersAddTheCurvesAsTheJsonFormatWritesThem) {
 }
 
 TEST_F(ReadCommand, NumbersFailOnABrokenNumberAsTheExportsDo) {
-    const ProgramResult result =
-        Run({"read", "--numbers", dir.Write("bad.txt", "//VAL01 a\r\n21.0;8.5.3\r\n")});
+    const std::string source = dir.Write("bad.txt", "//VAL01 a\r\n21.0;8.5.3\r\n");
+    const ProgramResult result = Run({"read", "--numbers", source});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "'8.5.3' ist kein g\xC3\xBCltiger Gleitkommawert.\n");
+    EXPECT_EQ(result.err,
+              "qorexport-cli: " + source + ": '8.5.3' ist kein g\xC3\xBCltiger Gleitkommawert.\n");
     EXPECT_EQ(result.out, "");
 }
 
