@@ -1,5 +1,6 @@
-#include "cli/CliCommands.h"
+#include "cli/CommandRun.h"
 #include "cli/Conversion.h"
+#include "cli/Diagnostics.h"
 #include "cli/ProcessingArguments.h"
 
 #include "core/Errors.h"

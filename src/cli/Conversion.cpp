@@ -1,11 +1,14 @@
 #include "cli/Conversion.h"
 
-#include "cli/CliCommands.h"
+#include "cli/Diagnostics.h"
 #include "cli/ProcessingArguments.h"
 #include "cli/SourceLoading.h"
+#include "cli/SystemDecimalSeparator.h"
 
 #include "core/CurveProcessing.h"
 #include "core/Errors.h"
+#include "core/ExportWriter.h"
+#include "core/RowBuilders.h"
 #include "core/SourceReader.h"
 
 #include <optional>

@@ -4,8 +4,9 @@
 // straight into the bytes of the files, since no window shows them; or its numeric output. Reading
 // and building may run on any thread; the files are written in the order of the sources, so that no
 // file is written over that an earlier source wrote.
-#include "core/ExportCommand.h"
 #include "core/ExportFormats.h"
+#include "core/ExportPlan.h"
+#include "core/FormatNumber.h"
 #include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
 #include "core/NumericExport.h"

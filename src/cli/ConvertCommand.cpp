@@ -1,10 +1,12 @@
-#include "cli/CliCommands.h"
+#include "cli/ConvertCommand.h"
+
+#include "cli/CommandRun.h"
 #include "cli/Conversion.h"
+#include "cli/Diagnostics.h"
 #include "cli/ProcessingArguments.h"
 #include "cli/SourceLoading.h"
 
 #include "core/Errors.h"
-#include "core/ExportCommand.h"
 #include "core/ExportFormats.h"
 #include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"

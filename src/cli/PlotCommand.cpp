@@ -1,11 +1,13 @@
-#include "cli/CliCommands.h"
+#include "cli/PlotCommand.h"
+
+#include "cli/CommandRun.h"
+#include "cli/Diagnostics.h"
 #include "cli/ProcessingArguments.h"
 #include "cli/SourceLoading.h"
 
 #include "core/CurveProcessing.h"
-#include "core/ExportCommand.h"
 #include "core/KeptFiles.h"
-#include "hpgl/PlotCommand.h"
+#include "hpgl/PlotWriter.h"
 
 #include <memory>
 

@@ -1,5 +1,9 @@
-#include "cli/CliCommands.h"
+#include "cli/ReadCommand.h"
+
+#include "cli/CommandRun.h"
+#include "cli/Diagnostics.h"
 #include "cli/SourceLoading.h"
+#include "cli/SystemDecimalSeparator.h"
 
 #include "cli/JsonWriter.h"
 #include "core/NumericCurves.h"

@@ -1,8 +1,9 @@
 #include "cli/SourceLoading.h"
 
-#include "cli/CliCommands.h"
+#include "cli/Diagnostics.h"
+#include "cli/SystemDecimalSeparator.h"
 
-#include "core/ExportCommand.h"
+#include "core/ExportWriter.h"
 
 namespace qorcli {
 namespace {

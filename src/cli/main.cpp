@@ -1,5 +1,9 @@
-#include "cli/CliCommands.h"
 #include "cli/CommandLine.h"
+#include "cli/CommandRun.h"
+#include "cli/ConvertCommand.h"
+#include "cli/Diagnostics.h"
+#include "cli/PlotCommand.h"
+#include "cli/ReadCommand.h"
 
 #include "core/Errors.h"
 #include "core/TemporaryFiles.h"

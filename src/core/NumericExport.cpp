@@ -1,7 +1,7 @@
 #include "core/NumericExport.h"
 
 #include "core/Cp1252.h"
-#include "core/ExportCommand.h"
+#include "core/ExportWriter.h"
 #include "core/JsonText.h"
 #include "core/ShortestText.h"
 

@@ -1,4 +1,4 @@
-#include "core/ExportCommand.h"
+#include "core/RowBuilders.h"
 
 #include "core/RowRenderer.h"
 #include "core/ValueSplit.h"

@@ -1,13 +1,14 @@
 // The commands that read and write files: open, the nine exports and the plot, and the curve
 // window that shows what a read left. Each asks its dialog and leaves the work to the core.
-#include "core/ExportCommand.h"
+#include "core/ExportWriter.h"
+#include "core/RowBuilders.h"
 #include "core/SourceReader.h"
 #include "export/CurveWindow.h"
 #include "export/TextConversion.h"
 #include "export/TextListModel.h"
 #include "export/Tqorexp.h"
 #include "export/WindowTexts.h"
-#include "hpgl/PlotCommand.h"
+#include "hpgl/PlotWriter.h"
 
 #include <QLineEdit>
 #include <QScopeGuard>

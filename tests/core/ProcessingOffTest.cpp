@@ -4,7 +4,8 @@
 #include "core/CurveProcessing.h"
 #include "core/DataPoint.h"
 #include "core/Errors.h"
-#include "core/ExportCommand.h"
+#include "core/ExportWriter.h"
+#include "core/RowBuilders.h"
 #include "core/SourceReader.h"
 
 #include "common/TempDir.h"

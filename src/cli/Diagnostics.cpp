@@ -1,5 +1,7 @@
-#include "cli/CliCommands.h"
+#include "cli/Diagnostics.h"
+
 #include "cli/CommandLine.h"
+#include "cli/CommandRun.h"
 #include "cli/ProcessingArguments.h"
 
 #include "core/Cp1252.h"
@@ -7,15 +9,11 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
-#include <langinfo.h>
-#include <locale.h>
 #include <string_view>
 #include <unistd.h>
 
 namespace qorcli {
-
 namespace {
 
 constexpr std::string_view StandardOutputName = "standard output";
@@ -23,38 +21,7 @@ constexpr std::string_view StandardOutputName = "standard output";
 // since the reader ends lines there.
 constexpr std::string_view OwnLineBreaks = "\r\n";
 
-// The numeric locale's name as the C library looks it up for an empty name: the first of
-// LC_ALL, LC_NUMERIC and LANG that is set and not empty; "C" when none is.
-std::string_view NumericLocaleName() {
-    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
-        if (const char *value = std::getenv(variable); value != nullptr && *value != '\0')
-            return value;
-    return "C";
-}
-
-// The C locale, under any of its names, writes numbers with ".".
-bool IsCLocale(std::string_view name) {
-    return name == "C" || name == "POSIX" || name.starts_with("C.");
-}
-
 } // namespace
-
-// The decimal symbol of the numeric locale that the environment names (LC_ALL, then
-// LC_NUMERIC, then LANG, as the C library looks them up for an empty locale name). A locale
-// that is not installed, or a symbol that is no single ASCII character, gives ".". The C locale
-// gives "." without a look at the locale files.
-char SystemDecimalSeparatorFromEnvironment() {
-    if (IsCLocale(NumericLocaleName()))
-        return '.';
-    const locale_t numeric = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (numeric == static_cast<locale_t>(nullptr))
-        return '.';
-    const char *radix = ::nl_langinfo_l(RADIXCHAR, numeric);
-    const bool ascii = radix != nullptr && radix[0] > 0 && radix[1] == '\0';
-    const char separator = ascii ? radix[0] : '.';
-    ::freelocale(numeric);
-    return separator;
-}
 
 void PrintDiagnostic(std::string_view file, std::string_view cp1252Text) {
     std::string line(ProgramName);

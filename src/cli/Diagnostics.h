@@ -1,10 +1,7 @@
 #pragma once
-// The subcommands of qorexport-cli. Each registers its arguments on the app and runs when
-// chosen; a CommandError thrown by a run is reported by the caller (stderr, exit 1).
-#include "core/Errors.h"
-
-#include <CLI/CLI.hpp>
-
+// What the command line says on its two streams besides the results: failures and warnings on
+// stderr in one form, the names of the files written, and standard output checked as a file is.
+#include <exception>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -12,19 +9,6 @@
 #include <vector>
 
 namespace qorcli {
-
-inline constexpr int ExitFailure = 1;
-inline constexpr int ExitUsage = 2;
-
-// What a subcommand does once its arguments are parsed; returns the exit code.
-using CommandRun = std::function<int()>;
-
-CommandRun AddReadCommand(CLI::App &app);
-CommandRun AddConvertCommand(CLI::App &app);
-CommandRun AddPlotCommand(CLI::App &app);
-
-// The system decimal separator from the C locale of the environment (LC_ALL, LC_NUMERIC, LANG).
-char SystemDecimalSeparatorFromEnvironment();
 
 // Writes one line to stderr: "qorexport-cli: FILE: TEXT", without "FILE: " when `file` is empty.
 // TEXT is in the system's code page and shown as UTF-8. Control bytes are escaped, except the

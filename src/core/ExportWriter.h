@@ -1,29 +1,15 @@
 #pragma once
-// An export command without its dialogs: build the rows of a format from the data list, then
-// write them to the chosen file (and, with the split option, to one file per curve).
+// The write step of an export: the output list or a plan written to the chosen file (and, with
+// the split option, to one file per curve), and the names of those files.
 #include "core/ExportFormats.h"
-#include "core/FormatNumber.h"
+#include "core/ExportPlan.h"
 #include "core/SessionStore.h"
-#include "core/SourceReader.h"
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qor {
-
-enum class BuildOutcome { Built, TooManyColumns };
-
-// Clears the output list and fills it from `data` (the data list, or what processing made of
-// it) with the format's row builder.
-// TooManyColumns: a data line holds more than two values (two-column builder only); the caller
-// shows the slot TooManyColumnsMessage and ends the command. Throws
-// InvalidNumberError/OverflowError.
-BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format, const TextList &data);
-inline BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format) {
-    return BuildRows(store, format, store.DataList);
-}
 
 // Writes the output list to fileName: header line, rows, curve files with the split option;
 // output row i is paired with line i of `data`, the list the rows were built from.
@@ -53,46 +39,6 @@ inline std::vector<std::string> ExportFileNames(const SessionStore &store,
     return ExportFileNames(store, format, fileName, store.DataList);
 }
 
-// The files of an export before they are written: the write step's rules (the format's first row
-// index, curve markers, rows empty after trimming, a new file at every curve marker with the
-// split option) applied to each pair of data line and output row as it comes, the rows kept as
-// the bytes that the files will hold. A command whose output list no window shows builds its
-// rows straight into a plan; WriteExport writes the output list through one.
-class ExportPlan {
-  public:
-    // A file of the plan: the chosen file first, then one per curve file, each with its label
-    // and the output row of the marker that begins it.
-    struct File {
-        std::string label;
-        std::size_t markerRow;
-        std::size_t end; // the end of its bytes; they begin where the previous file's end
-    };
-
-    ExportPlan(const ExportFormat &format, bool split);
-
-    // Starts again, keeping the memory of the last plan.
-    void Clear();
-    // Output row i, paired with data line i, in order from row 0.
-    void Add(std::string_view dataLine, std::string_view row);
-
-    const ExportFormat &Format() const { return format_; }
-    const std::vector<File> &Files() const { return files_; }
-    std::string_view BytesOf(std::size_t file) const;
-    // Room for the rows of `lines` data lines, so that the bytes are not moved as they grow.
-    void Reserve(std::size_t lines);
-
-  private:
-    const ExportFormat &format_;
-    bool split_;
-    std::size_t row_ = 0;
-    std::vector<File> files_;
-    std::string bytes_;
-};
-
-// Builds the rows of `data` with the format's row builder straight into the plan, as BuildRows
-// builds the output list. Throws InvalidNumberError/OverflowError.
-BuildOutcome PlanExport(const LineViews &data, const NumberSettings &settings, ExportPlan &plan);
-
 // Writes the planned files, as WriteExport does, through the store's WorkFile, appending the
 // name of every file to `finished` as it is finished; sets CurrentFileName and CurveLabel as it
 // goes. Throws as WriteExport.
@@ -101,10 +47,6 @@ void WriteExport(SessionStore &store, const ExportPlan &plan, const std::string 
 
 // The names of the files the plan would write, in order, as ExportFileNames gives them.
 std::vector<std::string> ExportFileNames(const ExportPlan &plan, const std::string &fileName);
-
-// The text without its leading and trailing characters of codes 0 to 32: a curve's label is
-// its marker so trimmed.
-std::string_view Trimmed(std::string_view text);
 
 // Ends an export before it writes a curve file under `name`, made from `label`, that would lie
 // outside the chosen file's directory (a label with "/" or a NUL byte: IoError, invalid name) or

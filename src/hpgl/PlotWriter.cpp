@@ -1,4 +1,4 @@
-#include "hpgl/PlotCommand.h"
+#include "hpgl/PlotWriter.h"
 
 #include "core/RowRenderer.h"
 #include "core/ValueSplit.h"
