@@ -9,7 +9,8 @@
 // its own error), the files finished before it as written. Every file is closed in the end.
 // Input: first byte the options (see FuzzInput.h), then the source file.
 #include "core/Errors.h"
-#include "core/ExportCommand.h"
+#include "core/ExportWriter.h"
+#include "core/RowBuilders.h"
 #include "core/SourceReader.h"
 #include "support/ExportModel.h"
 #include "support/FuzzCheck.h"

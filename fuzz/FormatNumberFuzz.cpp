@@ -1,10 +1,10 @@
 // FormatNumber on arbitrary value texts, with every width 1..12, digits 1..6, both decimal
 // options and both system separators. Every call must either fail with the invalid-number error
-// (its message quoting the text with its input mark changed) or the overflow error, or return
-// the empty text or a rendered number: the mark in column width + 1 (later only when the
-// integer part is wider), `digits` decimals, no sign on a zero, and a value within half a unit
-// of the last kept place of the text's value. Both separators give the same outcome, and the
-// decimal comma option changes the mark and nothing else.
+// (its message quoting the text with its input mark changed, cut after 200 bytes) or the
+// overflow error, or return the empty text or a rendered number: the mark in column width + 1
+// (later only when the integer part is wider), `digits` decimals, no sign on a zero, and a value
+// within half a unit of the last kept place of the text's value. Both separators give the same
+// outcome, and the decimal comma option changes the mark and nothing else.
 #include "core/Errors.h"
 #include "core/FormatNumber.h"
 #include "support/FuzzCheck.h"
@@ -55,8 +55,13 @@ std::string WithInputMark(std::string_view value, char separator) {
     return changed;
 }
 
+// The message quotes at most 200 bytes of the text, then "...".
 std::string InvalidNumberMessage(std::string_view value, char separator) {
-    return "'" + WithInputMark(value, separator) + "' ist kein g\xFCltiger Gleitkommawert";
+    constexpr std::size_t Quoted = 200;
+    std::string shown = WithInputMark(value, separator);
+    if (shown.size() > Quoted)
+        shown.replace(Quoted, std::string::npos, "...");
+    return "'" + shown + "' ist kein g\xFCltiger Gleitkommawert";
 }
 
 bool IsDigit(char c) {

@@ -6,7 +6,7 @@
 // Input: first byte the options (see FuzzInput.h), then the source file.
 #include "core/Errors.h"
 #include "core/SourceReader.h"
-#include "hpgl/PlotCommand.h"
+#include "hpgl/PlotWriter.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzInput.h"
 #include "support/MemorySource.h"

@@ -3,7 +3,7 @@
 # and apt-get update runs once, only then.
 #   install-deps.sh GROUP...   GROUP: run test bench fuzz memcheck package
 #     run       build the programs and run them
-#     test      the test suites, with the validators of the installed desktop entry and metadata
+#     test      the test suites, with the checkers of the installed desktop entry, metadata and man pages
 #     bench     the benchmarks
 #     fuzz      the libFuzzer targets (clang)
 #     memcheck  the command line under Valgrind
@@ -14,7 +14,7 @@ declare -A groups=(
   [run]="cmake g++ make pkg-config nlohmann-json3-dev libcli11-dev
          qt6-base-dev qt6-qpa-plugins qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
          qt6-translations-l10n fonts-dejavu-core"
-  [test]="googletest libgtest-dev libgmock-dev desktop-file-utils appstream"
+  [test]="googletest libgtest-dev libgmock-dev desktop-file-utils appstream man-db"
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
   [memcheck]="valgrind"

@@ -1,6 +1,6 @@
 #include "support/ExportModel.h"
 
-#include "core/ExportCommand.h"
+#include "core/ExportWriter.h"
 
 #include <algorithm>
 

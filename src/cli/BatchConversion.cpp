@@ -1,5 +1,7 @@
-#include "cli/CliCommands.h"
+#include "cli/CommandRun.h"
 #include "cli/Conversion.h"
+#include "cli/Diagnostics.h"
+#include "cli/ProcessingArguments.h"
 
 #include "core/Errors.h"
 
@@ -102,13 +104,13 @@ class Workers {
 
 } // namespace
 
-int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string> &sources,
+int ConvertBatch(const OutputFormat &format, const std::vector<std::string> &sources,
                  const std::string &outDir, const ConvertSettings &settings) {
     try {
         CreateOutDir(outDir);
     } catch (const qor::CommandError &error) {
-        ReportCommandError(error, outDir);
-        return 1;
+        ReportFailure(error, outDir);
+        return ExitFailure;
     }
     qor::KeptFiles kept;
     for (const std::string &source : sources)
@@ -120,13 +122,11 @@ int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string>
     const Workers running(workers, converter, sources, queue);
     int exitCode = 0;
     for (std::size_t i = 0; i < sources.size(); ++i) {
-        try {
-            converter.Write(queue.Take(i), sources[i],
-                            BatchOutput(sources[i], outDir, format.defaultExtension), kept);
-        } catch (const qor::CommandError &error) {
-            ReportCommandError(error, sources[i]);
-            exitCode = 1;
-        }
+        const std::string output = BatchOutput(sources[i], outDir, format.Extension());
+        exitCode = std::max(exitCode, RunOnSource(sources[i], [&] {
+                                converter.Write(queue.Take(i), sources[i], output, kept);
+                                return 0;
+                            }));
     }
     return exitCode;
 }

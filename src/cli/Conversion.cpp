@@ -1,18 +1,60 @@
 #include "cli/Conversion.h"
 
-#include "cli/CliCommands.h"
+#include "cli/Diagnostics.h"
+#include "cli/ProcessingArguments.h"
 #include "cli/SourceLoading.h"
+#include "cli/SystemDecimalSeparator.h"
 
+#include "core/CurveProcessing.h"
 #include "core/Errors.h"
+#include "core/ExportWriter.h"
+#include "core/RowBuilders.h"
 #include "core/SourceReader.h"
 
-#include <iostream>
+#include <optional>
 
 namespace qorcli {
 
-Converter::Converter(const qor::ExportFormat &format, const ConvertSettings &settings)
-    : format_(format),
-      split_(settings.split), numbers_{SystemDecimalSeparatorFromEnvironment(), settings.comma} {
+namespace {
+
+// The data lines the files are built from: the data list as read, or as processed.
+class ConvertedLines {
+  public:
+    ConvertedLines(const qor::LineViews &data, const qor::ProcessingOptions &options,
+                   const qor::ProcessingContext &context)
+        : data_(data) {
+        if (!options.AnyOn())
+            return;
+        processed_ = qor::ProcessData(data, options, context);
+        views_.assign(processed_->begin(), processed_->end());
+    }
+
+    const qor::LineViews &Lines() const { return processed_ ? views_ : data_; }
+
+  private:
+    const qor::LineViews &data_;
+    std::optional<qor::TextList> processed_;
+    qor::LineViews views_;
+};
+
+} // namespace
+
+OutputFormat OutputFormat::Named(std::string_view name) {
+    return {qor::FindFormatByCliName(name), qor::FindNumericOutput(name)};
+}
+
+std::string_view OutputFormat::Extension() const {
+    return rows ? rows->defaultExtension : numbers->cliName;
+}
+
+qor::ValueKind OutputFormat::KindFor(std::string_view unitsText) const {
+    return rows ? rows->values : qor::ValueKindOfUnits(unitsText);
+}
+
+Converter::Converter(const OutputFormat &format, const ConvertSettings &settings)
+    : format_(format), split_(settings.split), language_(settings.language),
+      processing_(settings.processing), numbers_{SystemDecimalSeparatorFromEnvironment(),
+                                                 settings.comma} {
     qor::ApplyLanguageSlots(store_, settings.language);
 }
 
@@ -29,31 +71,53 @@ PreparedConversion Converter::Prepare(const std::string &source) const {
 // The too-many-values stop ends the conversion with the message of the chosen language, before
 // anything is written.
 void Converter::Build(const std::string &source, PreparedConversion &prepared) const {
-    const qor::SourceView view(source, qor::SourceView::RawLines::Counted);
-    prepared.cutShort = view.Report().truncated;
-    prepared.plan = std::make_unique<qor::ExportPlan>(format_, split_);
-    if (qor::PlanExport(view.DataList(), numbers_, *prepared.plan) ==
+    const qor::SourceView view(SourcePath(source), qor::SourceView::RawLines::Counted);
+    prepared.warnings = ReadWarnings(view.Report(), view.DataList().empty());
+    const qor::ValueKind kind = format_.KindFor(view[qor::UnitsText]);
+    RequireSourceTakes(qor::CurveNumbersIn(view.DataList()), processing_, kind);
+    const ConvertedLines lines(view.DataList(), processing_,
+                               {kind, numbers_.systemSeparator, language_});
+    if (format_.numbers) {
+        prepared.numericFiles = qor::PlanNumericExport(
+            *format_.numbers,
+            qor::NumericCurvesOf(lines.Lines(), view.CurveNames(), numbers_.systemSeparator), kind,
+            view.Slots(), split_);
+        return;
+    }
+    prepared.plan = std::make_unique<qor::ExportPlan>(*format_.rows, split_);
+    if (qor::PlanExport(lines.Lines(), numbers_, *prepared.plan) ==
         qor::BuildOutcome::TooManyColumns)
         throw qor::CommandError(store_[qor::TooManyColumnsMessage]);
 }
 
 void Converter::Write(const PreparedConversion &prepared, const std::string &source,
                       const std::string &output, qor::KeptFiles &kept) {
-    WarnIfCutShort(prepared.cutShort, source);
+    PrintWarnings(prepared.warnings, source);
     if (prepared.failure)
         std::rethrow_exception(prepared.failure);
-    const std::string fileName = qor::WithDefaultExtension(output, format_.defaultExtension);
-    kept.RequireNoneKept(qor::ExportFileNames(*prepared.plan, fileName));
+    const std::vector<std::string> finished =
+        WriteFiles(prepared, OutputPath(output, format_.Extension()), kept, source);
+    if (output != StandardStream)
+        PrintFileNames(finished);
+}
+
+std::vector<std::string> Converter::WriteFiles(const PreparedConversion &prepared,
+                                               const std::string &fileName, qor::KeptFiles &kept,
+                                               const std::string &source) {
+    kept.RequireNoneKept(prepared.plan ? qor::ExportFileNames(*prepared.plan, fileName)
+                                       : qor::NumericFileNames(prepared.numericFiles, fileName));
     std::vector<std::string> finished;
     try {
-        qor::WriteExport(store_, *prepared.plan, fileName, finished);
-    } catch (const qor::CommandError &) {
+        if (prepared.plan)
+            qor::WriteExport(store_, *prepared.plan, fileName, finished);
+        else
+            qor::WriteNumericFiles(store_, prepared.numericFiles, fileName, finished);
+    } catch (const std::exception &) {
         kept.AddWritten(finished, source);
         throw;
     }
     kept.AddWritten(finished, source);
-    for (const std::string &name : finished)
-        std::cout << name << '\n';
+    return finished;
 }
 
 } // namespace qorcli

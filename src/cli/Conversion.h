@@ -1,18 +1,22 @@
 #pragma once
 // The conversion of sources on the command line: each source's export command with an output
-// name as the name typed into the save dialog, its rows built straight into the bytes of the
-// files, since no window shows them. Reading and building may run on any thread; the files are
-// written in the order of the sources, so that no file is written over that an earlier source
-// wrote.
-#include "core/ExportCommand.h"
+// name as the name typed into the save dialog, after the processing options, its rows built
+// straight into the bytes of the files, since no window shows them; or its numeric output. Reading
+// and building may run on any thread; the files are written in the order of the sources, so that no
+// file is written over that an earlier source wrote.
 #include "core/ExportFormats.h"
+#include "core/ExportPlan.h"
+#include "core/FormatNumber.h"
 #include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
+#include "core/NumericExport.h"
+#include "core/ProcessingOptions.h"
 #include "core/SessionStore.h"
 
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qorcli {
@@ -21,34 +25,54 @@ struct ConvertSettings {
     bool comma;
     bool split;
     qor::Language language;
+    qor::ProcessingOptions processing;
 };
 
-// A source read and its rows built: whether the capacity cut the read short, the plan of its
-// files, or the failure that ended it.
+// A format of the command line: one of the nine export formats or a numeric output.
+struct OutputFormat {
+    const qor::ExportFormat *rows = nullptr;
+    const qor::NumericOutput *numbers = nullptr;
+
+    // The format of a command-line name; neither when there is none.
+    static OutputFormat Named(std::string_view name);
+    std::string_view Extension() const;
+    // What the second values are: the export format's kind, or the units text's.
+    qor::ValueKind KindFor(std::string_view unitsText) const;
+};
+
+// A source read, processed and its files built: the read's warnings, the plan of its files (an
+// export format's) or its files (a numeric output's), or the failure that ended it.
 struct PreparedConversion {
-    bool cutShort = false;
+    std::vector<std::string> warnings;
     std::unique_ptr<qor::ExportPlan> plan;
+    std::vector<qor::NumericFile> numericFiles;
     std::exception_ptr failure;
 };
 
 class Converter {
   public:
-    Converter(const qor::ExportFormat &format, const ConvertSettings &settings);
+    Converter(const OutputFormat &format, const ConvertSettings &settings);
 
     // Reads the source and builds its rows. Safe to run on several threads at once.
     PreparedConversion Prepare(const std::string &source) const;
 
-    // Writes a prepared conversion under `output` and prints what it did: the warning when its
-    // read was cut short, then the names of the files written. Throws its failure, and
-    // CommandError when a file to write is a kept file. Every file written joins the kept files.
+    // Writes a prepared conversion under `output` and prints what it did: the warnings of its
+    // read, then the names of the files written (none for standard output). Throws its failure,
+    // and CommandError when a file to write is a kept file. Every file written joins the kept
+    // files.
     void Write(const PreparedConversion &prepared, const std::string &source,
                const std::string &output, qor::KeptFiles &kept);
 
   private:
     void Build(const std::string &source, PreparedConversion &prepared) const;
+    std::vector<std::string> WriteFiles(const PreparedConversion &prepared,
+                                        const std::string &fileName, qor::KeptFiles &kept,
+                                        const std::string &source);
 
-    const qor::ExportFormat &format_;
+    OutputFormat format_;
     bool split_;
+    qor::Language language_;
+    qor::ProcessingOptions processing_;
     qor::NumberSettings numbers_;
     qor::SessionStore store_; // the language's texts; the file variable of every file written
 };
@@ -56,8 +80,9 @@ class Converter {
 // Converts every source into outDir, made when missing, as DIR/<source name without
 // extension>.<extension>; the sources are read and built on a worker per core. Names and
 // failures are printed in the order of the sources; a failing source is reported and the others
-// go on. Returns the exit code: 0 when all succeeded, 1 when any failed.
-int ConvertBatch(const qor::ExportFormat &format, const std::vector<std::string> &sources,
+// go on. Returns the exit code: 0 when all succeeded, 2 when a source could not take the
+// processing options, otherwise 1 when any failed.
+int ConvertBatch(const OutputFormat &format, const std::vector<std::string> &sources,
                  const std::string &outDir, const ConvertSettings &settings);
 
 } // namespace qorcli

@@ -1,12 +1,18 @@
-#include "cli/CliCommands.h"
+#include "cli/ConvertCommand.h"
+
+#include "cli/CommandRun.h"
 #include "cli/Conversion.h"
+#include "cli/Diagnostics.h"
+#include "cli/ProcessingArguments.h"
+#include "cli/SourceLoading.h"
 
 #include "core/Errors.h"
-#include "core/ExportCommand.h"
 #include "core/ExportFormats.h"
 #include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
+#include "core/NumericExport.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace qorcli {
@@ -20,6 +26,7 @@ struct ConvertArguments {
     bool comma = false;
     bool split = false;
     std::string language = "de";
+    ProcessingArguments processing;
 };
 
 // Strips the access key mark from a menu caption.
@@ -35,25 +42,52 @@ std::string WithoutAccessKey(std::string_view caption) {
 constexpr std::size_t CaptionColumn = 14;
 constexpr std::size_t ContentsColumn = 34;
 
+std::string FormatLine(std::string_view name, std::string_view caption, std::string_view contents) {
+    std::string line = "  " + std::string(name);
+    line.resize(CaptionColumn, ' ');
+    line += WithoutAccessKey(caption);
+    line.resize(ContentsColumn, ' ');
+    return line.append(contents).append("\n");
+}
+
 // The formats with what each holds, as the usage text and the usage errors show them.
 std::string FormatList() {
     std::string list = "FORMAT is one of:\n";
-    for (const qor::ExportFormat &format : qor::ExportFormats) {
-        std::string line = "  " + std::string(format.cliName);
-        line.resize(CaptionColumn, ' ');
-        line += WithoutAccessKey(format.caption);
-        line.resize(ContentsColumn, ' ');
-        list.append(line).append(format.contents).append("\n");
-    }
+    for (const qor::ExportFormat &format : qor::ExportFormats)
+        list += FormatLine(format.cliName, format.caption, format.contents);
+    for (const qor::NumericOutput &output : qor::NumericOutputs)
+        list += FormatLine(output.cliName, output.caption, output.contents);
     return list;
 }
 
 CLI::Validator KnownFormat() {
     return CLI::Validator(
         [](std::string &name) -> std::string {
-            return qor::FindFormatByCliName(name) ? "" : "unknown format '" + name + "'";
+            const OutputFormat format = OutputFormat::Named(name);
+            return format.rows || format.numbers ? "" : "unknown format '" + name + "'";
         },
         "");
+}
+
+// The usage errors that the words show: the number of files, standard input and output where
+// they cannot serve, a level offset for an impedance format, a range that falls.
+void CheckArguments(const ConvertArguments &arguments) {
+    const std::size_t count = arguments.files.size();
+    const bool batch = !arguments.outDir.empty();
+    if (batch ? count == 0 : count != 2)
+        throw CLI::ArgumentMismatch(batch ? "convert --out-dir needs at least one SOURCE"
+                                          : "convert needs SOURCE and OUTPUT");
+    if (arguments.outDir == StandardStream)
+        throw CLI::ValidationError("--out-dir", "- (standard output) is no folder");
+    if (batch && std::ranges::find(arguments.files, StandardStream) != arguments.files.end())
+        throw CLI::ValidationError("--out-dir", "- (standard input) is no source of a batch");
+    if (!batch && arguments.files[1] == StandardStream && arguments.split)
+        throw CLI::ValidationError("--split", "writes files, not standard output (-)");
+    const qor::ExportFormat *rows = qor::FindFormatByCliName(arguments.format);
+    if (!arguments.processing.offset.empty() && rows && rows->values == qor::ValueKind::Impedance)
+        throw CLI::ValidationError("--offset", "a level offset applies to level formats, not to " +
+                                                   arguments.format);
+    ProcessingOptionsOf(arguments.processing);
 }
 
 } // namespace
@@ -62,7 +96,8 @@ CommandRun AddConvertCommand(CLI::App &app) {
     auto arguments = std::make_shared<ConvertArguments>();
     CLI::App *convert = app.add_subcommand(
         "convert", "Reads SOURCE and writes it in FORMAT to OUTPUT (\".\" and the format's "
-                   "extension appended when OUTPUT has none); prints every file written.");
+                   "extension appended when OUTPUT has none); prints every file written. - as "
+                   "SOURCE reads standard input, - as OUTPUT writes standard output.");
     convert->add_option("FORMAT", arguments->format, "Export format, see below")
         ->required()
         ->check(KnownFormat());
@@ -80,6 +115,7 @@ CommandRun AddConvertCommand(CLI::App &app) {
     convert->add_option("--lang", arguments->language, "Language of messages")
         ->check(CLI::IsMember({"de", "en"}))
         ->capture_default_str();
+    AddProcessingOptions(*convert, arguments->processing);
     convert->footer(FormatList());
     // A callback, unlike a text, is not passed on to the commands added after this one.
     app.footer([] { return FormatList(); });
@@ -87,27 +123,23 @@ CommandRun AddConvertCommand(CLI::App &app) {
         std::string message = CLI::FailureMessage::simple(failing, error);
         return convert->parsed() ? message + FormatList() : message;
     });
-
-    convert->callback([arguments] {
-        const std::size_t count = arguments->files.size();
-        if (arguments->outDir.empty() ? count != 2 : count == 0)
-            throw CLI::ArgumentMismatch(arguments->outDir.empty()
-                                            ? "convert needs SOURCE and OUTPUT"
-                                            : "convert --out-dir needs at least one SOURCE");
-    });
+    convert->callback([arguments] { CheckArguments(*arguments); });
 
     return [arguments] {
         const ConvertSettings settings{arguments->comma, arguments->split,
                                        arguments->language == "en" ? qor::Language::English
-                                                                   : qor::Language::German};
-        const qor::ExportFormat &format = *qor::FindFormatByCliName(arguments->format);
+                                                                   : qor::Language::German,
+                                       ProcessingOptionsOf(arguments->processing)};
+        const OutputFormat format = OutputFormat::Named(arguments->format);
         if (arguments->outDir.empty()) {
-            qor::KeptFiles kept;
-            kept.AddSource(arguments->files[0]);
-            Converter converter(format, settings);
-            converter.Write(converter.Prepare(arguments->files[0]), arguments->files[0],
-                            arguments->files[1], kept);
-            return 0;
+            const std::string &source = arguments->files[0];
+            return RunOnSource(source, [&] {
+                qor::KeptFiles kept;
+                kept.AddSource(SourcePath(source));
+                Converter converter(format, settings);
+                converter.Write(converter.Prepare(source), source, arguments->files[1], kept);
+                return 0;
+            });
         }
         return ConvertBatch(format, arguments->files, arguments->outDir, settings);
     };

@@ -1,6 +1,7 @@
 #include "cli/JsonWriter.h"
 
 #include "core/Cp1252.h"
+#include "core/ShortestText.h"
 
 #include <charconv>
 
@@ -146,6 +147,11 @@ void JsonWriter::Integer(std::int64_t value) {
     BeginValue();
     char digits[24];
     pending_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void JsonWriter::Number(double value) {
+    BeginValue();
+    qor::AppendShortestText(pending_, value);
 }
 
 void JsonWriter::Boolean(bool value) {

@@ -25,6 +25,7 @@ class JsonWriter {
     void Key(std::string_view key); // an object's next key (ASCII)
     void Text(std::string_view cp1252);
     void Integer(std::int64_t value);
+    void Number(double value); // finite; its shortest round-trip text
     void Boolean(bool value);
     void Null();
     void LineEnd(); // a line feed after the outermost value

@@ -1,11 +1,14 @@
-#include "cli/CliCommands.h"
+#include "cli/PlotCommand.h"
+
+#include "cli/CommandRun.h"
+#include "cli/Diagnostics.h"
+#include "cli/ProcessingArguments.h"
 #include "cli/SourceLoading.h"
 
-#include "core/ExportCommand.h"
+#include "core/CurveProcessing.h"
 #include "core/KeptFiles.h"
-#include "hpgl/PlotCommand.h"
+#include "hpgl/PlotWriter.h"
 
-#include <iostream>
 #include <memory>
 
 namespace qorcli {
@@ -18,6 +21,7 @@ struct PlotArguments {
     std::string output;
     bool comma = false;
     hpgl::PlotWindowTexts window;
+    ProcessingArguments processing;
 };
 
 } // namespace
@@ -26,7 +30,8 @@ CommandRun AddPlotCommand(CLI::App &app) {
     auto arguments = std::make_shared<PlotArguments>();
     CLI::App *plot = app.add_subcommand(
         "plot", "Reads SOURCE and writes its curves as an HPGL plot file to OUTPUT (\".plt\" "
-                "appended when OUTPUT has no extension); prints the file written.");
+                "appended when OUTPUT has no extension); prints the file written. - as SOURCE "
+                "reads standard input, - as OUTPUT writes standard output.");
     plot->add_option("SOURCE", arguments->source, "QOR-Precision ASCII export file")->required();
     plot->add_option("OUTPUT", arguments->output, "Plot file name")->required();
     plot->add_flag("--comma", arguments->comma, "Comma as the decimal mark of the rendered rows");
@@ -38,19 +43,31 @@ CommandRun AddPlotCommand(CLI::App &app) {
         ->capture_default_str();
     plot->add_option("--ymax", arguments->window.yMax, "Upper end of the y axis")
         ->capture_default_str();
+    AddProcessingOptions(*plot, arguments->processing);
+    plot->callback([arguments] { ProcessingOptionsOf(arguments->processing); });
 
+    // The messages of processing are German, as the plot command's others are.
     return [arguments] {
-        auto store = std::make_unique<qor::SessionStore>();
-        LoadSource(*store, arguments->source);
-        store->DecimalComma = arguments->comma;
-        hpgl::BeginPlot(*store);
-        const std::string fileName = qor::WithDefaultExtension(arguments->output, PlotExtension);
-        qor::KeptFiles kept;
-        kept.AddSource(arguments->source);
-        kept.RequireNoneKept({fileName});
-        hpgl::WritePlot(*store, fileName, arguments->window);
-        std::cout << fileName << '\n';
-        return 0;
+        const qor::ProcessingOptions options = ProcessingOptionsOf(arguments->processing);
+        return RunOnSource(arguments->source, [&] {
+            auto store = std::make_unique<qor::SessionStore>();
+            LoadSource(*store, arguments->source);
+            store->DecimalComma = arguments->comma;
+            const qor::ValueKind kind = qor::ValueKindOfUnits((*store)[qor::UnitsText]);
+            RequireSourceTakes(qor::CurveNumbersIn(store->DataList), options, kind);
+            const qor::ProcessedData processed(
+                store->DataList, options,
+                {kind, store->SystemDecimalSeparator, qor::Language::German});
+            hpgl::BeginPlot(*store, processed.List());
+            const std::string name = OutputPath(arguments->output, PlotExtension);
+            qor::KeptFiles kept;
+            kept.AddSource(SourcePath(arguments->source));
+            kept.RequireNoneKept({name});
+            hpgl::WritePlot(*store, name, arguments->window, processed.List());
+            if (arguments->output != StandardStream)
+                PrintFileNames({name});
+            return 0;
+        });
     };
 }
 

@@ -1,29 +1,28 @@
-#include "cli/CliCommands.h"
+#include "cli/ReadCommand.h"
+
+#include "cli/CommandRun.h"
+#include "cli/Diagnostics.h"
 #include "cli/SourceLoading.h"
+#include "cli/SystemDecimalSeparator.h"
 
 #include "cli/JsonWriter.h"
+#include "core/NumericCurves.h"
+#include "core/ProcessingOptions.h"
 #include "core/SourceReader.h"
 
 #include <cstdint>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace qorcli {
 namespace {
 
-// The header slots under their keys in the printed object, in the order the header bars show them.
-constexpr std::pair<qor::Slot, std::string_view> HeaderKeys[] = {
-    {qor::ParametersText, "ParametersText"},
-    {qor::HeadlineText, "HeadlineText"},
-    {qor::DateText, "DateText"},
-    {qor::TypeText, "TypeText"},
-    {qor::InputText, "InputText"},
-    {qor::OutputText, "OutputText"},
-    {qor::UnitsText, "UnitsText"},
-    {qor::CurveName, "CurveName"},
+struct ReadArguments {
+    std::string source;
+    bool numbers = false;
 };
 
 void WriteTexts(JsonWriter &json, std::string_view key, const qor::LineViews &texts) {
@@ -34,14 +33,52 @@ void WriteTexts(JsonWriter &json, std::string_view key, const qor::LineViews &te
     json.EndArray();
 }
 
-// The lists, the header texts and the read's indices as one JSON object.
-void WriteReadResult(JsonWriter &json, const qor::SourceView &view) {
+using Curves = std::vector<qor::NumericCurve>;
+
+// The curves of the data list as numbers, as the json format writes them.
+void WriteCurves(JsonWriter &json, const Curves &curves, std::string_view unitsText) {
+    const std::string_view unit =
+        qor::ValueKindOfUnits(unitsText) == qor::ValueKind::Level ? "dB" : "Ohm";
+    json.Key("curves");
+    json.BeginArray();
+    for (const qor::NumericCurve &curve : curves) {
+        json.BeginObject();
+        json.Key("number");
+        if (curve.number)
+            json.Integer(*curve.number);
+        else
+            json.Null();
+        json.Key("name");
+        json.Text(curve.name);
+        json.Key("unit");
+        json.Text(unit);
+        json.Key("points");
+        json.BeginArray();
+        for (const qor::CurvePoint &point : curve.points) {
+            json.BeginArray();
+            json.Number(point.frequency);
+            json.Number(point.value);
+            if (point.third)
+                json.Number(*point.third);
+            json.EndArray();
+        }
+        json.EndArray();
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+// The lists, the header texts, the read's indices and its warnings as one JSON object; with
+// `curves` also the curves as numbers.
+void WriteReadResult(JsonWriter &json, const qor::SourceView &view,
+                     const std::vector<std::string> &warnings,
+                     const std::optional<Curves> &curves) {
     json.BeginObject();
     WriteTexts(json, "raw", view.RawList());
     WriteTexts(json, "data", view.DataList());
     json.Key("headers");
     json.BeginObject();
-    for (const auto &[slot, key] : HeaderKeys) {
+    for (const auto &[slot, key] : qor::HeaderSlotNames) {
         json.Key(key);
         json.Text(view[slot]);
     }
@@ -55,6 +92,13 @@ void WriteReadResult(JsonWriter &json, const qor::SourceView &view) {
     json.Integer(view.LastDataIndex());
     json.Key("truncated");
     json.Boolean(view.Report().truncated);
+    json.Key("warnings");
+    json.BeginArray();
+    for (const std::string &warning : warnings)
+        json.Text(warning);
+    json.EndArray();
+    if (curves)
+        WriteCurves(json, *curves, view[qor::UnitsText]);
     json.EndObject();
     json.LineEnd();
 }
@@ -62,17 +106,32 @@ void WriteReadResult(JsonWriter &json, const qor::SourceView &view) {
 } // namespace
 
 CommandRun AddReadCommand(CLI::App &app) {
-    auto source = std::make_shared<std::string>();
+    auto arguments = std::make_shared<ReadArguments>();
     CLI::App *read = app.add_subcommand(
         "read", "Read a QOR export file and print its lists and header texts as JSON");
-    read->add_option("SOURCE", *source, "The QOR-Precision ASCII export file")->required();
+    read->add_option("SOURCE", arguments->source, "The QOR-Precision ASCII export file")
+        ->required();
+    read->add_flag("--numbers", arguments->numbers,
+                   "Add the curves as numbers (\"curves\"), as the json format writes them");
 
-    return [source] {
-        const qor::SourceView view(*source, qor::SourceView::RawLines::Kept);
-        WarnIfCutShort(view.Report().truncated, *source);
-        JsonWriter json(std::cout);
-        WriteReadResult(json, view);
-        return 0;
+    return [arguments] {
+        const std::string &source = arguments->source;
+        return RunOnSource(source, [&] {
+            const qor::SourceView view(SourcePath(source), qor::SourceView::RawLines::Kept);
+            const std::vector<std::string> warnings =
+                ReadWarnings(view.Report(), view.DataList().empty());
+            PrintWarnings(warnings, source);
+            // The numbers are read before anything is printed: a broken one prints nothing.
+            std::optional<Curves> curves;
+            if (arguments->numbers)
+                curves = qor::NumericCurvesOf(view.DataList(), view.CurveNames(),
+                                              SystemDecimalSeparatorFromEnvironment());
+            WriteToStandardOutput([&](std::ostream &out) {
+                JsonWriter json(out);
+                WriteReadResult(json, view, warnings, curves);
+            });
+            return 0;
+        });
     };
 }
 

@@ -1,18 +1,36 @@
 #pragma once
-// The first step of every command that works on a source file: read it into a fresh store.
+// The first step of every command that works on a source file: read it into a fresh store, and
+// say what the read did not take as the measurement's data.
 #include "core/SessionStore.h"
 #include "core/SourceReader.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qorcli {
 
+// "-": standard input as a SOURCE, standard output as an OUTPUT.
+inline constexpr std::string_view StandardStream = "-";
+
+// The name a source is read under: /dev/stdin for "-".
+std::string SourcePath(const std::string &source);
+
+// The name an output is written under: /dev/stdout for "-", written as it stands; any other
+// name with "." and the extension appended when it has none.
+std::string OutputPath(const std::string &output, std::string_view extension);
+
 // Reads source as the window's open command does once a file was chosen, under the system
-// decimal separator of the environment; warns on stderr when the capacity cut the read short.
-// Throws IoError.
+// decimal separator of the environment; a FIFO or pipe is read as a stream. Prints the read's
+// warnings on stderr. Throws IoError or NotAFileError.
 void LoadSource(qor::SessionStore &store, const std::string &source);
 
-// The warning on stderr when the capacity cut the read of source short.
-void WarnIfCutShort(bool cutShort, const std::string &source);
+// The warnings of a read, in this order: each line that begins with "//VAL" but was taken as a
+// data line, the capacity that cut the read short, a file without any curve line (its data list
+// is empty).
+std::vector<std::string> ReadWarnings(const qor::ReadReport &report, bool dataListEmpty);
+
+// Prints each warning on stderr as "qorexport-cli: SOURCE: warning: TEXT".
+void PrintWarnings(const std::vector<std::string> &warnings, const std::string &source);
 
 } // namespace qorcli

@@ -1,16 +1,14 @@
-#include "cli/CliCommands.h"
 #include "cli/CommandLine.h"
+#include "cli/CommandRun.h"
+#include "cli/ConvertCommand.h"
+#include "cli/Diagnostics.h"
+#include "cli/PlotCommand.h"
+#include "cli/ReadCommand.h"
 
 #include "core/Errors.h"
 #include "core/TemporaryFiles.h"
 
 #include <iostream>
-
-namespace {
-
-constexpr int ExitFailure = 1;
-
-} // namespace
 
 int main(int argc, char **argv) {
     qor::RemoveTemporariesOnSignals();
@@ -29,14 +27,13 @@ int main(int argc, char **argv) {
         return qorcli::ReportParseError(app, error);
     }
 
+    int exitCode = qorcli::ExitFailure;
     try {
-        if (app.got_subcommand("read"))
-            return runRead();
-        if (app.got_subcommand("convert"))
-            return runConvert();
-        return runPlot();
-    } catch (const qor::CommandError &error) {
-        qorcli::ReportCommandError(error);
-        return ExitFailure;
+        exitCode = app.got_subcommand("read")      ? runRead()
+                   : app.got_subcommand("convert") ? runConvert()
+                                                   : runPlot();
+    } catch (const std::exception &error) {
+        qorcli::ReportFailure(error);
     }
+    return qorcli::FinishStandardOutput(exitCode);
 }

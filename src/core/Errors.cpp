@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <new>
 #include <utility>
 
 namespace qor {
@@ -22,8 +23,26 @@ constexpr std::array<std::pair<int, const char *>, 7> IoMessages{{
     {106, "Ung\xFCltige numerische Eingabe"},
 }};
 
+// What a name that is refused as a source leads to, in the system's code page.
+constexpr std::array<std::pair<NotAFileError::Kind, const char *>, 4> NotAFileMessages{{
+    {NotAFileError::Kind::Directory, "Ist ein Verzeichnis, keine Datei"},
+    {NotAFileError::Kind::Device, "Ist ein Ger\xE4t, keine Datei"},
+    {NotAFileError::Kind::Socket, "Ist ein Socket, keine Datei"},
+    {NotAFileError::Kind::Fifo, "Ist eine Pipe, keine Datei"},
+}};
+
+constexpr const char *OutOfMemoryMessage = "Zu wenig Arbeitsspeicher";
+
+std::string NotAFileMessage(NotAFileError::Kind kind) {
+    for (const auto &[known, message] : NotAFileMessages)
+        if (known == kind)
+            return message;
+    return {};
+}
+
 // Bytes of a file's text that a message quotes at most.
 constexpr std::size_t QuotedTextLimit = 200;
+constexpr unsigned char Delete = 127; // the control byte above the blank
 
 std::string IoMessage(int code) {
     for (const auto &[known, message] : IoMessages)
@@ -62,21 +81,48 @@ int IoCodeFromErrno(int err) noexcept {
 }
 
 InvalidNumberError::InvalidNumberError(const std::string &valueText)
-    : CommandError("'" + valueText + "' ist kein g\xFCltiger Gleitkommawert") {}
+    : CommandError(QuotedText(valueText) + " ist kein g\xFCltiger Gleitkommawert") {}
 
 OverflowError::OverflowError()
     : CommandError("Gleitkomma\xFC"
                    "berlauf") {}
+
+NotAFileError::NotAFileError(Kind kind, const std::string &file)
+    : CommandError(NotAFileMessage(kind), file) {}
 
 RepeatedCurveLabelError::RepeatedCurveLabelError(std::string_view label, const std::string &file)
     : CommandError("Die Kurvenbezeichnung " + QuotedText(label) +
                        " kommt zweimal vor; ihre Datei wird nicht ein zweites Mal geschrieben",
                    file) {}
 
+std::string FailureMessage(const std::exception &error) {
+    if (const auto *command = dynamic_cast<const CommandError *>(&error))
+        return command->message();
+    if (dynamic_cast<const std::bad_alloc *>(&error) ||
+        dynamic_cast<const std::length_error *>(&error))
+        return OutOfMemoryMessage;
+    return error.what();
+}
+
 std::string ErrorBoxText(const std::string &message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         return message + ".";
     return message;
+}
+
+std::string EscapedControls(std::string_view text, std::string_view kept) {
+    constexpr std::string_view Hex = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= ' ' && byte != Delete) || kept.find(c) != std::string_view::npos) {
+            escaped += c;
+            continue;
+        }
+        escaped.append("\\x").append(1, Hex[byte >> 4]).append(1, Hex[byte & 0xF]);
+    }
+    return escaped;
 }
 
 std::string QuotedText(std::string_view text) {
@@ -86,7 +132,7 @@ std::string QuotedText(std::string_view text) {
 }
 
 std::string QuotedFileName(std::string_view name) {
-    return "'" + Utf8ToCp1252(name) + "'";
+    return "'" + EscapedControls(Utf8ToCp1252(name)) + "'";
 }
 
 } // namespace qor

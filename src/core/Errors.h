@@ -57,6 +57,14 @@ class OverflowError : public CommandError {
     OverflowError();
 };
 
+// A name that leads to no file that can be read: a directory, a device or a socket, or a FIFO
+// where only files are read.
+class NotAFileError : public CommandError {
+  public:
+    enum class Kind { Directory, Device, Socket, Fifo };
+    NotAFileError(Kind kind, const std::string &file);
+};
+
 // A curve label met a second time with the split option: the file of that name is finished
 // and is not written again.
 class RepeatedCurveLabelError : public CommandError {
@@ -64,13 +72,29 @@ class RepeatedCurveLabelError : public CommandError {
     RepeatedCurveLabelError(std::string_view label, const std::string &file);
 };
 
+// Processing options that the data at hand cannot take: frequencies that do not rise, a level
+// offset for impedance curves. The message is in the language of the program's own messages.
+class ProcessingError : public CommandError {
+  public:
+    using CommandError::CommandError;
+};
+
+// The message of any failure that ended a command: a CommandError's own, the platform's message
+// when memory ran out, else the text the exception carries.
+std::string FailureMessage(const std::exception &error);
+
 // The text of the error box: the message, plus a full stop when its last byte sorts after ".".
 std::string ErrorBoxText(const std::string &message);
+
+// The text with its control bytes (0 to 31 and 127) written as "\x1B", so that a text of a file
+// shown in a terminal cannot move the cursor or redraw the screen. Bytes in `kept` stay.
+std::string EscapedControls(std::string_view text, std::string_view kept = {});
 
 // A text of a file quoted in a message: between single quotes, cut after 200 bytes with "...".
 std::string QuotedText(std::string_view text);
 
-// A file name quoted in a message: between single quotes, in the system's code page.
+// A file name quoted in a message: between single quotes, in the system's code page, control
+// bytes escaped.
 std::string QuotedFileName(std::string_view name);
 
 } // namespace qor

@@ -27,6 +27,7 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.zma",
         .defaultExtension = "zma",
         .contents = "Frequency - Impedance - Phase",
+        .values = ValueKind::Impedance,
     },
     {
         .menuItem = "MLSSAfmp1",
@@ -69,6 +70,7 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.zma",
         .defaultExtension = "zma",
         .contents = "Impedance - Phase",
+        .values = ValueKind::Impedance,
     },
     {
         .menuItem = "IMPzfr1",
@@ -78,6 +80,7 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.zfr",
         .defaultExtension = "zfr",
         .contents = "Frequency - Impedance - Phase",
+        .values = ValueKind::Impedance,
     },
     {
         .menuItem = "ClioSPLtxt1",
@@ -101,6 +104,7 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .filterPattern = "*.txt",
         .defaultExtension = "txt",
         .contents = "Frequency - Impedance",
+        .values = ValueKind::Impedance,
         .builder = RowBuilder::Clio,
         .row = ClioImpRow,
         .headerLine = "    Freq\t     Ohm\t   Phase\n",

@@ -2,6 +2,8 @@
 // The nine export formats: everything that differs between them, in one table.
 #include "core/RowLayout.h"
 
+#include "core/ProcessingOptions.h"
+
 #include <array>
 #include <string_view>
 
@@ -18,6 +20,7 @@ struct ExportFormat {
     std::string_view filterPattern;
     std::string_view defaultExtension; // without the dot
     std::string_view contents;         // what a file holds, as the help text's format line says
+    ValueKind values = ValueKind::Level; // what the second value of a row is
     RowBuilder builder = RowBuilder::ThreeColumn;
     RowLayout row = FourDecimalRow;
     std::string_view headerLine = {};  // empty when the format has none; written as it stands

@@ -1,4 +1,4 @@
-#include "core/ExportCommand.h"
+#include "core/ExportWriter.h"
 
 #include "core/Errors.h"
 
@@ -10,17 +10,6 @@ namespace {
 // The platform I/O code of a curve file whose name would lie in another directory.
 constexpr int InvalidFileName = 3;
 
-bool IsTrimmed(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
-// The text without its leading and trailing characters of codes 0 to 32.
-std::string_view Trimmed(std::string_view text) {
-    const auto begin = std::ranges::find_if_not(text, IsTrimmed);
-    const auto end = std::find_if_not(text.rbegin(), text.rend(), IsTrimmed).base();
-    return begin < end ? std::string_view(begin, end) : std::string_view();
-}
-
 // Position of the dot that starts the extension of the name's last part, npos when it has none.
 std::size_t ExtensionDot(std::string_view name) {
     const std::size_t lastPartStart = name.rfind('/') + 1; // npos + 1 is 0
@@ -31,10 +20,6 @@ std::size_t ExtensionDot(std::string_view name) {
 bool IsCurveMarkerAt(const TextList &dataList, std::size_t i) {
     return i < dataList.size() && IsCurveMarker(dataList[i]);
 }
-
-// The bytes of the rows that a file will hold: a little more than the format's widest row per
-// data line. The room is only asked for, so what the rows do not fill costs nothing.
-constexpr std::size_t PlannedBytesPerLine = 64;
 
 // Writes the files of a plan through the store's WorkFile: opens each, writes its header line
 // and its rows. With `outputRows`, the marker row at which a curve file begins shows empty.
@@ -79,20 +64,10 @@ class ExportWriter {
         store_[CurveLabel] = file.label;
         Finish();
         store_.CurrentFileName = CurveFileName(fileName_, store_[CurveLabel]);
-        RequireNameOfItsOwn(store_[CurveLabel], store_.CurrentFileName);
+        RequireCurveFileOfItsOwn(store_[CurveLabel], store_.CurrentFileName, finished_);
         Open(store_.CurrentFileName);
         if (outputRows_)
             (*outputRows_)[file.markerRow].clear();
-    }
-
-    // The label is source text. A curve file must lie in the chosen file's directory, so a label
-    // with a "/" (or a NUL byte, which ends a name for the system) makes an invalid name; and it
-    // must not replace a file this export finished, which a label met twice would name again.
-    void RequireNameOfItsOwn(std::string_view label, const std::string &name) const {
-        if (label.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
-            throw IoError(InvalidFileName, name);
-        if (std::ranges::find(finished_, name) != finished_.end())
-            throw RepeatedCurveLabelError(label, name);
     }
 
     SessionStore &store_;
@@ -105,57 +80,19 @@ class ExportWriter {
 
 } // namespace
 
-ExportPlan::ExportPlan(const ExportFormat &format, bool split) : format_(format), split_(split) {
-    Clear();
-}
-
-void ExportPlan::Clear() {
-    row_ = 0;
-    files_.assign(1, File{});
-    bytes_.clear();
-}
-
-void ExportPlan::Reserve(std::size_t lines) {
-    bytes_.reserve(lines * PlannedBytesPerLine);
-}
-
-// The write step for output row i: from the format's first row index on, a curve marker begins a
-// curve file with the split option and is never written; any other row is written with its line
-// end unless it is empty after trimming.
-void ExportPlan::Add(std::string_view dataLine, std::string_view row) {
-    const std::size_t i = row_++;
-    if (i < static_cast<std::size_t>(format_.firstRowIndex))
-        return;
-    const bool atMarker = IsCurveMarker(dataLine);
-    if (atMarker && split_)
-        files_.push_back({std::string(Trimmed(row)), i, bytes_.size()});
-    if (!atMarker && !Trimmed(row).empty()) {
-        bytes_ += row;
-        bytes_ += format_.lineEnd;
-    }
-    files_.back().end = bytes_.size();
-}
-
-std::string_view ExportPlan::BytesOf(std::size_t file) const {
-    const std::size_t begin = file == 0 ? 0 : files_[file - 1].end;
-    return std::string_view(bytes_).substr(begin, files_[file].end - begin);
-}
-
 std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
-                                     const std::string &fileName) {
+                                     const std::string &fileName, const TextList &data) {
     std::vector<std::string> finished;
-    WriteExport(store, format, fileName, finished);
+    WriteExport(store, format, fileName, data, finished);
     return finished;
 }
 
 void WriteExport(SessionStore &store, const ExportFormat &format, const std::string &fileName,
-                 std::vector<std::string> &finished) {
+                 const TextList &data, std::vector<std::string> &finished) {
     ExportPlan plan(format, store.Split);
     const TextList &rows = store.OutputList;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        plan.Add(i < store.DataList.size() ? std::string_view(store.DataList[i])
-                                           : std::string_view(),
-                 rows[i]);
+        plan.Add(i < data.size() ? std::string_view(data[i]) : std::string_view(), rows[i]);
     ExportWriter(store, plan, fileName, &store.OutputList, finished).Write();
 }
 
@@ -172,15 +109,26 @@ std::vector<std::string> ExportFileNames(const ExportPlan &plan, const std::stri
 }
 
 std::vector<std::string> ExportFileNames(const SessionStore &store, const ExportFormat &format,
-                                         const std::string &fileName) {
+                                         const std::string &fileName, const TextList &data) {
     std::vector<std::string> names{fileName};
     if (!store.Split)
         return names;
     const TextList &rows = store.OutputList;
     for (auto i = static_cast<std::size_t>(format.firstRowIndex); i < rows.size(); ++i)
-        if (IsCurveMarkerAt(store.DataList, i))
+        if (IsCurveMarkerAt(data, i))
             names.push_back(CurveFileName(fileName, Trimmed(rows[i])));
     return names;
+}
+
+// The label is source text. A curve file must lie in the chosen file's directory, so a label with
+// a "/" (or a NUL byte, which ends a name for the system) makes an invalid name; and it must not
+// replace a file the export finished, which a label met twice would name again.
+void RequireCurveFileOfItsOwn(std::string_view label, const std::string &name,
+                              const std::vector<std::string> &finished) {
+    if (label.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
+        throw IoError(InvalidFileName, name);
+    if (std::ranges::find(finished, name) != finished.end())
+        throw RepeatedCurveLabelError(label, name);
 }
 
 std::string CurveFileName(std::string_view fileName, std::string_view label) {

@@ -37,20 +37,22 @@ enum class Way {
 struct Plan {
     Way way;
     mode_t mode;
+    int stream = -1; // Direct: the program's own output stream it leads to, written through
 };
 
 [[noreturn]] void ThrowIoError(int err, const std::string &target) {
     throw IoError(IoCodeFromErrno(err), target);
 }
 
-bool IsOutputStream(const struct stat &info) {
+// The program's output stream that is the file of `info`; -1 when none is.
+int OutputStreamOf(const struct stat &info) {
     for (const int fd : OutputStreams) {
         struct stat stream {};
         if (::fstat(fd, &stream) == 0 && stream.st_dev == info.st_dev &&
             stream.st_ino == info.st_ino)
-            return true;
+            return fd;
     }
-    return false;
+    return -1;
 }
 
 // A link is replaced, unless it leads to a directory (an error, as a directory is) or to what is
@@ -61,8 +63,9 @@ Plan PlanForLink(const std::string &target) {
         return {Way::NewFile, 0}; // a dangling or looping link
     if (S_ISDIR(linked.st_mode))
         throw IoError(AccessDenied, target);
-    if (!S_ISREG(linked.st_mode) || IsOutputStream(linked))
-        return {Way::Direct, 0};
+    const int stream = OutputStreamOf(linked);
+    if (!S_ISREG(linked.st_mode) || stream >= 0)
+        return {Way::Direct, 0, stream};
     return {Way::NewFile, 0};
 }
 
@@ -79,7 +82,7 @@ Plan PlanFor(const std::string &target) {
         throw IoError(AccessDenied, target);
     if (S_ISLNK(info.st_mode))
         return PlanForLink(target);
-    return {Way::Direct, 0};
+    return {Way::Direct, 0, OutputStreamOf(info)};
 }
 
 // The folder part of a name, with its final "/"; empty for a name in the working directory.
@@ -113,7 +116,10 @@ FileReplacement::FileReplacement(const std::string &target) : target_(target) {
                         plan.way == Way::ReplaceFile);
         return;
     }
-    fd_ = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    // An output stream of the program is written where it stands, after what it holds: it is
+    // not opened anew, which would start at its beginning and cut what was written before.
+    fd_ = plan.stream >= 0 ? ::fcntl(plan.stream, F_DUPFD_CLOEXEC, 0)
+                           : ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd_ < 0)
         ThrowIoError(errno, target);
 }

@@ -5,7 +5,8 @@
 // step fails, the target keeps its old content (or stays absent) and the temporary file is
 // removed. An existing target keeps its permission bits; a symbolic link at the target's name
 // is replaced, not written through. A target that is a device, a FIFO or a socket (also through
-// a link, such as /dev/stdout) is written directly and never renamed over.
+// a link, such as /dev/stdout) is written directly and never renamed over; one that is the
+// program's own standard output or error is written through that stream, after what it holds.
 #include "core/TemporaryFiles.h"
 
 #include <string>

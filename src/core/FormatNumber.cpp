@@ -114,15 +114,15 @@ void AppendRendered(std::string &out, const RoundedValue &rounded, int width, in
         AppendFixedForm(out, rounded, width, digits, mark);
 }
 
-// The value of a scanned text converted to a double and rounded; nullopt for a text without an
-// input mark that is no number.
-std::optional<RoundedValue> RoundedByConversion(std::string_view valueText,
-                                                const std::optional<ScannedNumber> &number,
-                                                int digits, char systemSeparator) {
+// The value of a scanned text converted to a double; nullopt for a text without an input mark
+// that is no number.
+std::optional<double> ValueOfScanned(std::string_view valueText,
+                                     const std::optional<ScannedNumber> &number,
+                                     char systemSeparator) {
     const Conversion conversion =
         number ? ConvertNumber(*number) : Conversion{ConversionStatus::NotANumber, 0.0};
     if (conversion.status != ConversionStatus::NotANumber)
-        return RoundToPrecision(HeldValue(conversion, valueText), digits);
+        return HeldValue(conversion, valueText);
     const char separator = WorkingSeparator(systemSeparator);
     const std::size_t mark = InputMark(valueText, separator);
     if (mark == std::string_view::npos)
@@ -130,7 +130,22 @@ std::optional<RoundedValue> RoundedByConversion(std::string_view valueText,
     throw InvalidNumberError(WithMark(valueText, mark, separator));
 }
 
+// The value of a scanned text converted to a double and rounded; nullopt for a text without an
+// input mark that is no number.
+std::optional<RoundedValue> RoundedByConversion(std::string_view valueText,
+                                                const std::optional<ScannedNumber> &number,
+                                                int digits, char systemSeparator) {
+    const std::optional<double> value = ValueOfScanned(valueText, number, systemSeparator);
+    if (!value)
+        return std::nullopt;
+    return RoundToPrecision(*value, digits);
+}
+
 } // namespace
+
+std::optional<double> ValueOfText(std::string_view valueText, char systemSeparator) {
+    return ValueOfScanned(valueText, ScanNumber(valueText, PointOrComma), systemSeparator);
+}
 
 double ParseNumber(std::string_view text, char separator) {
     const char mark = WorkingSeparator(separator);

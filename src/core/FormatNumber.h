@@ -1,6 +1,7 @@
 #pragma once
 // Number rendering: one value text of a data line becomes the fixed-width text of an output
 // column. Uses std::from_chars / std::to_chars only, so no C locale can change a result.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ inline char ResultMark(const NumberSettings &settings) {
 // that breaks the rules or whose magnitude is beyond about 1.19E4932, and OverflowError for a
 // value beyond the double range.
 double ParseNumber(std::string_view text, char separator);
+
+// The value of a value text as FormatNumber reads it: nullopt for text without a decimal mark
+// that is no number (FormatNumber renders it empty). Throws InvalidNumberError or OverflowError
+// where FormatNumber would.
+std::optional<double> ValueOfText(std::string_view valueText, char systemSeparator);
 
 // Renders valueText in a field of `width` characters before the decimal mark with `digits`
 // (1 or more) decimals, rounded half away from zero to at most five significant digits. A text

@@ -46,6 +46,35 @@ const LanguageTexts German{
             .phaseAxis = "Phase (Grad)",
             .imageNotSaved = "Das Bild konnte nicht gespeichert werden:",
         },
+    .processing =
+        {
+            .menuItem = "Auf&bereitung …",
+            .dialogTitle = "Aufbereitung",
+            .curves = "Kurven",
+            .range = "&Bereich von",
+            .rangeTo = "bis",
+            .offset = "Pegel&versatz (dB)",
+            .invert = "&Polarität umkehren",
+            .smoothing = "&Glättung",
+            .octave = "Oktave",
+            .pointsPerOctave = "P&unkte pro Oktave",
+            .off = "aus",
+            .allOff = "&Alles aus",
+            .ok = "OK",
+            .cancel = "Abbrechen",
+            .noteTitle = "Aufbereitung: ",
+            .noteCurves = "Kurven ",
+            .noteFrom = "ab ",
+            .noteTo = "bis ",
+            .noteInverted = "Polarität umgekehrt",
+            .noteSmoothed = " geglättet",
+            .notePointsPerOctave = " Punkte/Oktave",
+            .needsRisingFrequencies = "Glättung und Punkte pro Oktave brauchen Frequenzen "
+                                      "über 0, die entlang jeder Kurve steigen.",
+            .dataLine = "Datenzeile ",
+            .offsetForImpedance = "Ein Pegelversatz gilt nur für Pegelkurven (dB), nicht "
+                                  "für Impedanzkurven (Ohm).",
+        },
 };
 
 const LanguageTexts English{
@@ -86,6 +115,35 @@ const LanguageTexts English{
             .valueAxis = "Level (dB) / Impedance (Ohm)",
             .phaseAxis = "Phase (degrees)",
             .imageNotSaved = "The image could not be saved:",
+        },
+    .processing =
+        {
+            .menuItem = "&Processing …",
+            .dialogTitle = "Processing",
+            .curves = "Curves",
+            .range = "&Range from",
+            .rangeTo = "to",
+            .offset = "Level &offset (dB)",
+            .invert = "&Invert polarity",
+            .smoothing = "S&moothing",
+            .octave = "octave",
+            .pointsPerOctave = "Points per oc&tave",
+            .off = "off",
+            .allOff = "&All off",
+            .ok = "OK",
+            .cancel = "Cancel",
+            .noteTitle = "Processing: ",
+            .noteCurves = "curves ",
+            .noteFrom = "from ",
+            .noteTo = "up to ",
+            .noteInverted = "polarity inverted",
+            .noteSmoothed = " smoothing",
+            .notePointsPerOctave = " points/octave",
+            .needsRisingFrequencies = "Smoothing and points per octave need frequencies above 0 "
+                                      "that rise along each curve.",
+            .dataLine = "Data line ",
+            .offsetForImpedance = "A level offset applies to level curves (dB) only, not to "
+                                  "impedance curves (Ohm).",
         },
 };
 

@@ -31,6 +31,38 @@ struct CurveViewTexts {
     std::string_view imageNotSaved;
 };
 
+// The texts of the processing options: the menu item and dialog that set them, the note that
+// shows them beside the curve view's legend, and the messages when data cannot take them.
+struct ProcessingTexts {
+    std::string_view menuItem; // Aufbereitung1 of Bearbeiten1
+    std::string_view dialogTitle;
+    std::string_view curves; // the group of the curves' check boxes
+    std::string_view range;  // the label of the range: from, "to", until, "Hz"
+    std::string_view rangeTo;
+    std::string_view offset;
+    std::string_view invert;
+    std::string_view smoothing;
+    std::string_view octave; // after "1/N"
+    std::string_view pointsPerOctave;
+    std::string_view off;    // smoothing and points per octave switched off
+    std::string_view allOff; // the button that switches every option off
+    std::string_view ok;
+    std::string_view cancel;
+    // The note: its title, then the options that are on, separated by " · ".
+    std::string_view noteTitle;
+    std::string_view noteCurves;          // before the chosen numbers
+    std::string_view noteFrom;            // before a lower limit alone
+    std::string_view noteTo;              // before an upper limit alone
+    std::string_view noteInverted;        // polarity
+    std::string_view noteSmoothed;        // after "1/N octave"
+    std::string_view notePointsPerOctave; // after N
+    // Messages. The one for non-rising frequencies is followed by dataLine, the line's number
+    // in the data list and the line.
+    std::string_view needsRisingFrequencies;
+    std::string_view dataLine;
+    std::string_view offsetForImpedance;
+};
+
 struct LanguageTexts {
     std::string_view datei;                       // menu Datei1
     std::string_view openQorFile;                 // QORDateiffnen1
@@ -55,6 +87,7 @@ struct LanguageTexts {
     std::string_view capacityMessage; // after a read that the raw list's capacity cut short
     std::string_view oneFileAtATime;  // after several files were dropped and the first read
     CurveViewTexts curves;            // the curve window
+    ProcessingTexts processing;
 };
 
 const LanguageTexts &TextsFor(Language language);

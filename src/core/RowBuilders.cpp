@@ -1,4 +1,4 @@
-#include "core/ExportCommand.h"
+#include "core/RowBuilders.h"
 
 #include "core/RowRenderer.h"
 #include "core/ValueSplit.h"
@@ -68,11 +68,11 @@ struct OutputRows {
 
 } // namespace
 
-BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format) {
+BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format, const TextList &data) {
     store.OutputList.clear();
-    store.OutputList.reserve(store.DataList.size());
+    store.OutputList.reserve(data.size());
     OutputRows rows{store.OutputList};
-    return Build(store.DataList, format, {store.SystemDecimalSeparator, store.DecimalComma}, rows);
+    return Build(data, format, {store.SystemDecimalSeparator, store.DecimalComma}, rows);
 }
 
 BuildOutcome PlanExport(const LineViews &data, const NumberSettings &settings, ExportPlan &plan) {

@@ -37,6 +37,22 @@ enum Slot : int {
 inline constexpr Slot HeaderSlots[] = {ParametersText, HeadlineText, DateText,  TypeText,
                                        InputText,      OutputText,   UnitsText, CurveName};
 
+// The header slots under the names that the JSON outputs give them, in the same order.
+struct NamedSlot {
+    Slot slot;
+    std::string_view name;
+};
+inline constexpr NamedSlot HeaderSlotNames[] = {
+    {ParametersText, "ParametersText"},
+    {HeadlineText, "HeadlineText"},
+    {DateText, "DateText"},
+    {TypeText, "TypeText"},
+    {InputText, "InputText"},
+    {OutputText, "OutputText"},
+    {UnitsText, "UnitsText"},
+    {CurveName, "CurveName"},
+};
+
 // The line table. Entries 0 to 32709 are the reader's line buffer, which only the reader uses,
 // one line at a time, while it reads; the table keeps no line of it. Entries 32710 to 32721 are
 // the named slots, each at its fixed index.
@@ -71,6 +87,9 @@ struct SessionStore {
     TextList RawList;
     TextList DataList;
     TextList OutputList;
+    // The name part of every curve line the last read took, in order: the name of curve "Vn"
+    // is entry n - 1. CurveName holds the last of them.
+    TextList CurveNames;
     bool DecimalComma = false; // the decimal comma option
     bool Split = false;        // the split option
     // The first character of the system's decimal symbol, mirrored here by the program at start

@@ -61,11 +61,29 @@ const char *FindLineStop(const char *p, const char *end) noexcept {
     return end;
 }
 
-int OpenForReading(const std::string &name) {
+void RequireReadable(mode_t mode, Reading reading, const std::string &name) {
+    if (S_ISREG(mode) || (S_ISFIFO(mode) && reading == Reading::FilesAndStreams))
+        return;
+    using Kind = NotAFileError::Kind;
+    throw NotAFileError(S_ISDIR(mode)    ? Kind::Directory
+                        : S_ISSOCK(mode) ? Kind::Socket
+                        : S_ISFIFO(mode) ? Kind::Fifo
+                                         : Kind::Device,
+                        name);
+}
+
+// What the name leads to is looked at before it is opened, so that no device is opened and,
+// where only files are read, the opening does not wait for a FIFO's writer.
+int OpenForReading(const std::string &name, Reading reading) {
     // The system would take the name only up to a NUL byte, and so open another file.
     if (name.find('\0') != std::string::npos)
         throw IoError(InvalidFileName, name);
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0)
+        ThrowIoError(errno, name);
+    RequireReadable(info.st_mode, reading, name);
+    const int fd = ::open(name.c_str(),
+                          O_RDONLY | O_CLOEXEC | (reading == Reading::FilesOnly ? O_NONBLOCK : 0));
     if (fd < 0)
         ThrowIoError(errno, name);
     return fd;
@@ -73,16 +91,22 @@ int OpenForReading(const std::string &name) {
 
 } // namespace
 
-SourceLines::SourceLines(const std::string &name) : name_(name), fd_(OpenForReading(name)) {
-    struct stat info {};
-    const int err = ::fstat(fd_, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
-    if (err != 0) {
+SourceLines::SourceLines(const std::string &name, Reading reading)
+    : name_(name), fd_(OpenForReading(name, reading)) {
+    try {
+        // The name may lead to another file by now.
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0)
+            ThrowIoError(errno, name_);
+        RequireReadable(info.st_mode, reading, name_);
+        // One byte more than the file holds, so that the read that meets the end needs no new
+        // piece.
+        const auto size = static_cast<std::size_t>(info.st_size);
+        NewPiece(S_ISREG(info.st_mode) ? std::min(size + 1, LargestPiece) : PieceSize);
+    } catch (...) {
         ::close(fd_);
-        ThrowIoError(err, name_);
+        throw;
     }
-    // One byte more than the file holds, so that the read that meets the end needs no new piece.
-    const auto size = static_cast<std::size_t>(info.st_size);
-    NewPiece(S_ISREG(info.st_mode) ? std::min(size + 1, LargestPiece) : PieceSize);
 }
 
 SourceLines::~SourceLines() {

@@ -2,8 +2,8 @@
 // The lines of a source file as the reader takes them. A line ends at a carriage return (byte
 // 13), with a line feed directly after it belonging to the line end, or at a line feed alone;
 // the file ends at its physical end or at its first byte 26 (Ctrl-Z). Reading at the end yields
-// an empty line. A regular file is read with one read() into one buffer of its size; a FIFO, a
-// device or a file that grows while it is read goes on in further pieces. The bytes stay where
+// an empty line. A regular file is read with one read() into one buffer of its size; a FIFO or
+// a file that grows while it is read goes on in further pieces. The bytes stay where
 // they were read until the object ends, so every line handed out stays valid as long as it.
 #include <cstddef>
 #include <memory>
@@ -13,11 +13,16 @@
 
 namespace qor {
 
+// What a name opened for reading may lead to: a regular file, or also a FIFO or pipe, which is
+// read as a stream. Anything else (a directory, a device, a socket) is refused at the opening.
+enum class Reading { FilesOnly, FilesAndStreams };
+
 class SourceLines {
   public:
     // Opens the named file for reading. Throws IoError with the platform's code and the name (a
-    // directory is access denied, a name with a NUL byte an invalid name).
-    explicit SourceLines(const std::string &name);
+    // name with a NUL byte is an invalid name), NotAFileError for a name that leads to what
+    // `reading` refuses.
+    explicit SourceLines(const std::string &name, Reading reading = Reading::FilesOnly);
     SourceLines(const SourceLines &) = delete;
     SourceLines &operator=(const SourceLines &) = delete;
     ~SourceLines();

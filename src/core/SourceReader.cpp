@@ -70,8 +70,9 @@ class CurveMarker {
 };
 
 // One read of an open source file into lists (the Lists type: Examined, Marker and Data take
-// the lines of the raw list and the data list, Slot gives a named slot's text). The examined
-// line is the line buffer's entry i_; the raw list holds i_ + 1 lines once it is read.
+// the lines of the raw list and the data list, Slot gives a named slot's text, CurveNamed takes
+// the name of every curve). The examined line is the line buffer's entry i_; the raw list holds
+// i_ + 1 lines once it is read.
 template <class Lists> class Reader {
   public:
     Reader(SourceLines &lines, Lists &lists, ReadReport &report)
@@ -88,6 +89,7 @@ template <class Lists> class Reader {
 
     void ReadExamined() {
         examined_ = lines_.ReadLine();
+        ++linesRead_;
         lists_.Examined(examined_);
         ++rawCount_;
     }
@@ -102,6 +104,7 @@ template <class Lists> class Reader {
         if (examined_.starts_with(CurveLineStart)) {
             ++curveCount_;
             lists_.Slot(CurveName) = CurveNameOf(examined_);
+            lists_.CurveNamed(lists_.Slot(CurveName));
         }
         ++i_;
         if (curveCount_ > 0)
@@ -134,6 +137,9 @@ template <class Lists> class Reader {
     // when it is the curve's first.
     void ReadDataLine() {
         const std::string_view line = lines_.ReadLine();
+        ++linesRead_;
+        if (line.starts_with(CurveLineStart))
+            report_.curveLinesTakenAsData.push_back(linesRead_);
         if (markerCount_ < curveCount_) {
             lists_.Marker(CurveMarker(curveCount_).Text());
             markerCount_ = curveCount_;
@@ -149,6 +155,7 @@ template <class Lists> class Reader {
     std::int32_t rawCount_ = 0;
     std::int32_t curveCount_ = 0;
     std::int32_t markerCount_ = 0;
+    std::int32_t linesRead_ = 0; // the number of the line read last, counted from 1
 };
 
 // Empties a working list and refills it. The strings of its earlier entries are kept aside and
@@ -188,6 +195,7 @@ class StoreLists {
     void Marker(std::string_view marker) { data_.Append(marker); }
     void Data(std::string_view line) { data_.Append(line); }
     std::string &Slot(qor::Slot slot) { return store_[slot]; }
+    void CurveNamed(const std::string &name) { store_.CurveNames.push_back(name); }
 
   private:
     SessionStore &store_;
@@ -197,14 +205,16 @@ class StoreLists {
 
 } // namespace
 
-void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report) {
+void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report,
+                Reading reading) {
     StoreLists lists(store);
     store.OutputList.clear();
+    store.CurveNames.clear();
     for (const Slot slot : HeaderSlots)
         store[slot].clear();
     store.CurrentFileName = fileName;
 
-    SourceLines lines(fileName);
+    SourceLines lines(fileName, reading);
     Reader(lines, lists, report).Run();
     lines.Close();
 
@@ -229,13 +239,15 @@ class SourceView::Lists {
     }
     void Data(std::string_view line) { view_.data_.push_back(line); }
     std::string &Slot(qor::Slot slot) { return view_.slots_[slot]; }
+    void CurveNamed(const std::string &name) { view_.curveNames_.push_back(name); }
 
   private:
     SourceView &view_;
     bool keepRaw_;
 };
 
-SourceView::SourceView(const std::string &fileName, RawLines rawLines) : lines_(fileName) {
+SourceView::SourceView(const std::string &fileName, RawLines rawLines)
+    : lines_(fileName, Reading::FilesAndStreams) {
     Lists lists(*this, rawLines);
     Reader(lines_, lists, report_).Run();
     lines_.Close();

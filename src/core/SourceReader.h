@@ -20,18 +20,24 @@ struct ReadReport {
     std::optional<std::int32_t> lineIndex;
     // True when the raw list reached its capacity before the end of the file.
     bool truncated = false;
+    // The numbers, counted from 1, of the lines that begin with "//VAL" but were taken as data
+    // lines, the second line of a pass, and so started no curve.
+    std::vector<std::int32_t> curveLinesTakenAsData;
 };
 
-// Runs the read once a file was chosen: clears the three lists and the header slots, sets
-// CurrentFileName, reads, closes the file and sets LastDataIndex. `report` is updated as the
-// read goes, so it holds the last line number also when an IoError ends the read.
-void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report);
+// Runs the read once a file was chosen: clears the three lists, the curve names and the header
+// slots, sets CurrentFileName, reads, closes the file and sets LastDataIndex. `report` is updated
+// as the read goes, so it holds the last line number also when an IoError ends the read.
+// `reading` says whether a FIFO or pipe is read as a stream or refused.
+void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report,
+                Reading reading = Reading::FilesOnly);
 
 using LineViews = std::vector<std::string_view>;
 
 // A read that no window shows: the raw list and the data list are views into the file's bytes,
 // which this object holds, and the header slots are texts of its own, as a store's would be
-// after the same read. The read runs in the constructor; throws IoError.
+// after the same read. A FIFO or pipe is read as a stream. The read runs in the constructor;
+// throws IoError or NotAFileError.
 class SourceView {
   public:
     enum class RawLines { Counted, Kept }; // Counted: the raw list stays empty
@@ -41,6 +47,9 @@ class SourceView {
     const LineViews &RawList() const { return raw_; }
     const LineViews &DataList() const { return data_; }
     const std::string &operator[](Slot slot) const { return slots_[slot]; }
+    const LineTable &Slots() const { return slots_; }
+    // The name part of every curve line, as a store's CurveNames.
+    const TextList &CurveNames() const { return curveNames_; }
     const ReadReport &Report() const { return report_; }
     std::int32_t LastDataIndex() const { return static_cast<std::int32_t>(data_.size()) - 1; }
 
@@ -52,6 +61,7 @@ class SourceView {
     LineViews data_;
     std::deque<std::string> markers_; // the texts of the curve markers in data_
     LineTable slots_;
+    TextList curveNames_;
     ReadReport report_;
 };
 

@@ -6,6 +6,7 @@
 #include "export/VectorState.h"
 
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -90,7 +91,9 @@ double Between(double low, double high, double share, bool logarithmic) {
 } // namespace
 
 CurveChart::CurveChart()
-    : frequencyAxis_(new QLogValueAxis), valueAxis_(new QValueAxis), phaseAxis_(new QValueAxis) {
+    : frequencyAxis_(new QLogValueAxis), valueAxis_(new QValueAxis), phaseAxis_(new QValueAxis),
+      note_(new QGraphicsSimpleTextItem(this)), marginsWithoutNote_(margins()) {
+    note_->hide();
     frequencyAxis_->setBase(10.0);
     frequencyAxis_->setLabelFormat(FrequencyLabelFormat);
     frequencyAxis_->setMinorTickCount(-1);
@@ -103,6 +106,7 @@ CurveChart::CurveChart()
     addAxis(valueAxis_, Qt::AlignLeft);
     addAxis(phaseAxis_, Qt::AlignRight);
     legend()->setAlignment(Qt::AlignBottom);
+    connect(legend(), &QGraphicsWidget::geometryChanged, this, &CurveChart::PlaceNote);
     connect(this, &QChart::plotAreaChanged, this, &CurveChart::DrawPointsSoon);
     connect(frequencyAxis_, &QLogValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
     connect(valueAxis_, &QValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
@@ -162,6 +166,23 @@ void CurveChart::SetAxisTitles(const QString &frequency, const QString &value,
     frequencyAxis_->setTitleText(frequency);
     valueAxis_->setTitleText(value);
     phaseAxis_->setTitleText(phase);
+}
+
+void CurveChart::SetNote(const QString &note) {
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+    QMargins withNote = marginsWithoutNote_;
+    if (!note.isEmpty())
+        withNote.setBottom(withNote.bottom() +
+                           static_cast<int>(std::ceil(note_->boundingRect().height())));
+    setMargins(withNote);
+    layout()->activate();
+    PlaceNote();
+}
+
+void CurveChart::PlaceNote() {
+    const QRectF below = legend()->geometry();
+    note_->setPos(below.center().x() - note_->boundingRect().width() / 2.0, below.bottom());
 }
 
 std::optional<ChartPosition> CurveChart::PositionAt(QPointF point) const {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QLogValueAxis;
 class QValueAxis;
@@ -34,6 +35,10 @@ class CurveChart : public QChart {
     // The last curve's legend entry carries curveName after its marker.
     void SetCurves(const std::vector<qor::Curve> &curves, const QString &curveName);
     void SetAxisTitles(const QString &frequency, const QString &value, const QString &phase);
+    // A line (or lines) of text centred below the legend, in room kept free for it; none when
+    // empty.
+    void SetNote(const QString &note);
+    const QGraphicsSimpleTextItem &Note() const { return *note_; }
 
     // The position in the curves' units of a point given in chart coordinates; nullopt outside
     // the plot area.
@@ -64,11 +69,14 @@ class CurveChart : public QChart {
     // Hands every series the points that draw it in the plot area as it is now.
     void DrawPoints();
     void DrawPointsSoon();
+    void PlaceNote();
     QList<QPointF> PointsToDraw(const SeriesCurve &curve, int columns) const;
 
     QLogValueAxis *frequencyAxis_;
     QValueAxis *valueAxis_;
     QValueAxis *phaseAxis_;
+    QGraphicsSimpleTextItem *note_;
+    QMargins marginsWithoutNote_;
     QList<QLineSeries *> valueSeries_;
     QList<QLineSeries *> phaseSeries_;
     std::vector<SeriesCurve> curves_;

@@ -74,9 +74,11 @@ CurveWindow::CurveWindow(WindowPlatform &platform, QWidget *parent)
 
 CurveWindow::~CurveWindow() = default;
 
-void CurveWindow::ShowData(const qor::TextList &dataList, const std::string &curveName) {
+void CurveWindow::ShowData(const qor::TextList &dataList, const std::string &curveName,
+                           const QString &note) {
     curves_ = qor::CurvesFromData(dataList);
     curveName_ = FromCp1252(curveName).trimmed();
+    note_ = note;
     drawPending_ = !isVisible();
     if (!drawPending_)
         DrawCurves();
@@ -126,6 +128,7 @@ void CurveWindow::showEvent(QShowEvent *event) {
 
 void CurveWindow::DrawCurves() {
     chart_->SetCurves(curves_, curveName_);
+    chart_->SetNote(note_);
     cursorLabel_->clear();
 }
 

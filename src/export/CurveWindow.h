@@ -29,12 +29,15 @@ class CurveWindow : public QWidget {
     ~CurveWindow() override;
 
     // Shows the curves of the data list, the last one named curveName (the CurveName slot, in
-    // Windows-1252). A hidden window draws them when it is shown next.
-    void ShowData(const qor::TextList &dataList, const std::string &curveName);
+    // Windows-1252), with the note below the legend (none when empty). A hidden window draws them
+    // when it is shown next.
+    void ShowData(const qor::TextList &dataList, const std::string &curveName,
+                  const QString &note = {});
     // Saves the view as shown, at its size: SVG for a name ending in ".svg", PNG otherwise.
     // False when the file could not be written.
     bool SaveImage(const QString &path);
     void SetLanguage(qor::Language language);
+    qor::Language Language() const { return language_; }
 
     const CurveChart &Chart() const { return *chart_; }
     // The cursor position as the window shows it; empty while the mouse is off the plot area.
@@ -62,6 +65,7 @@ class CurveWindow : public QWidget {
     QPushButton *saveButton_;
     std::vector<qor::Curve> curves_;
     QString curveName_;
+    QString note_;
     bool drawPending_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "export/ApplicationTitle.h"
 #include "export/FindDialog.h"
+#include "export/ProcessingDialog.h"
 #include "export/QuitConfirmation.h"
 
 #include <QApplication>
@@ -132,6 +133,14 @@ std::optional<QString> QtWindowPlatform::AskImageFileName(QWidget *owner, const 
 
 void QtWindowPlatform::ShowWarning(QWidget *owner, const QString &title, const QString &text) {
     QMessageBox::warning(owner, title, text);
+}
+
+std::optional<qor::ProcessingOptions>
+QtWindowPlatform::AskProcessing(const ProcessingRequest &request) {
+    ProcessingDialog dialog(request, window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Options();
 }
 
 } // namespace qorwin

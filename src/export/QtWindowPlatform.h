@@ -28,6 +28,7 @@ class QtWindowPlatform final : public WindowPlatform {
     std::optional<QString> AskImageFileName(QWidget *owner, const QString &title,
                                             const QList<ImageFileType> &types) override;
     void ShowWarning(QWidget *owner, const QString &title, const QString &text) override;
+    std::optional<qor::ProcessingOptions> AskProcessing(const ProcessingRequest &request) override;
 
   private:
     QString title_;

@@ -56,8 +56,8 @@ void Tqorexp::Run(Handler handler) {
 void Tqorexp::Run(const std::function<void()> &command) {
     try {
         command();
-    } catch (const qor::CommandError &error) {
-        platform_.ShowError(FromCp1252(qor::ErrorBoxText(error.message())));
+    } catch (const std::exception &error) {
+        platform_.ShowError(FromCp1252(qor::ErrorBoxText(qor::FailureMessage(error))));
     }
 }
 

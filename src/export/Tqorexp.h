@@ -2,9 +2,11 @@
 // The main window: the session store, the three list boxes, the header bars, the options, the
 // menu with every command, the two languages and the help panel. Every handler asks its dialogs
 // through the WindowPlatform and leaves the work to the core.
+#include "core/CurveProcessing.h"
 #include "core/ExportFormats.h"
 #include "core/KeptFiles.h"
 #include "core/LanguageTexts.h"
+#include "core/ProcessingOptions.h"
 #include "core/SessionStore.h"
 #include "export/WindowDesign.h"
 #include "export/WindowPlatform.h"
@@ -36,6 +38,7 @@ class Tqorexp : public QMainWindow {
 
     const qor::SessionStore &Store() const { return store_; }
     const HelpText &Help() const;
+    const qor::ProcessingOptions &Processing() const { return processing_; }
 
     // Opens the first of the files as if it had been chosen in the open dialog; with several, a
     // message says that one is read at a time. For files dropped on the window and named on the
@@ -56,6 +59,7 @@ class Tqorexp : public QMainWindow {
     void QORDateiffnen1Click();
     void HPGLplt1Click();
     void Kurven1Click();
+    void Aufbereitung1Click();
     void Hi_ArbClick();
     void Button2Click();
     void SuBtnClick();
@@ -83,8 +87,8 @@ class Tqorexp : public QMainWindow {
     template <typename Owner>
     void ConnectControls(std::span<const design::Control<Owner>> rows, Owner &owner);
 
-    // Runs a handler or command; a CommandError it throws ends it and is shown in the error
-    // report.
+    // Runs a handler or command; any failure it throws (a CommandError, memory that ran out)
+    // ends it and is shown in the error report.
     void Run(Handler handler);
     void Run(const std::function<void()> &command);
 
@@ -96,6 +100,11 @@ class Tqorexp : public QMainWindow {
     void AcceptFileDrops();
     bool ReadChosenFile(const QString &fileName);
     void ShowCurvesOfData();
+    void ShowCurves();
+    QList<CurveChoice> CurveChoices() const;
+    std::string NameOfCurve(const std::string &marker) const;
+    std::string LastCurveName(const qor::TextList &shown) const;
+    qor::ProcessingContext ProcessingContextFor(qor::ValueKind kind) const;
     // An export command: the format's rows, then the save dialog and the files.
     void RunExport(const qor::ExportFormat &format);
     void FlipSplitOption();
@@ -109,6 +118,7 @@ class Tqorexp : public QMainWindow {
     TextListModel *dataModel_ = nullptr;
     TextListModel *outputModel_ = nullptr;
     CurveWindow *curveWindow_ = nullptr; // made when the curves are first shown
+    qor::ProcessingOptions processing_;  // set by the processing dialog, off at start
 
     // Controls under their design names.
     QListView *ListBox1 = nullptr;
@@ -140,6 +150,7 @@ class Tqorexp : public QMainWindow {
     QAction *Programmbeenden1 = nullptr;
     QMenu *Bearbeiten1 = nullptr;
     QAction *dtnk = nullptr;
+    QAction *Aufbereitung1 = nullptr;
     QAction *English1 = nullptr;
     QAction *Deutsch1 = nullptr;
     QMenu *Hilfe1 = nullptr;

@@ -1,13 +1,14 @@
 // The commands that read and write files: open, the nine exports and the plot, and the curve
 // window that shows what a read left. Each asks its dialog and leaves the work to the core.
-#include "core/ExportCommand.h"
+#include "core/ExportWriter.h"
+#include "core/RowBuilders.h"
 #include "core/SourceReader.h"
 #include "export/CurveWindow.h"
 #include "export/TextConversion.h"
 #include "export/TextListModel.h"
 #include "export/Tqorexp.h"
 #include "export/WindowTexts.h"
-#include "hpgl/PlotCommand.h"
+#include "hpgl/PlotWriter.h"
 
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -61,32 +62,34 @@ bool Tqorexp::ReadChosenFile(const QString &fileName) {
 }
 
 // Shows the curve window beside the main window, with the curves of the data list. While it is
-// open it follows every read.
+// open it follows every read and every change of the processing options.
 void Tqorexp::Kurven1Click() {
     if (!curveWindow_) {
         curveWindow_ = new CurveWindow(platform_, this);
         curveWindow_->SetLanguage(ActiveLanguage());
     }
     if (!curveWindow_->isVisible())
-        curveWindow_->ShowData(store_.DataList, store_[qor::CurveName]);
+        ShowCurves();
     curveWindow_->show();
     curveWindow_->raise();
     curveWindow_->activateWindow();
 }
 
-// After a read: an open curve window shows the new data list; a closed one takes it when it is
-// opened again.
+// After a read or a change of the processing options: an open curve window shows the new data;
+// a closed one takes it when it is opened again.
 void Tqorexp::ShowCurvesOfData() {
     if (curveWindow_ && curveWindow_->isVisible())
-        curveWindow_->ShowData(store_.DataList, store_[qor::CurveName]);
+        ShowCurves();
 }
 
 // The rows first: a format that cannot take the data list's columns asks no file name.
 void Tqorexp::RunExport(const qor::ExportFormat &format) {
+    const qor::ProcessedData processed(store_.DataList, processing_,
+                                       ProcessingContextFor(format.values));
     qor::BuildOutcome outcome;
     {
         const ListChange change{outputModel_};
-        outcome = qor::BuildRows(store_, format);
+        outcome = qor::BuildRows(store_, format, processed.List());
     }
     if (outcome == qor::BuildOutcome::TooManyColumns) {
         platform_.ShowMessage(FromCp1252(store_[qor::TooManyColumnsMessage]));
@@ -98,14 +101,17 @@ void Tqorexp::RunExport(const qor::ExportFormat &format) {
     if (!fileName)
         return;
     const std::string name = FileNameBytes(*fileName);
-    lastSource_.RequireNoneKept(qor::ExportFileNames(store_, format, name));
+    lastSource_.RequireNoneKept(qor::ExportFileNames(store_, format, name, processed.List()));
     const ListChange change{outputModel_};
-    qor::WriteExport(store_, format, name);
+    qor::WriteExport(store_, format, name, processed.List());
 }
 
 // The plot command: the data list as an HPGL plot file, its window from the hidden edits.
 void Tqorexp::HPGLplt1Click() {
-    hpgl::BeginPlot(store_);
+    const qor::ProcessedData processed(
+        store_.DataList, processing_,
+        ProcessingContextFor(qor::ValueKindOfUnits(store_[qor::UnitsText])));
+    hpgl::BeginPlot(store_, processed.List());
     const std::optional<QString> fileName =
         platform_.AskSaveFileName(FilterOf(texts::PlotFilterDescription, texts::PlotFilterPattern),
                                   FromUtf8(texts::PlotDefaultExtension));
@@ -116,7 +122,7 @@ void Tqorexp::HPGLplt1Click() {
     const std::string name = FileNameBytes(*fileName);
     lastSource_.RequireNoneKept({name});
     const ListChange change{outputModel_};
-    hpgl::WritePlot(store_, name, window);
+    hpgl::WritePlot(store_, name, window, processed.List());
 }
 
 } // namespace qorwin

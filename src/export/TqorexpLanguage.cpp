@@ -35,6 +35,7 @@ void Tqorexp::ApplyLanguage(qor::Language language) {
     Programmbeenden1->setText(FromUtf8(texts.closeProgram));
     Bearbeiten1->setTitle(FromUtf8(texts.edit));
     dtnk->setText(FromUtf8(texts.splitData));
+    Aufbereitung1->setText(FromUtf8(texts.processing.menuItem));
     Hilfe1->setTitle(FromUtf8(texts.help));
     Hi_Arb->setText(FromUtf8(texts.workingWith));
 
@@ -53,8 +54,11 @@ void Tqorexp::ApplyLanguage(qor::Language language) {
     CheckBox1->setText(FromUtf8(texts.point));
     qor::ApplyLanguageSlots(store_, language);
     HelpBox->ApplyLanguage(texts);
-    if (curveWindow_)
+    if (curveWindow_ && curveWindow_->Language() != language) {
         curveWindow_->SetLanguage(language);
+        if (processing_.AnyOn())
+            ShowCurvesOfData(); // the note in the new language
+    }
 }
 
 // Shows the header slots behind the labels of the active language.

@@ -104,6 +104,8 @@ std::span<const design::MenuItem> WindowDesign::MainMenu() {
          &Tqorexp::Bearbeiten1},
         {"dtnk", &Tqorexp::Bearbeiten1, MenuKind::CheckItem, nullptr, false, nullptr,
          &Tqorexp::dtnk, &Tqorexp::dtnkClick},
+        {"Aufbereitung1", &Tqorexp::Bearbeiten1, MenuKind::Item, nullptr, false, nullptr,
+         &Tqorexp::Aufbereitung1, &Tqorexp::Aufbereitung1Click},
         {"N2", &Tqorexp::Bearbeiten1, MenuKind::Separator, nullptr, false, nullptr},
         {"English1", &Tqorexp::Bearbeiten1, MenuKind::CheckItem, "&English", false, nullptr,
          &Tqorexp::English1, &Tqorexp::English1Click},

@@ -2,6 +2,9 @@
 // Everything the windows ask of the user outside their own controls: the file dialogs, the
 // message boxes, the quit confirmation, the find dialog and the screen's size. The program
 // uses Qt's dialogs (QtWindowPlatform); tests answer through a fake without a screen.
+#include "core/LanguageTexts.h"
+#include "core/ProcessingOptions.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -26,6 +29,19 @@ struct FileFilter {
 struct ImageFileType {
     QString description;
     QString suffix;
+};
+
+// One curve of the processing dialog's choice: its number and the text of its check box.
+struct CurveChoice {
+    int number;
+    QString label;
+};
+
+// What the processing dialog shows: the options as set, the curves read, the window's language.
+struct ProcessingRequest {
+    qor::ProcessingOptions options;
+    QList<CurveChoice> curves;
+    qor::Language language;
 };
 
 // The quit confirmation's results, numbered as the platform numbers them.
@@ -76,6 +92,10 @@ class WindowPlatform {
                                                     const QList<ImageFileType> &types) = 0;
     // A modal warning with one "OK" button.
     virtual void ShowWarning(QWidget *owner, const QString &title, const QString &text) = 0;
+
+    // The modal processing dialog; the options the user confirmed, nullopt when the user cancels.
+    virtual std::optional<qor::ProcessingOptions>
+    AskProcessing(const ProcessingRequest &request) = 0;
 };
 
 } // namespace qorwin

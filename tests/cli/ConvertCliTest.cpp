@@ -81,12 +81,14 @@ TEST_F(ConvertCli, TooManyValuesStopsInTheChosenLanguageWritingNothing) {
         args.insert(args.end(), c.language.begin(), c.language.end());
         const ProgramResult result = Run(args);
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.err, c.message);
+        EXPECT_EQ(result.err, "qorexport-cli: " + source + ": " + c.message);
         EXPECT_EQ(result.out, "");
         EXPECT_FALSE(Exists("Kurve.fm"));
     }
 }
 
+// Each message names the file it concerns: the source for reading and numbers, the output for
+// writing.
 TEST_F(ConvertCli, InvalidNumberAndIoErrorsEndWithTheirMessage) {
     const std::string bad = dir.Write("bad.txt", "//VAL01 Bass\r\n20.0;8x.1;1.0\r\n");
     const std::string good = dir.Write("source.txt", TwoCurves);
@@ -95,9 +97,11 @@ TEST_F(ConvertCli, InvalidNumberAndIoErrorsEndWithTheirMessage) {
         std::string message;
     } cases[] = {
         {{"convert", "laud-frd", bad, Path("Kurve")},
-         "'8x.1' ist kein g\xC3\xBCltiger Gleitkommawert.\n"},
-        {{"convert", "laud-frd", Path("missing.txt"), Path("Kurve")}, "Datei nicht gefunden.\n"},
-        {{"convert", "laud-frd", good, Path("missing/Kurve")}, "Ung\xC3\xBCltiger Dateiname.\n"},
+         "qorexport-cli: " + bad + ": '8x.1' ist kein g\xC3\xBCltiger Gleitkommawert.\n"},
+        {{"convert", "laud-frd", Path("missing.txt"), Path("Kurve")},
+         "qorexport-cli: " + Path("missing.txt") + ": Datei nicht gefunden.\n"},
+        {{"convert", "laud-frd", good, Path("missing/Kurve")},
+         "qorexport-cli: " + Path("missing/Kurve.frd") + ": Ung\xC3\xBCltiger Dateiname.\n"},
     };
     for (const auto &c : cases) {
         const ProgramResult result = Run(c.args);
@@ -171,7 +175,8 @@ TEST_F(ConvertCli, PlotErrorsAndBadUsage) {
     const std::string source = dir.Write("source.txt", TwoCurves);
     const ProgramResult invalid = Run({"plot", source, Path("p"), "--xmax", "5O000"});
     EXPECT_EQ(invalid.exitCode, 1);
-    EXPECT_EQ(invalid.err, "'5O000' ist kein g\xC3\xBCltiger Gleitkommawert.\n");
+    EXPECT_EQ(invalid.err,
+              "qorexport-cli: " + source + ": '5O000' ist kein g\xC3\xBCltiger Gleitkommawert.\n");
     EXPECT_FALSE(Exists("p.plt"));
     EXPECT_EQ(Run({"plot", source}).exitCode, 2);
 }
@@ -187,8 +192,9 @@ TEST_F(ConvertCli, OutDirConvertsEverySourceAndReportsTheOnesThatFail) {
                                       second, "--out-dir", Path("out"), "--lang", "en"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, Path("out/first.fm") + "\n" + Path("out/second.messung.fm") + "\n");
-    EXPECT_EQ(result.err,
-              Path("missing.txt") + ": Datei nicht gefunden.\n" + stop + ": " + EnglishStop);
+    EXPECT_EQ(result.err, "qorexport-cli: " + Path("missing.txt") +
+                              ": Datei nicht gefunden.\nqorexport-cli: " + stop + ": " +
+                              EnglishStop);
     const std::string rows =
         std::string(FmHeader) + std::string(RowA) + std::string(RowB) + std::string(RowC);
     EXPECT_EQ(dir.Read("out/first.fm"), rows);

@@ -1,10 +1,13 @@
 // Runs that once lost a measurement or a finished file without a word. Each case sets up a folder,
 // runs the command line in it and then compares the whole folder, byte for byte: the sources
 // and every earlier file as they were, no temporary file left, only the files the run reports.
+#include "common/ResourceLimit.h"
 #include "common/RunProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -27,6 +30,30 @@ const std::string Curve1 = "    20.0000       85.1000      -12.5000\r\n"
 const std::string Curve2 = "    20.0000       70.2000        5.0000\r\n";
 const std::string Old = "an earlier file\r\n";
 
+// Curves of many rows, for files larger than the file size limit of a case.
+const std::string DataLine = "20.0;70.2;5.0\r\n";
+const std::string Row = "    20.0000       70.2000        5.0000\r\n";
+std::string Repeated(const std::string &text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+// One curve of 101 rows.
+const std::string LongSource = "//VAL01 A\r\n" + DataLine + Repeated("x\r\n" + DataLine, 100);
+// Curve 1 of one row, curve 2 of 101 rows, curve 3 of one row.
+const std::string SplitSource = "//VAL01 A\r\n20.0;85.1;-12.5\r\n//VAL02 B\r\n" + DataLine +
+                                Repeated("x\r\n" + DataLine, 100) + "//VAL03 C\r\n" + DataLine;
+constexpr rlim_t FullDisk = 1000; // bytes a file of such a case may have
+const std::string FullDiskMessage = "E/A-Fehler " + std::to_string(EFBIG) + ".\n";
+
+// A value text of 300 bytes that is no number.
+const std::string LongValue = "1." + std::string(298, 'x');
+const std::string LongValueSource = "//VAL01 A\r\n" + LongValue + ";1.0\r\n";
+
+// A value beyond the plot's coordinates after a good one.
+const std::string OverflowSource = "//VAL01 A\r\n20.0;85.0\r\nx\r\n2147483.65;1.0\r\n";
+
 // What stands at a name of the folder: a file's bytes, a link's target after "->", or (before a
 // run) after "=>" the file that a hard link of that name is made to.
 using Folder = std::map<std::string, std::string>;
@@ -46,6 +73,7 @@ struct SafetyCase {
     std::string err; // "@" as in args
     std::string out;
     Folder after;
+    rlim_t fileSizeLimit = 0; // when set, no file may grow past it: the disk is full
 };
 
 std::string Placed(std::string text, const std::string &folder) {
@@ -94,11 +122,21 @@ TEST_P(DataSafety, KeepsEveryFileThatIsNotWritten) {
     std::vector<std::string> args;
     for (const std::string &arg : c.args)
         args.push_back(Placed(arg, folder));
-    const ProgramResult result = qortest::RunProgram(QOR_CLI_PATH, args, capture);
+    const ProgramResult result = [&] {
+        if (c.fileSizeLimit == 0)
+            return qortest::RunProgram(QOR_CLI_PATH, args, capture);
+        const qortest::FileSizeLimit limit(c.fileSizeLimit);
+        return qortest::RunProgram(QOR_CLI_PATH, args, capture);
+    }();
     EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_EQ(result.err, Placed(c.err, folder));
     EXPECT_EQ(result.out, Placed(c.out, folder));
     EXPECT_EQ(Contents(dir), c.after);
+}
+
+// A line of the program on stderr about a file.
+std::string Line(const std::string &file, const std::string &message) {
+    return "qorexport-cli: " + file + ": " + message;
 }
 
 // The refusal of an output that leads to a source.
@@ -116,36 +154,36 @@ INSTANTIATE_TEST_SUITE_P(
                    Folder{{"s.txt", Source}, {"t.txt", Source}},
                    {"convert", "clio-spl", "@s.txt", "@t.txt", "--out-dir", "@"},
                    1,
-                   "@s.txt: " + Refused("@s.txt", "@s.txt") +
-                       "@t.txt: " + Refused("@t.txt", "@t.txt"),
+                   Line("@s.txt", Refused("@s.txt", "@s.txt")) +
+                       Line("@t.txt", Refused("@t.txt", "@t.txt")),
                    "",
                    Folder{{"s.txt", Source}, {"t.txt", Source}}},
         SafetyCase{"OutputNamedAsTheSource",
                    Folder{{"s.txt", Source}},
                    {"convert", "laud-frd", "@s.txt", "@s.txt"},
                    1,
-                   Refused("@s.txt", "@s.txt"),
+                   Line("@s.txt", Refused("@s.txt", "@s.txt")),
                    "",
                    Folder{{"s.txt", Source}}},
         SafetyCase{"PlotNamedAsTheSource",
                    Folder{{"s.txt", Source}},
                    {"plot", "@s.txt", "@s.txt"},
                    1,
-                   Refused("@s.txt", "@s.txt"),
+                   Line("@s.txt", Refused("@s.txt", "@s.txt")),
                    "",
                    Folder{{"s.txt", Source}}},
         SafetyCase{"OutputIsAHardLinkToTheSource",
                    Folder{{"s.txt", Source}, {"h.frd", HardLink("s.txt")}},
                    {"convert", "laud-frd", "@s.txt", "@h.frd"},
                    1,
-                   Refused("@h.frd", "@s.txt"),
+                   Line("@s.txt", Refused("@h.frd", "@s.txt")),
                    "",
                    Folder{{"s.txt", Source}, {"h.frd", Source}}},
         SafetyCase{"OutputIsALinkToTheSource",
                    Folder{{"s.txt", Source}, {"l.frd", Link("s.txt")}},
                    {"convert", "laud-frd", "@s.txt", "@l.frd"},
                    1,
-                   Refused("@l.frd", "@s.txt"),
+                   Line("@s.txt", Refused("@l.frd", "@s.txt")),
                    "",
                    Folder{{"s.txt", Source}, {"l.frd", Link("s.txt")}}},
         // The source has the name of the second curve file: nothing at all is written.
@@ -153,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Folder{{"KurveV2.frd", Source}},
                    {"convert", "laud-frd", "@KurveV2.frd", "@Kurve.frd", "--split"},
                    1,
-                   Refused("@KurveV2.frd", "@KurveV2.frd"),
+                   Line("@KurveV2.frd", Refused("@KurveV2.frd", "@KurveV2.frd")),
                    "",
                    Folder{{"KurveV2.frd", Source}}},
         // Two sources of one name in different folders: the second would replace the first
@@ -163,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
             Folder{{"d1/a.txt", Source}, {"d2/a.txt", Source}, {"out/a.frd", Old}},
             {"convert", "laud-frd", "@d1/a.txt", "@d2/a.txt", "--out-dir", "@out"},
             1,
-            "@d2/a.txt: Ausgabedatei '@out/a.frd' wurde in diesem Lauf schon aus "
+            "qorexport-cli: @d2/a.txt: Ausgabedatei '@out/a.frd' wurde in diesem Lauf schon aus "
             "'@d1/a.txt' geschrieben und wird nicht ersetzt.\n",
             "@out/a.frd\n",
             Folder{{"d1/a.txt", Source}, {"d2/a.txt", Source}, {"out/a.frd", Curve1 + Curve2}}},
@@ -173,11 +211,127 @@ INSTANTIATE_TEST_SUITE_P(
             Folder{{"a.txt", Source}, {"aV2.txt", Source}},
             {"convert", "laud-frd", "@a.txt", "@aV2.txt", "--split", "--out-dir", "@"},
             1,
-            "@aV2.txt: Ausgabedatei '@aV2.frd' wurde in diesem Lauf schon aus '@a.txt' "
+            "qorexport-cli: @aV2.txt: Ausgabedatei '@aV2.frd' wurde in diesem Lauf schon aus "
+            "'@a.txt' "
             "geschrieben und wird nicht ersetzt.\n",
             "@a.frd\n@aV2.frd\n",
-            Folder{
-                {"a.txt", Source}, {"aV2.txt", Source}, {"a.frd", Curve1}, {"aV2.frd", Curve2}}}),
+            Folder{{"a.txt", Source}, {"aV2.txt", Source}, {"a.frd", Curve1}, {"aV2.frd", Curve2}}},
+        // A read that would never end: /dev/zero has no line end.
+        SafetyCase{"SourceIsADevice",
+                   Folder{{"out.frd", Old}},
+                   {"convert", "laud-frd", "/dev/zero", "@out.frd"},
+                   1,
+                   Line("/dev/zero", "Ist ein Ger\xC3\xA4t, keine Datei.\n"),
+                   "",
+                   Folder{{"out.frd", Old}}},
+        SafetyCase{"SourceIsAFolder",
+                   Folder{{"out.frd", Old}},
+                   {"read", "@"},
+                   1,
+                   Line("@", "Ist ein Verzeichnis, keine Datei.\n"),
+                   "",
+                   Folder{{"out.frd", Old}}},
+        // The file used to be cut short at a whole row, looking complete, the old one gone.
+        SafetyCase{"FullDiskKeepsTheEarlierFile",
+                   Folder{{"s.txt", LongSource}, {"out.frd", Old}},
+                   {"convert", "laud-frd", "@s.txt", "@out.frd"},
+                   1,
+                   Line("@out.frd", FullDiskMessage),
+                   "",
+                   Folder{{"s.txt", LongSource}, {"out.frd", Old}},
+                   FullDisk},
+        // The curve file finished before the failure stays; the one being written keeps its old
+        // content, and so does the one after it.
+        SafetyCase{"FullDiskInTheMiddleOfASplit",
+                   Folder{{"s.txt", SplitSource},
+                          {"Kurve.frd", Old},
+                          {"KurveV2.frd", Old},
+                          {"KurveV3.frd", Old}},
+                   {"convert", "laud-frd", "@s.txt", "@Kurve.frd", "--split"},
+                   1,
+                   Line("@KurveV2.frd", FullDiskMessage),
+                   "",
+                   Folder{{"s.txt", SplitSource},
+                          {"Kurve.frd", "    20.0000       85.1000      -12.5000\r\n"},
+                          {"KurveV2.frd", Old},
+                          {"KurveV3.frd", Old}},
+                   FullDisk},
+        // Bytes of a file or a name that a terminal would take as commands are shown escaped,
+        // and a long value text is cut.
+        SafetyCase{"ControlBytesOfAValueAndANameAreEscaped",
+                   Folder{{"e\x1B.txt", "//VAL01 A\r\n8\x1B[2J.1;1.0\r\n"}},
+                   {"convert", "laud-frd", "@e\x1B.txt", "@out.frd"},
+                   1,
+                   Line("@e\\x1B.txt", "'8\\x1B[2J.1' ist kein g\xC3\xBCltiger Gleitkommawert.\n"),
+                   "",
+                   Folder{{"e\x1B.txt", "//VAL01 A\r\n8\x1B[2J.1;1.0\r\n"}}},
+        SafetyCase{"ControlBytesOfAWrittenNameAreEscaped",
+                   Folder{{"s.txt", Source}},
+                   {"convert", "laud-frd", "@s.txt", "@o\x07.frd"},
+                   0,
+                   "",
+                   "@o\\x07.frd\n",
+                   Folder{{"s.txt", Source}, {"o\x07.frd", Curve1 + Curve2}}},
+        SafetyCase{"LongValueTextIsCut",
+                   Folder{{"s.txt", LongValueSource}},
+                   {"convert", "laud-frd", "@s.txt", "@out.frd"},
+                   1,
+                   Line("@s.txt", "'" + LongValue.substr(0, 200) +
+                                      "...' ist kein g\xC3\xBCltiger Gleitkommawert.\n"),
+                   "",
+                   Folder{{"s.txt", LongValueSource}}},
+        // A bad value after good rows replaced the earlier plot by a partial one.
+        SafetyCase{"PlotThatFailsKeepsTheEarlierPlot",
+                   Folder{{"s.txt", OverflowSource}, {"p.plt", Old}},
+                   {"plot", "@s.txt", "@p.plt"},
+                   1,
+                   "qorexport-cli: @s.txt: Gleitkomma\xC3\xBC"
+                   "berlauf.\n",
+                   "",
+                   Folder{{"s.txt", OverflowSource}, {"p.plt", Old}}}),
     [](const testing::TestParamInfo<SafetyCase> &row) { return row.param.name; });
+
+// Standard output on a full disk: `read` printed its JSON cut short and reported success.
+TEST(DataSafetyOutput, StandardOutputThatFailsIsAnError) {
+    const qortest::TempDir dir;
+    const ProgramResult result = qortest::RunProgram(
+        QOR_CLI_PATH, {"read", dir.Write("s.txt", LongSource)}, dir, std::nullopt, "/dev/full");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "qorexport-cli: standard output: Zu wenig Speicherplatz.\n");
+}
+
+// Memory ran out on a line without end, and the program aborted (exit 134). It now ends with a
+// message and writes nothing. The run's address space is limited, so that memory runs out
+// soon; a sanitizer needs more than that for itself, so the case runs only without one.
+TEST(DataSafetyOutput, OutOfMemoryEndsWithAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#else
+    constexpr std::uintmax_t EndlessLine = std::uintmax_t{1} << 31; // a hole: reads as zeros
+    constexpr rlim_t AddressSpace = rlim_t{128} << 20;
+    const qortest::TempDir dir;
+    const std::string source = dir.Write("endless.txt", "");
+    fs::resize_file(source, EndlessLine);
+    const std::string out = dir.Write("out.frd", Old);
+    const ProgramResult result = [&] {
+        const qortest::ResourceLimit limit(RLIMIT_AS, AddressSpace);
+        return qortest::RunProgram(QOR_CLI_PATH, {"convert", "laud-frd", source, out}, dir);
+    }();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, Line(source, "Zu wenig Arbeitsspeicher.\n"));
+    EXPECT_EQ(dir.Read("out.frd"), Old);
+#endif
+}
+
+// A pipe is read as a stream, as `<(command)` and /dev/stdin give one.
+TEST(DataSafetyOutput, PipeIsReadAsAStream) {
+    const qortest::TempDir dir;
+    const ProgramResult result = qortest::RunProgram(
+        "/bin/sh",
+        {"-c", "printf '//VAL01 A\\r\\n1;2\\r\\n' | \"$0\" read /dev/stdin", QOR_CLI_PATH}, dir);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\"data\": [\n    \"V1\",\n    \"1;2\"\n  ]"), std::string::npos)
+        << result.out;
+}
 
 } // namespace

@@ -11,6 +11,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 using qortest::ProgramResult;
 
+const std::string CutShort =
+    "only the first 32700 lines of the raw list were read; the rest of the file was not read";
+const std::string NoCurveLine =
+    "no curve line (one beginning with \"//VAL\") was found; the file holds no data";
+const std::string TakenAsData =
+    " begins with \"//VAL\" but was taken as a data line; it started no curve";
+
 class ReadCommand : public testing::Test {
   protected:
     ProgramResult Run(const std::vector<std::string> &args) {
@@ -50,8 +57,42 @@ TEST_F(ReadCommand, PrintsListsHeadersAndIndicesAsUtf8Json) {
         {"lineIndex", 5},
         {"lastDataIndex", 1},
         {"truncated", false},
+        {"warnings", Json::array()},
     };
     EXPECT_EQ(Json::parse(result.out), expected) << result.out;
+}
+
+TEST_F(ReadCommand, NumbersAddTheCurvesAsTheJsonFormatWritesThem) {
+    const std::string source = dir.Write("source.txt", "//DATA\r\n"
+                                                       "Hz;Ohm\r\n"
+                                                       "//VAL01 Bass\r\n"
+                                                       "20;6,25;-12.5\r\n"
+                                                       "x\r\n"
+                                                       "1000.125;8.123456789012345\r\n"
+                                                       "//VAL02 Hocht\xF6ner\r\n"
+                                                       "20;9\r\n");
+    const ProgramResult result = Run({"read", source, "--numbers"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    const Json expected = {
+        {{"number", 1},
+         {"name", "Bass"},
+         {"unit", "Ohm"},
+         {"points", {{20.0, 6.25, -12.5}, {1000.125, 8.123456789012345}}}},
+        {{"number", 2}, {"name", "Hocht\xC3\xB6ner"}, {"unit", "Ohm"}, {"points", {{20.0, 9.0}}}},
+    };
+    const Json output = Json::parse(result.out);
+    EXPECT_EQ(output["curves"], expected) << result.out;
+    EXPECT_FALSE(Json::parse(Run({"read", source}).out).contains("curves"));
+}
+
+TEST_F(ReadCommand, NumbersFailOnABrokenNumberAsTheExportsDo) {
+    const std::string source = dir.Write("bad.txt", "//VAL01 a\r\n21.0;8.5.3\r\n");
+    const ProgramResult result = Run({"read", "--numbers", source});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err,
+              "qorexport-cli: " + source + ": '8.5.3' ist kein g\xC3\xBCltiger Gleitkommawert.\n");
+    EXPECT_EQ(result.out, "");
 }
 
 // The output is laid out byte for byte as nlohmann::json's dump with an indent of 2 lays it out,
@@ -90,20 +131,44 @@ TEST_F(ReadCommand, ReadCutShortWarnsOnStderr) {
     const Json output = Json::parse(result.out);
     EXPECT_EQ(output["truncated"], true);
     EXPECT_EQ(output["raw"].size(), 32700u);
-    EXPECT_NE(result.err.find("32700"), std::string::npos) << result.err;
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+    const std::string warning = "qorexport-cli: " + dir.PathOf("long.txt") + ": warning: ";
+    EXPECT_EQ(result.err, warning + CutShort + "\n" + warning + NoCurveLine + "\n");
+    EXPECT_EQ(output["warnings"], Json({CutShort, NoCurveLine}));
+}
+
+// What a read does not take as a curve is said: a file without any curve line, and a line that
+// begins with "//VAL" but falls on the second line of a pass, which the reader takes as data.
+TEST_F(ReadCommand, WarnsAboutWhatWasNotReadAsACurve) {
+    const struct {
+        std::string bytes;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"//DATA\r\nHz;dB\r\n", {NoCurveLine}},
+        {"//VAL01 A\r\n//VAL02 B\r\nx\r\n//VAL03 C\r\n",
+         {"line 2" + TakenAsData, "line 4" + TakenAsData}},
+    };
+    for (const auto &c : cases) {
+        const std::string source = dir.Write("source.txt", c.bytes);
+        const ProgramResult result = Run({"read", source});
+        EXPECT_EQ(result.exitCode, 0);
+        std::string lines;
+        for (const std::string &warning : c.warnings)
+            lines += "qorexport-cli: " + source + ": warning: " + warning + "\n";
+        EXPECT_EQ(result.err, lines);
+        EXPECT_EQ(Json::parse(result.out)["warnings"], Json(c.warnings));
+    }
 }
 
 TEST_F(ReadCommand, IoErrorsPrintTheErrorBoxTextAndExit1) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {dir.PathOf("missing.txt"), "Datei nicht gefunden.\n"},
-        {dir.PathOf(""), "Dateizugriff verweigert.\n"},
+        {dir.PathOf(""), "Ist ein Verzeichnis, keine Datei.\n"},
         {dir.PathOf(std::string(300, 'n')), "Ung\xC3\xBCltiger Dateiname.\n"},
     };
     for (const auto &[source, message] : cases) {
         const ProgramResult result = Run({"read", source});
         EXPECT_EQ(result.exitCode, 1) << source;
-        EXPECT_EQ(result.err, message) << source;
+        EXPECT_EQ(result.err, "qorexport-cli: " + source + ": " + message) << source;
         EXPECT_EQ(result.out, "") << source;
     }
 }

@@ -1,5 +1,6 @@
+#include "core/ExportWriter.h"
 #include "core/Errors.h"
-#include "core/ExportCommand.h"
+#include "core/RowBuilders.h"
 
 #include "common/TempDir.h"
 

@@ -4,7 +4,7 @@
 #include "core/TemporaryFiles.h"
 #include "core/TextFile.h"
 
-#include "common/FileSizeLimit.h"
+#include "common/ResourceLimit.h"
 #include "common/TempDir.h"
 
 #include <gtest/gtest.h>

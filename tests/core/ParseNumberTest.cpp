@@ -71,14 +71,16 @@ void PrintTo(const InvalidCase &c, std::ostream *os) {
 
 class ParseNumberInvalid : public testing::TestWithParam<InvalidCase> {};
 
+// A text longer than 200 bytes is cut there: a value text of 200 MB made a message as long.
 TEST_P(ParseNumberInvalid, MessageShowsTheText) {
     const InvalidCase &c = GetParam();
+    const std::string shown = c.text.size() > 200 ? c.text.substr(0, 200) + "..." : c.text;
     try {
         ParseNumber(c.text, c.separator);
         FAIL() << "no error for \"" << c.text << '"';
     } catch (const InvalidNumberError &error) {
         EXPECT_EQ(std::string(error.what()),
-                  "'" + c.text + "' ist kein g\xFC" + "ltiger Gleitkommawert");
+                  "'" + shown + "' ist kein g\xFC" + "ltiger Gleitkommawert");
     }
 }
 

@@ -1,5 +1,5 @@
+#include "core/RowBuilders.h"
 #include "core/Errors.h"
-#include "core/ExportCommand.h"
 
 #include <gtest/gtest.h>
 

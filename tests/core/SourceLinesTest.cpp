@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ using qor::SourceLines;
 using Lines = std::vector<std::string>;
 
 Lines ReadAllLines(const std::string &path) {
-    SourceLines file(path);
+    SourceLines file(path, qor::Reading::FilesAndStreams);
     Lines lines;
     while (!file.Eof())
         lines.emplace_back(file.ReadLine());
@@ -174,6 +176,42 @@ TEST(SourceLines, FifoIsReadAsAStream) {
     EXPECT_EQ(ReadThroughFifo(dir, longLines, 65537), expectedLong);
 }
 
+// A directory, a device or a socket is no source: /dev/zero as one grew a line without end until
+// memory ran out. A FIFO is a source only where streams are read; elsewhere it is refused
+// without waiting for a writer.
+TEST(SourceLines, ReadingRefusesWhatIsNoFile) {
+    const qortest::TempDir dir;
+    const std::string fifo = dir.PathOf("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socketPath = dir.PathOf("socket");
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    ::close(fd);
+    using qor::Reading;
+    const struct {
+        std::string name;
+        Reading reading;
+        std::string message;
+    } cases[] = {
+        {dir.PathOf(""), Reading::FilesAndStreams, "Ist ein Verzeichnis, keine Datei"},
+        {"/dev/zero", Reading::FilesAndStreams, "Ist ein Ger\xE4t, keine Datei"},
+        {socketPath, Reading::FilesAndStreams, "Ist ein Socket, keine Datei"},
+        {fifo, Reading::FilesOnly, "Ist eine Pipe, keine Datei"},
+    };
+    for (const auto &c : cases) {
+        try {
+            SourceLines file(c.name, c.reading);
+            ADD_FAILURE() << c.name << " was opened";
+        } catch (const qor::NotAFileError &error) {
+            EXPECT_EQ(error.message(), c.message);
+            EXPECT_EQ(error.file(), c.name);
+        }
+    }
+}
+
 TEST(SourceLines, OpenFailuresCarryThePlatformCodes) {
     const qortest::TempDir dir;
     try {
@@ -185,7 +223,6 @@ TEST(SourceLines, OpenFailuresCarryThePlatformCodes) {
         EXPECT_EQ(error.file(), dir.PathOf("missing.txt"));
     }
     EXPECT_EQ(IoCodeOf([&] { SourceLines file(dir.PathOf("no-such-dir/f.txt")); }), 2);
-    EXPECT_EQ(IoCodeOf([&] { SourceLines file(dir.PathOf("")); }), 5) << "a directory";
     EXPECT_EQ(IoCodeOf([&] { SourceLines file(dir.PathOf(std::string(300, 'n'))); }), 3);
     const std::string cut = dir.Write("a", "kept");
     EXPECT_EQ(IoCodeOf([&] { SourceLines file(cut + std::string("\0b", 2)); }), 3)

@@ -320,15 +320,26 @@ TEST_F(SourceReader, MissingFileFailsAfterClearing) {
     EXPECT_FALSE(report.lineIndex.has_value());
 }
 
-TEST_F(SourceReader, DirectoryIsAccessDenied) {
+TEST_F(SourceReader, DirectoryIsRefused) {
     ReadReport report;
     try {
         qor::ReadSource(store, dir.PathOf(""), report);
         FAIL() << "a directory was read";
-    } catch (const qor::IoError &error) {
-        EXPECT_EQ(error.code(), 5);
+    } catch (const qor::NotAFileError &error) {
+        EXPECT_EQ(error.message(), "Ist ein Verzeichnis, keine Datei");
     }
     EXPECT_FALSE(store.WorkFile.IsOpen());
+}
+
+// The name of every curve, so that outputs can name each curve and not only the last.
+TEST_F(SourceReader, KeepsTheNameOfEveryCurveInOrder) {
+    Read(Joined(ExampleLines));
+    EXPECT_EQ(store.CurveNames, (Lines{"Woofer", "Tweeter"}));
+    // A curve line read as the second line of a pass starts no curve and names none; a second
+    // read starts the names anew.
+    Read(Joined({"//VAL01 A", "//VAL02 B", "//VAL03", "1;2"}));
+    EXPECT_EQ(store.DataList, (Lines{"V1", "//VAL02 B", "V2", "1;2"}));
+    EXPECT_EQ(store.CurveNames, (Lines{"A", ""}));
 }
 
 } // namespace

@@ -88,9 +88,9 @@ void CurveViewCommandTest::FollowsEveryReadWhileOpen() {
     Choose(window, "QORDateiffnen1"); // cancelled: the data list stays
     QCOMPARE(SeriesNames(window), QStringList({u"V1 Bass"_s}));
 
-    // A read that fails after the opening, and one that fails at it, leave an empty data list.
+    // A folder and a missing file, both refused at the opening, leave an empty data list.
     Choose(window, "QORDateiffnen1");
-    QCOMPARE(platform.errors, QStringList({u"Dateizugriff verweigert."_s}));
+    QCOMPARE(platform.errors, QStringList({u"Ist ein Verzeichnis, keine Datei."_s}));
     QVERIFY(SeriesNames(window).isEmpty());
     Choose(window, "QORDateiffnen1");
     QCOMPARE(SeriesNames(window).size(), 2);

@@ -6,8 +6,12 @@
 #include "support/SampleFiles.h"
 #include "support/WindowDriver.h"
 
+#include "common/ResourceLimit.h"
+
 #include <QCheckBox>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +32,8 @@ class ExportCommandTest : public QObject {
     void TooManyValuesMessageInTheActiveLanguage();
     void InvalidNumberEndsTheCommandInTheErrorBox();
     void UnwritableFileInTheErrorBox();
+    void SourceIsNeverAnOutput();
+    void FailedExportKeepsTheEarlierFile();
     void PlotFromTheMenu();
 
   private:
@@ -162,6 +168,47 @@ void ExportCommandTest::UnwritableFileInTheErrorBox() {
     Choose(window, "LAUDzma1");
     QCOMPARE(platform.errors, QStringList{u"Ungültiger Dateiname."_s});
     QCOMPARE(ListTexts(window, "ListBox3").size(), 6);
+}
+
+// The chosen name, a curve file's name or the plot's name is the file read last: the error box
+// says so, and nothing is written.
+void ExportCommandTest::SourceIsNeverAnOutput() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, TwoCurves);
+    const QString source = Path("source.txt");
+    QTest::mouseClick(Named<QCheckBox>(window, "CheckBox3"), Qt::LeftButton);
+    QVERIFY(QFile::link(source, Path("KurveV2.fmp")));
+    platform.fileNames = {source, Path("Kurve.fmp"), source};
+    Choose(window, "ClioSPLtxt1");
+    Choose(window, "MLSSAfmp1");
+    Choose(window, "HPGLplt1");
+
+    const QString refused =
+        u"Ausgabedatei '%1' ist die Quelldatei '%2' und wird nicht überschrieben."_s;
+    QCOMPARE(platform.errors,
+             QStringList({refused.arg(source, source), refused.arg(Path("KurveV2.fmp"), source),
+                          refused.arg(source, source)}));
+    QCOMPARE(ReadBytes(source), TwoCurves);
+    QCOMPARE(QDir(directory_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList({u"KurveV2.fmp"_s, u"source.txt"_s}));
+}
+
+// The disk fills while an export replaces a file: the earlier file stays as it was.
+void ExportCommandTest::FailedExportKeepsTheEarlierFile() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, TwoCurves);
+    WriteBytes(Path("Kurve.fmp"), "earlier export\r\n");
+    platform.fileNames = {Path("Kurve.fmp")};
+    {
+        const qortest::FileSizeLimit limit(static_cast<rlim_t>(MlssaHeader.size()));
+        Choose(window, "MLSSAfmp1");
+    }
+    QCOMPARE(platform.errors, QStringList{u"E/A-Fehler %1."_s.arg(EFBIG)});
+    QCOMPARE(ReadBytes(Path("Kurve.fmp")), QByteArray("earlier export\r\n"));
+    QCOMPARE(QDir(directory_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({u"Kurve.fmp"_s, u"source.txt"_s}));
 }
 
 void ExportCommandTest::PlotFromTheMenu() {

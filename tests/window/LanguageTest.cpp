@@ -39,6 +39,7 @@ constexpr LanguageRow Texts[] = {
     {"Programmbeenden1", "Programm be&enden", "&Close Program"},
     {"Bearbeiten1", "&Bearbeiten", "&Edit"},
     {"dtnk", "Daten nach Kurven &aufteilen", "&Split Data into Plots"},
+    {"Aufbereitung1", "Auf&bereitung …", "&Processing …"},
     {"Hilfe1", "&Hilfe", "&Help"},
     {"Hi_Arb", "&Arbeiten mit QOR-Export", "&Working with QOR-Export"},
     {"StaticText7", "Originaldatei", "Original file"},

@@ -119,8 +119,8 @@ void OpenCommandTest::IoErrorLeavesHeaderSectionsEmpty_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("typed name of no file") << "missing.txt"
                                            << "Datei nicht gefunden.";
-    QTest::newRow("a folder: reading fails after the opening") << "folder"
-                                                               << "Dateizugriff verweigert.";
+    QTest::newRow("a folder") << "folder"
+                              << "Ist ein Verzeichnis, keine Datei.";
 }
 
 void OpenCommandTest::IoErrorLeavesHeaderSectionsEmpty() {

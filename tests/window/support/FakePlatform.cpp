@@ -37,3 +37,13 @@ std::optional<QString> FakePlatform::AskImageFileName(QWidget *, const QString &
     imageDialogs.push_back(types);
     return NextFileName();
 }
+
+std::optional<qor::ProcessingOptions>
+FakePlatform::AskProcessing(const qorwin::ProcessingRequest &request) {
+    processingRequests.push_back(request);
+    if (processingAnswers.empty())
+        return std::nullopt;
+    std::optional<qor::ProcessingOptions> answer = processingAnswers.front();
+    processingAnswers.pop_front();
+    return answer;
+}

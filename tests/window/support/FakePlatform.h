@@ -33,6 +33,9 @@ class FakePlatform : public qorwin::WindowPlatform {
     std::vector<QPoint> findDialogPositions;
     std::vector<QList<qorwin::ImageFileType>> imageDialogs; // the types each offered
     QStringList warnings;
+    // The processing dialog's answers, taken from the front; nullopt or none left cancels.
+    std::deque<std::optional<qor::ProcessingOptions>> processingAnswers;
+    std::vector<qorwin::ProcessingRequest> processingRequests;
 
     // The find dialog's buttons.
     void PressFindNext() const { findEvents_.findNext(); }
@@ -52,6 +55,8 @@ class FakePlatform : public qorwin::WindowPlatform {
     std::optional<QString> AskImageFileName(QWidget *, const QString &,
                                             const QList<qorwin::ImageFileType> &types) override;
     void ShowWarning(QWidget *, const QString &, const QString &text) override { warnings << text; }
+    std::optional<qor::ProcessingOptions>
+    AskProcessing(const qorwin::ProcessingRequest &request) override;
 
   private:
     std::optional<QString> NextFileName();

@@ -1,4 +1,4 @@
-#include "hpgl/PlotCommand.h"
+#include "hpgl/PlotWriter.h"
 
 #include "common/TempDir.h"
 #include "core/Errors.h"

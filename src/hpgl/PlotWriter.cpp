@@ -1,4 +1,4 @@
-#include "hpgl/PlotCommand.h"
+#include "hpgl/PlotWriter.h"
 
 #include "core/RowRenderer.h"
 #include "core/ValueSplit.h"
@@ -18,8 +18,8 @@ struct Point {
 
 class PlotWriter {
   public:
-    explicit PlotWriter(qor::SessionStore &store)
-        : store_(store), settings_{store.SystemDecimalSeparator, store.DecimalComma},
+    PlotWriter(qor::SessionStore &store, const qor::TextList &data)
+        : store_(store), data_(data), settings_{store.SystemDecimalSeparator, store.DecimalComma},
           renderer_(qor::FourDecimalRow, settings_) {}
 
     void ReadPlotWindow(const PlotWindowTexts &texts) {
@@ -48,8 +48,8 @@ class PlotWriter {
     void WritePoints(PlotFile &file) {
         bool penUp = true;
         const auto count = static_cast<std::size_t>(store_.LastDataIndex + 1);
-        for (std::size_t i = 0; i < count && i < store_.DataList.size(); ++i) {
-            const std::string &entry = store_.DataList[i];
+        for (std::size_t i = 0; i < count && i < data_.size(); ++i) {
+            const std::string &entry = data_[i];
             if (qor::IsCurveMarker(entry)) {
                 store_.OutputList.push_back(entry);
                 penUp = true;
@@ -85,19 +85,20 @@ class PlotWriter {
     }
 
     qor::SessionStore &store_;
+    const qor::TextList &data_;
     qor::NumberSettings settings_;
     qor::RowRenderer renderer_;
 };
 
 } // namespace
 
-void BeginPlot(qor::SessionStore &store) {
-    qor::SetLastDataIndex(store);
+void BeginPlot(qor::SessionStore &store, const qor::TextList &data) {
+    store.LastDataIndex = static_cast<std::int32_t>(data.size()) - 1;
 }
 
-void WritePlot(qor::SessionStore &store, const std::string &fileName,
-               const PlotWindowTexts &texts) {
-    PlotWriter writer(store);
+void WritePlot(qor::SessionStore &store, const std::string &fileName, const PlotWindowTexts &texts,
+               const qor::TextList &data) {
+    PlotWriter writer(store, data);
     writer.ReadPlotWindow(texts);
     writer.Write(fileName);
 }

@@ -1,16 +1,11 @@
-#include "cli/CliCommands.h"
-
-#include "core/Cp1252.h"
-#include "core/Errors.h"
+#include "cli/SystemDecimalSeparator.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <langinfo.h>
 #include <locale.h>
 #include <string_view>
 
 namespace qorcli {
-
 namespace {
 
 // The numeric locale's name as the C library looks it up for an empty name: the first of
@@ -44,16 +39,6 @@ char SystemDecimalSeparatorFromEnvironment() {
     const char separator = ascii ? radix[0] : '.';
     ::freelocale(numeric);
     return separator;
-}
-
-void PrintError(std::string_view cp1252Message) {
-    std::cerr << qor::Cp1252ToUtf8(cp1252Message) << '\n';
-}
-
-void ReportCommandError(const qor::CommandError &error, std::string_view source) {
-    if (!source.empty())
-        std::cerr << source << ": ";
-    PrintError(qor::ErrorBoxText(error.message()));
 }
 
 } // namespace qorcli

@@ -1,6 +1,6 @@
 // Faults of the file system while the plot command writes: the command ends with the platform's
 // message, the plot file is closed, and the output list keeps the rows appended before.
-#include "hpgl/PlotCommand.h"
+#include "hpgl/PlotWriter.h"
 
 #include "common/OpenFiles.h"
 #include "common/TempDir.h"

@@ -1,0 +1,11 @@
+#pragma once
+// Registers `convert`: writes sources in an export format or as numbers.
+#include "cli/CommandRun.h"
+
+#include <CLI/CLI.hpp>
+
+namespace qorcli {
+
+CommandRun AddConvertCommand(CLI::App &app);
+
+} // namespace qorcli

@@ -1,0 +1,81 @@
+#include "cli/Diagnostics.h"
+
+#include "cli/CommandLine.h"
+#include "cli/CommandRun.h"
+#include "cli/ProcessingArguments.h"
+
+#include "core/Cp1252.h"
+#include "core/Errors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <iostream>
+#include <string_view>
+#include <unistd.h>
+
+namespace qorcli {
+namespace {
+
+constexpr std::string_view StandardOutputName = "standard output";
+// The program's own messages may break lines; a text of a file quoted in one holds no line end,
+// since the reader ends lines there.
+constexpr std::string_view OwnLineBreaks = "\r\n";
+
+} // namespace
+
+void PrintDiagnostic(std::string_view file, std::string_view cp1252Text) {
+    std::string line(ProgramName);
+    line.append(": ");
+    if (!file.empty())
+        line.append(qor::EscapedControls(file)).append(": ");
+    line.append(qor::EscapedControls(qor::Cp1252ToUtf8(cp1252Text), OwnLineBreaks)).append("\n");
+    std::cerr << line << std::flush;
+}
+
+void ReportFailure(const std::exception &error, std::string_view file) {
+    const auto *command = dynamic_cast<const qor::CommandError *>(&error);
+    const bool named = command != nullptr && !command->file().empty();
+    PrintDiagnostic(named ? std::string_view(command->file()) : file,
+                    qor::ErrorBoxText(qor::FailureMessage(error)));
+}
+
+int RunOnSource(const std::string &source, const std::function<int()> &work) {
+    try {
+        return work();
+    } catch (const SourceUsageError &error) {
+        ReportFailure(error, source);
+        return ExitUsage;
+    } catch (const std::exception &error) {
+        ReportFailure(error, source);
+        return ExitFailure;
+    }
+}
+
+// errno is cleared first, so that after a write that failed it holds that write's error.
+void WriteToStandardOutput(const std::function<void(std::ostream &)> &write) {
+    errno = 0;
+    write(std::cout);
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw qor::IoError(qor::IoCodeFromErrno(errno != 0 ? errno : EIO),
+                           std::string(StandardOutputName));
+}
+
+void PrintFileNames(const std::vector<std::string> &names) {
+    WriteToStandardOutput([&](std::ostream &out) {
+        for (const std::string &name : names)
+            out << qor::EscapedControls(name) << '\n';
+    });
+}
+
+// Some file systems report a failed write only when the file is closed.
+int FinishStandardOutput(int exitCode) {
+    std::cout.flush();
+    if (std::fflush(stdout) == 0 &&
+        (::close(STDOUT_FILENO) == 0 || errno == EBADF || errno == EINTR))
+        return exitCode;
+    ReportFailure(qor::IoError(qor::IoCodeFromErrno(errno), std::string(StandardOutputName)));
+    return ExitFailure;
+}
+
+} // namespace qorcli

@@ -1,0 +1,11 @@
+#pragma once
+// Registers `plot`: writes a source as an HPGL plot file.
+#include "cli/CommandRun.h"
+
+#include <CLI/CLI.hpp>
+
+namespace qorcli {
+
+CommandRun AddPlotCommand(CLI::App &app);
+
+} // namespace qorcli

@@ -1,0 +1,43 @@
+#pragma once
+// The processing options of the command line: --curves, --from, --to, --offset, --invert,
+// --smooth and --ppo, shared by convert and plot.
+#include "core/Errors.h"
+#include "core/ProcessingOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+#include <vector>
+
+namespace qorcli {
+
+struct ProcessingArguments {
+    std::string curves; // "1,3-4"; empty: every curve
+    std::string from;
+    std::string to;
+    std::string offset;
+    bool invert = false;
+    int smooth = 0;          // N of 1/N octave; 0: off
+    int pointsPerOctave = 0; // 0: off
+};
+
+// A usage error that only the source shows: a curve number it does not hold, a level offset for
+// its impedance curves. Reported like a failure, with the exit code of a usage error.
+class SourceUsageError : public qor::CommandError {
+  public:
+    using CommandError::CommandError;
+};
+
+// Registers the options on the command; their texts are checked as they are parsed.
+void AddProcessingOptions(CLI::App &command, ProcessingArguments &arguments);
+
+// The options the arguments give. Throws CLI::ValidationError for a range that falls.
+qor::ProcessingOptions ProcessingOptionsOf(const ProcessingArguments &arguments);
+
+// Throws SourceUsageError when a source whose data list holds the curve numbers cannot take the
+// options: a chosen curve number that it does not hold, a level offset for curves of `kind`
+// impedance.
+void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::ProcessingOptions &options,
+                        qor::ValueKind kind);
+
+} // namespace qorcli

@@ -1,0 +1,11 @@
+#pragma once
+// Registers `read`: prints a source as the window reads it, as JSON.
+#include "cli/CommandRun.h"
+
+#include <CLI/CLI.hpp>
+
+namespace qorcli {
+
+CommandRun AddReadCommand(CLI::App &app);
+
+} // namespace qorcli

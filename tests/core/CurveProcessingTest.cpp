@@ -1,0 +1,167 @@
+#include "core/CurveProcessing.h"
+#include "core/Errors.h"
+#include "core/Phase.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace qor {
+namespace {
+
+const ProcessingContext LevelContext{ValueKind::Level, '.', Language::English};
+
+TextList Process(const TextList &data, const ProcessingOptions &options,
+                 const ProcessingContext &context = LevelContext) {
+    return ProcessData(data, options, context);
+}
+
+struct StepCase {
+    const char *what;
+    ProcessingOptions options;
+    TextList data;
+    TextList processed;
+};
+
+// Each step on its own, against lines worked out by hand. Values a step does not change keep
+// their text, so frequencies, commas and trailing zeros stay as the source wrote them.
+TEST(ProcessData, EveryStepOnItsOwn) {
+    const StepCase cases[] = {
+        {"curve choice leaves the other curves out, markers included",
+         {.curves = {1, 3}},
+         {"V1", "20;1", "V2", "20;2", "V3", "20;3"},
+         {"V1", "20;1", "V3", "20;3"}},
+        {"curve choice of a curve without lines keeps its marker",
+         {.curves = {2}},
+         {"V1", "20;1", "V2"},
+         {"V2"}},
+        {"range keeps from <= f <= to, lines as they stood",
+         {.from = 20.0, .to = 30.0},
+         {"V1", "10;1,50;0", "20;2,50;0", "25.00;3;0", "30;4;0", "31;5;0"},
+         {"V1", "20;2,50;0", "25.00;3;0", "30;4;0"}},
+        {"range leaves out lines that hold no point",
+         {.from = 0.0},
+         {"V1", "20;1", "", "Hz;dB", "20;1;2;3", "30;x", "V2", "40;1"},
+         {"V1", "20;1", "V2", "40;1"}},
+        {"a lower limit alone", {.from = 25.0}, {"V1", "20;1", "30;2"}, {"V1", "30;2"}},
+        {"offset adds to the level, written as its shortest text",
+         {.offset = 3.0},
+         {"V1", "20,000;80,5;-12.50", "1000;-3", "30;0.1"},
+         {"V1", "20,000;83.5;-12.50", "1000;0", "30;3.1"}},
+        {"offset leaves lines without a point as they are",
+         {.offset = -1.5},
+         {"V1", "", "x", "20;1;2;3", "0;1"},
+         {"V1", "", "x", "20;1;2;3", "0;-0.5"}},
+        {"polarity adds 180 degrees, wrapped to (-180, 180]",
+         {.invert = true},
+         {"V1", "20;1;0", "20;1;180", "20;1;-90", "20;1;170.5", "20;1;-10", "20;1"},
+         {"V1", "20;1;180", "20;1;0", "20;1;90", "20;1;-9.5", "20;1;170", "20;1"}},
+    };
+    for (const StepCase &c : cases)
+        EXPECT_EQ(Process(c.data, c.options), c.processed) << c.what;
+}
+
+TEST(ProcessData, LinesBeforeTheFirstMarkerAreACurveOfTheirOwn) {
+    EXPECT_EQ(Process({"20;1", "V1", "20;2"}, {.offset = 1.0}), (TextList{"20;2", "V1", "20;3"}));
+    EXPECT_EQ(Process({"20;1", "V1", "20;2"}, {.curves = {1}}), (TextList{"V1", "20;2"}));
+}
+
+TEST(ProcessData, TheStepsRunInTheirOrder) {
+    // The range comes before resampling (which spans only what the range kept), the offset and
+    // the polarity before smoothing.
+    const ProcessingOptions options{.curves = {2},
+                                    .from = 500.0,
+                                    .offset = 10.0,
+                                    .invert = true,
+                                    .smoothing = 48,
+                                    .pointsPerOctave = 1};
+    EXPECT_EQ(
+        Process({"V1", "1000;0;0", "V2", "250;1;0", "500;2;10", "1000;3;20", "2000;4;30"}, options),
+        (TextList{"V2", "500;12;-170", "1000;13;-160", "2000;14;-150"}));
+}
+
+TEST(ProcessData, ValuesReadLikeTheExportsReadThem) {
+    // A comma or a point, a number without a mark; the system separator only names the mark
+    // in the message of a broken number.
+    EXPECT_EQ(Process({"V1", "20;8,5", "21;8.5", "22; 8 "}, {.offset = 1.0},
+                      {ValueKind::Level, ',', Language::German}),
+              (TextList{"V1", "20;9.5", "21;9.5", "22;9"}));
+    EXPECT_THROW(Process({"V1", "21.0;8.5.3;-13.0"}, {.offset = 1.0}), InvalidNumberError);
+    EXPECT_THROW(Process({"V1", "20;1;1E999"}, {.invert = true}), OverflowError);
+}
+
+TEST(ProcessData, AValueCarriedBeyondTheDoubleRangeIsAnOverflow) {
+    EXPECT_THROW(Process({"V1", "20;1.7E308"}, {.offset = 1e308}), OverflowError);
+}
+
+struct ErrorCase {
+    ProcessingOptions options;
+    TextList data;
+    std::string message;
+};
+
+TEST(ProcessData, SmoothingAndResamplingNameTheLineWhoseFrequencyDoesNotRise) {
+    const std::string needs = "Smoothing and points per octave need frequencies above 0 that "
+                              "rise along each curve. Data line ";
+    const ErrorCase cases[] = {
+        {{.smoothing = 3}, {"V1", "100;1", "100;2"}, needs + "3: '100;2'"},
+        {{.pointsPerOctave = 12}, {"V1", "100;1", "V2", "0;1", "100;2"}, needs + "4: '0;1'"},
+        {{.pointsPerOctave = 12}, {"V1", "100;1", "-5;1"}, needs + "3: '-5;1'"},
+        {{.smoothing = 1}, {"V1", "200;1", "x", "100;2"}, needs + "4: '100;2'"},
+    };
+    for (const ErrorCase &c : cases) {
+        try {
+            Process(c.data, c.options);
+            ADD_FAILURE() << c.message;
+        } catch (const ProcessingError &error) {
+            EXPECT_EQ(error.message(), c.message);
+        }
+    }
+}
+
+TEST(ProcessData, FrequenciesThatDoNotRiseStayWhenNoOptionNeedsThem) {
+    const TextList data{"V1", "100;1", "0;2", "50;3"};
+    EXPECT_EQ(Process(data, {.from = 0.0, .offset = 1.0, .invert = true}),
+              (TextList{"V1", "100;2", "0;3", "50;4"}));
+    // The range leaves out the lines that would stop smoothing.
+    EXPECT_EQ(Process(data, {.from = 60.0, .smoothing = 3}), (TextList{"V1", "100;1"}));
+}
+
+TEST(ProcessData, OffsetForImpedanceIsRefusedInTheMessageLanguage) {
+    try {
+        Process({"V1", "20;6"}, {.offset = 1.0}, {ValueKind::Impedance, '.', Language::German});
+        ADD_FAILURE();
+    } catch (const ProcessingError &error) {
+        EXPECT_EQ(error.message(), "Ein Pegelversatz gilt nur f\xFCr Pegelkurven (dB), nicht "
+                                   "f\xFCr Impedanzkurven (Ohm).");
+    }
+}
+
+TEST(ProcessedData, IsTheDataListItselfWithEveryOptionOff) {
+    const TextList data{"V1", "20;1;x", "21.0;8.5.3"};
+    EXPECT_EQ(&ProcessedData(data, {}, LevelContext).List(), &data);
+    const ProcessedData chosen(data, {.curves = {1}}, LevelContext);
+    EXPECT_NE(&chosen.List(), &data);
+    EXPECT_EQ(chosen.List(), data);
+}
+
+TEST(CurveNumbers, OfMarkersAsTheReaderWritesThem) {
+    EXPECT_EQ(CurveNumberOf("V1"), 1);
+    EXPECT_EQ(CurveNumberOf("V12"), 12);
+    for (const char *other : {"V", "Vx", "V-1", "V+1", "V1a", "v1", "1", ""})
+        EXPECT_EQ(CurveNumberOf(other), std::nullopt) << other;
+    EXPECT_EQ(CurveNumbersIn(TextList{"V1", "20;1", "V3", "Vx", "V12"}), (std::vector{1, 3, 12}));
+}
+
+TEST(WrappedPhase, BringsEveryAngleIntoOneTurnExactly) {
+    const std::pair<double, double> cases[] = {
+        {0.0, 0.0},     {180.0, 180.0},  {-180.0, 180.0}, {181.0, -179.0}, {-181.0, 179.0},
+        {540.0, 180.0}, {359.0, -1.0},   {-359.5, 0.5},   {720.0, 0.0},    {-179.9, -179.9},
+        {1e17, -80.0},  {180.1, -179.9}, {-0.25, -0.25},  {36000.5, 0.5},  {-540.0, 180.0},
+    };
+    for (const auto &[angle, wrapped] : cases)
+        EXPECT_EQ(WrappedPhase(angle), wrapped) << angle;
+}
+
+} // namespace
+} // namespace qor
