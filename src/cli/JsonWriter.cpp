@@ -1,6 +1,7 @@
 #include "cli/JsonWriter.h"
 
 #include "core/Cp1252.h"
+#include "core/JsonText.h"
 #include "core/ShortestText.h"
 
 #include <charconv>
@@ -10,46 +11,6 @@ namespace {
 
 constexpr std::size_t BlockSize = std::size_t{1} << 16;
 constexpr std::size_t IndentWidth = 2;
-
-// The escape of a byte that JSON does not take as it stands; empty for every other byte.
-std::string_view ShortEscape(unsigned char byte) {
-    switch (byte) {
-    case '"':
-        return "\\\"";
-    case '\\':
-        return "\\\\";
-    case '\b':
-        return "\\b";
-    case '\f':
-        return "\\f";
-    case '\n':
-        return "\\n";
-    case '\r':
-        return "\\r";
-    case '\t':
-        return "\\t";
-    default:
-        return {};
-    }
-}
-
-bool NeedsEscape(unsigned char byte) {
-    return byte < 0x20 || byte == '"' || byte == '\\';
-}
-
-// Appends the escape of a byte below 0x20 or of a quote or backslash: its short form, or
-// \u00XX in lower-case hexadecimal digits.
-void AppendEscape(std::string &out, unsigned char byte) {
-    const std::string_view escape = ShortEscape(byte);
-    if (!escape.empty()) {
-        out += escape;
-        return;
-    }
-    constexpr std::string_view Hex = "0123456789abcdef";
-    out += "\\u00";
-    out += Hex[byte >> 4];
-    out += Hex[byte & 0xF];
-}
 
 } // namespace
 
@@ -132,10 +93,10 @@ void JsonWriter::Text(std::string_view cp1252) {
     std::size_t run = 0; // start of the bytes not yet written
     for (std::size_t i = 0; i < cp1252.size(); ++i) {
         const auto byte = static_cast<unsigned char>(cp1252[i]);
-        if (!NeedsEscape(byte))
+        if (!qor::NeedsJsonEscape(byte))
             continue;
         qor::AppendCp1252AsUtf8(pending_, cp1252.substr(run, i - run));
-        AppendEscape(pending_, byte);
+        qor::AppendJsonEscape(pending_, byte);
         run = i + 1;
     }
     qor::AppendCp1252AsUtf8(pending_, cp1252.substr(run));

@@ -7,9 +7,13 @@ namespace {
 
 constexpr std::string_view HexDigits = "0123456789abcdef";
 
-// The short escapes JSON has for control characters; the others are written as \u00XX.
-std::string_view ShortEscape(char c) {
-    switch (c) {
+// The short escapes JSON has; the other control characters are written as \u00XX.
+std::string_view ShortEscape(unsigned char byte) {
+    switch (byte) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
     case '\b':
         return "\\b";
     case '\f':
@@ -27,22 +31,24 @@ std::string_view ShortEscape(char c) {
 
 } // namespace
 
+void AppendJsonEscape(std::string &out, unsigned char byte) {
+    if (const std::string_view escape = ShortEscape(byte); !escape.empty()) {
+        out += escape;
+        return;
+    }
+    out += "\\u00";
+    out += HexDigits[byte >> 4];
+    out += HexDigits[byte & 0xF];
+}
+
 void AppendJsonString(std::string &out, std::string_view utf8) {
     out += '"';
     for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
+        if (NeedsJsonEscape(byte))
+            AppendJsonEscape(out, byte);
+        else
             out += c;
-        } else if (byte >= 0x20) {
-            out += c;
-        } else if (const std::string_view escape = ShortEscape(c); !escape.empty()) {
-            out += escape;
-        } else {
-            out += "\\u00";
-            out += HexDigits[byte >> 4];
-            out += HexDigits[byte & 0xF];
-        }
     }
     out += '"';
 }

@@ -5,6 +5,14 @@
 
 namespace qor {
 
+// Whether JSON takes the byte in a string only escaped: a control character, '"' or '\'.
+inline bool NeedsJsonEscape(unsigned char byte) {
+    return byte < 0x20 || byte == '"' || byte == '\\';
+}
+
+// The escape of such a byte: its short form, or \u00XX in lower-case hexadecimal digits.
+void AppendJsonEscape(std::string &out, unsigned char byte);
+
 // A JSON string of UTF-8 text: quotes, with '"', '\' and the control characters escaped.
 void AppendJsonString(std::string &out, std::string_view utf8);
 
