@@ -45,7 +45,7 @@ using Member =
                  QLabel * Owner::*, ReleaseCheckBox * Owner::*, HelpPanel * Owner::*,
                  QPlainTextEdit * Owner::*, QPushButton * Owner::*>;
 
-// What the window makes of a control row: the control itself.
+// Where a control lies, what it shows at start and under which name.
 struct ControlShape {
     const char *name;
     Kind kind;
@@ -56,17 +56,22 @@ struct ControlShape {
 };
 
 // A control row. The handler runs when a mouse button is released over a check box or a button
-// is clicked; only those two kinds have one, and only with a member.
+// is clicked; only those two kinds have one, and only with a member. (Whether a row has a
+// handler follows from the constructor it uses: a handler is not compared while compiling.)
 template <typename Owner> struct Control : ControlShape {
     consteval Control(const char *name_, Kind kind_, QRect geometry_, const char *text_,
-                      bool shown_, bool checked_, Member<Owner> member_ = {},
-                      Handler handler_ = nullptr)
+                      bool shown_, bool checked_, Member<Owner> member_ = {})
         : ControlShape{name_, kind_, geometry_, text_, shown_, checked_}, member(member_),
-          handler(handler_) {
+          handler(nullptr) {
         if (member.index() != 0 && member.index() != static_cast<std::size_t>(kind) + 1)
             throw "the member's class does not fit the control's kind";
-        if (handler && (member.index() == 0 || (kind != Kind::CheckBox && kind != Kind::Button)))
+    }
+    consteval Control(const char *name_, Kind kind_, QRect geometry_, const char *text_,
+                      bool shown_, bool checked_, Member<Owner> member_, Handler handler_)
+        : Control(name_, kind_, geometry_, text_, shown_, checked_, member_) {
+        if (member.index() == 0 || (kind != Kind::CheckBox && kind != Kind::Button))
             throw "only a check box or a button with a member has a handler";
+        handler = handler_;
     }
 
     Member<Owner> member;
@@ -81,20 +86,27 @@ using MenuMember = std::variant<std::monostate, QMenu * Tqorexp::*, QAction * Tq
 // an item may fill a member and runs its handler when it is chosen. Keys choose the item beside
 // the access keys of its menu, in Qt's portable key text.
 struct MenuItem {
+    // A submenu, a separator or the export items.
     consteval MenuItem(const char *name_, QMenu *Tqorexp::*parent_, MenuKind kind_,
                        const char *caption_, bool checked_, const char *keys_,
-                       MenuMember member_ = {}, Handler handler_ = nullptr)
+                       MenuMember member_ = {})
+        : name(name_), parent(parent_), kind(kind_), caption(caption_), checked(checked_),
+          keys(keys_), member(member_), handler(nullptr) {
+        if (kind == MenuKind::Item || kind == MenuKind::CheckItem)
+            throw "an item has a handler";
+        if (member.index() != (kind == MenuKind::Submenu ? 1u : 0u))
+            throw "a submenu, and nothing else here, fills a menu member";
+    }
+    // An item.
+    consteval MenuItem(const char *name_, QMenu *Tqorexp::*parent_, MenuKind kind_,
+                       const char *caption_, bool checked_, const char *keys_, MenuMember member_,
+                       Handler handler_)
         : name(name_), parent(parent_), kind(kind_), caption(caption_), checked(checked_),
           keys(keys_), member(member_), handler(handler_) {
-        const bool item = kind == MenuKind::Item || kind == MenuKind::CheckItem;
-        if (kind == MenuKind::Submenu && member.index() != 1)
-            throw "a submenu fills a menu member";
-        if (!item && kind != MenuKind::Submenu && member.index() != 0)
-            throw "only a submenu or an item fills a member";
-        if (item && member.index() == 1)
+        if (kind != MenuKind::Item && kind != MenuKind::CheckItem)
+            throw "only an item has a handler";
+        if (member.index() == 1)
             throw "an item fills an action member";
-        if (item != (handler != nullptr))
-            throw "an item, and nothing else, has a handler";
     }
 
     const char *name;
