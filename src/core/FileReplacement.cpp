@@ -118,10 +118,28 @@ FileReplacement::FileReplacement(const std::string &target) : target_(target) {
     }
     // An output stream of the program is written where it stands, after what it holds: it is
     // not opened anew, which would start at its beginning and cut what was written before.
-    fd_ = plan.stream >= 0 ? ::fcntl(plan.stream, F_DUPFD_CLOEXEC, 0)
-                           : ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (plan.stream >= 0) {
+        fd_ = ::fcntl(plan.stream, F_DUPFD_CLOEXEC, 0);
+        if (fd_ < 0)
+            ThrowIoError(errno, target);
+        return;
+    }
+    OpenDevice();
+}
+
+// A device or FIFO has nothing to truncate, so it is opened without O_TRUNC. Should a regular
+// file have taken the name since it was looked at, that file is replaced as any other, never
+// written over where it stands.
+void FileReplacement::OpenDevice() {
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd_ < 0)
-        ThrowIoError(errno, target);
+        ThrowIoError(errno, target_);
+    struct stat opened {};
+    if (::fstat(fd_, &opened) != 0 || !S_ISREG(opened.st_mode))
+        return;
+    ::close(fd_);
+    fd_ = -1;
+    CreateTemporary(opened.st_mode & ModeBits, true);
 }
 
 // The name is registered before the file exists, so that no moment passes in which a signal

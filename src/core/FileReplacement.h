@@ -34,6 +34,7 @@ class FileReplacement {
     void Discard() noexcept;
 
   private:
+    void OpenDevice();
     void CreateTemporary(mode_t mode, bool keepMode);
 
     std::string target_;
