@@ -9,14 +9,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "MeasurementSource.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <charconv>
-#include <cmath>
 #include <iostream>
 #include <map>
 #include <string>
@@ -26,41 +25,6 @@ namespace {
 constexpr int SourceLines = 32700;
 constexpr int CurveCounts[] = {10, 40};
 
-void AppendNumber(std::string &out, double value) {
-    char digits[32];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr;
-    out.append(digits, end);
-}
-
-// A measurement export of several sweeps from 20 Hz to 20 kHz with frequency;level;phase lines.
-std::string SourceBytes(int curveCount) {
-    std::string bytes = "//Parameters\r\nSweep 20 Hz - 20 kHz\r\n//HEADLINE1\r\nWoofer\r\n"
-                        "//DATE\r\n12.03.2001\r\n//DATA\r\nHz;dB;deg\r\n";
-    int lines = 8;
-    // The reader takes a curve line only as the first line of a pass, and from the first curve
-    // on every pass reads two lines: an odd number of rows after a curve line keeps the next one
-    // first.
-    const int linesPerCurve = (SourceLines - lines) / curveCount;
-    const int rowsPerCurve = (linesPerCurve - 1) % 2 == 1 ? linesPerCurve - 1 : linesPerCurve - 2;
-    for (int curve = 1; curve <= curveCount; ++curve) {
-        bytes += "//VAL" + std::to_string(100 + curve).substr(1) + " Measurement " +
-                 std::to_string(curve) + "\r\n";
-        ++lines;
-        const int rows = curve == curveCount ? SourceLines - lines : rowsPerCurve;
-        for (int row = 0; row < rows; ++row, ++lines) {
-            const double octaves = 10.0 * row / rows;
-            AppendNumber(bytes, 20.0 * std::exp2(octaves));
-            bytes += ';';
-            AppendNumber(bytes, 80.0 + curve + 6.0 * std::sin(octaves * 2.0));
-            bytes += ';';
-            AppendNumber(bytes, 170.0 * std::cos(octaves * 3.0));
-            bytes += "\r\n";
-        }
-    }
-    return bytes;
-}
-
 // The source file of the benchmark's number of curves, written once per run.
 QString SourcePath(const benchmark::State &state) {
     static QTemporaryDir directory;
@@ -68,7 +32,7 @@ QString SourcePath(const benchmark::State &state) {
     const QString name = directory.filePath(QStringLiteral("source%1.txt").arg(curveCount));
     if (!QFile::exists(name)) {
         QFile file(name);
-        const std::string bytes = SourceBytes(curveCount);
+        const std::string bytes = bench::MeasurementSource(SourceLines, curveCount, 0);
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0)
             qFatal("cannot write the source file");

@@ -2,6 +2,7 @@
 // Prints the ratio of the two times after the table.
 #include "core/SourceReader.h"
 
+#include "MeasurementSource.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,38 +25,6 @@ namespace {
 constexpr int SourceLines = 32700;
 constexpr int CurveCount = 10;
 
-void AppendNumber(std::string &out, double value) {
-    char digits[32];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr;
-    out.append(digits, end);
-}
-
-// A measurement export of several curves with frequency;level;phase data lines.
-std::string SourceBytes() {
-    std::string bytes = "//Parameters\r\nSweep 20 Hz - 20 kHz, 1/24 octave\r\n//HEADLINE1\r\n"
-                        "Woofer\r\nin closed box\r\n//DATE\r\n12.03.2001\r\n//Type\r\n"
-                        "Frequency response\r\n//INPUT\r\nMic 1\r\n//OUTPUT\r\nAmp A\r\n"
-                        "//DATA\r\nHz;dB;deg\r\nSPL\r\n";
-    int lines = 16;
-    const int linesPerCurve = (SourceLines - lines) / CurveCount;
-    for (int curve = 1; curve <= CurveCount; ++curve) {
-        bytes += "//VAL" + std::to_string(100 + curve).substr(1) + " Measurement " +
-                 std::to_string(curve) + "\r\n";
-        ++lines;
-        const int dataLines = curve == CurveCount ? SourceLines - lines : linesPerCurve - 1;
-        for (int row = 0; row < dataLines; ++row, ++lines) {
-            AppendNumber(bytes, 20.0 + row * 6.1);
-            bytes += ';';
-            AppendNumber(bytes, 85.0 + (row % 97) * 0.173);
-            bytes += ';';
-            AppendNumber(bytes, -180.0 + (row % 359) * 1.003);
-            bytes += "\r\n";
-        }
-    }
-    return bytes;
-}
-
 class SourceFile {
   public:
     SourceFile() {
@@ -66,7 +34,7 @@ class SourceFile {
             throw std::runtime_error("cannot create a temporary directory");
         dir_ = pattern;
         path_ = (dir_ / "source.txt").string();
-        const std::string bytes = SourceBytes();
+        const std::string bytes = bench::MeasurementSource(SourceLines, CurveCount, 0);
         std::ofstream(path_, std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
