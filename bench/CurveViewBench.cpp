@@ -2,8 +2,8 @@
 // window's open command on the same file; the file holds 10 sweeps of about 1600 points or 40 of
 // about 400. Prints the ratio of the two times for each file after the table.
 #include "OpenCommand.h"
-#include "export/CurveChart.h"
-#include "export/CurveWindow.h"
+#include "window/CurveChart.h"
+#include "window/CurveWindow.h"
 
 #include <QApplication>
 #include <QFile>

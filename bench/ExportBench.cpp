@@ -1,9 +1,9 @@
 // Exporting the data of a 32700-line source in each of the nine formats, from the data list to
 // the written file, against writing the same bytes to a file with one buffered write.
-#include "core/ExportWriter.h"
-#include "core/RowBuilders.h"
-#include "core/SourceReader.h"
-#include "core/TextFile.h"
+#include "core/formats/ExportWriter.h"
+#include "core/formats/RowBuilders.h"
+#include "core/reading/SourceReader.h"
+#include "core/files/TextFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // FormatNumber on value texts as they come from measurement files, against the library's own
 // conversions on the same texts: std::from_chars and std::to_chars with 18 significant digits.
-#include "core/FormatNumber.h"
+#include "core/numbers/FormatNumber.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // The main window's open command as the benchmarks run it: a shown window whose open dialog
 // answers with one file, and the command until the lists are filled and painted.
 #include "WindowExposed.h"
-#include "export/Tqorexp.h"
+#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // Reading a source file of 32700 lines against only splitting the same bytes into lines.
 // Prints the ratio of the two times after the table.
-#include "core/SourceReader.h"
+#include "core/reading/SourceReader.h"
 
 #include "MeasurementSource.h"
 #include "RatioReporter.h"

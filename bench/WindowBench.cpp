@@ -2,7 +2,7 @@
 // long and a short measurement file. Runs on the offscreen platform unless QT_QPA_PLATFORM says
 // otherwise.
 #include "OpenCommand.h"
-#include "export/Tqorexp.h"
+#include "window/Tqorexp.h"
 
 #include <QApplication>
 #include <QFile>

@@ -9,9 +9,9 @@
 // its own error), the files finished before it as written. Every file is closed in the end.
 // Input: first byte the options (see FuzzInput.h), then the source file.
 #include "core/Errors.h"
-#include "core/ExportWriter.h"
-#include "core/RowBuilders.h"
-#include "core/SourceReader.h"
+#include "core/formats/ExportWriter.h"
+#include "core/formats/RowBuilders.h"
+#include "core/reading/SourceReader.h"
 #include "support/ExportModel.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzInput.h"

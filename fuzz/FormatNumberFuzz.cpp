@@ -6,7 +6,7 @@
 // within half a unit of the last kept place of the text's value. Both separators give the same
 // outcome, and the decimal comma option changes the mark and nothing else.
 #include "core/Errors.h"
-#include "core/FormatNumber.h"
+#include "core/numbers/FormatNumber.h"
 #include "support/FuzzCheck.h"
 
 #include <algorithm>

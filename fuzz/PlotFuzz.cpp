@@ -5,7 +5,7 @@
 // left. Rows, points and coordinates must be those of a plain model.
 // Input: first byte the options (see FuzzInput.h), then the source file.
 #include "core/Errors.h"
-#include "core/SourceReader.h"
+#include "core/reading/SourceReader.h"
 #include "hpgl/PlotWriter.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzInput.h"

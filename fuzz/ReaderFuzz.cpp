@@ -6,7 +6,7 @@
 // that the data list starts with "V1" whenever it is not empty. Each input is read twice into
 // the same store, as a user reads one file after another, and once as a view, as the command
 // line reads it, which must give the same lists, slots and report.
-#include "core/SourceReader.h"
+#include "core/reading/SourceReader.h"
 #include "support/FuzzCheck.h"
 #include "support/MemorySource.h"
 #include "support/ReaderModel.h"

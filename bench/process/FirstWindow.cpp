@@ -1,7 +1,7 @@
 // The window program's start as Qorexport runs it, ending as soon as its main window is exposed.
 #include "WindowExposed.h"
-#include "export/QtWindowPlatform.h"
-#include "export/Tqorexp.h"
+#include "window/QtWindowPlatform.h"
+#include "window/Tqorexp.h"
 
 #include <QApplication>
 

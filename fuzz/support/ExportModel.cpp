@@ -1,6 +1,6 @@
 #include "support/ExportModel.h"
 
-#include "core/ExportWriter.h"
+#include "core/formats/ExportWriter.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // rules, apart from the writer: the header line, the rows not empty after trimming, curve files
 // at the markers with the split option, and the end of the export at a curve file that cannot
 // be written (an invalid name, or the name of a file this export already finished).
-#include "core/ExportFormats.h"
+#include "core/formats/ExportFormats.h"
 #include "core/SessionStore.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 // The input of the export and plot targets: the first byte chooses the options, the rest is the
 // source file. Bit 0 of the first byte sets the decimal comma option, bit 1 makes the system
 // decimal separator a comma.
-#include "core/FormatNumber.h"
+#include "core/numbers/FormatNumber.h"
 
 #include <cstddef>
 #include <cstdint>

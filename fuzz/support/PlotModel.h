@@ -4,7 +4,7 @@
 // the entries whose first two renderings hold numbers, each coordinate the rendering's exact
 // decimal value in thousandths, rounded half to even. The command ends at the first rendering
 // that fails, or at the first coordinate beyond the signed 32-bit range.
-#include "core/FormatNumber.h"
+#include "core/numbers/FormatNumber.h"
 #include "core/SessionStore.h"
 
 #include <string>

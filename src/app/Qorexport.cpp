@@ -1,8 +1,8 @@
 // The window program: the application object, the main window, the event loop. A file named on
 // the command line is opened once the window shows, as if chosen in the open dialog.
-#include "export/ApplicationSetup.h"
-#include "export/QtWindowPlatform.h"
-#include "export/Tqorexp.h"
+#include "window/ApplicationSetup.h"
+#include "window/QtWindowPlatform.h"
+#include "window/Tqorexp.h"
 
 #include <QApplication>
 

@@ -5,11 +5,11 @@
 #include "cli/SourceLoading.h"
 #include "cli/SystemDecimalSeparator.h"
 
-#include "core/CurveProcessing.h"
+#include "core/processing/CurveProcessing.h"
 #include "core/Errors.h"
-#include "core/ExportWriter.h"
-#include "core/RowBuilders.h"
-#include "core/SourceReader.h"
+#include "core/formats/ExportWriter.h"
+#include "core/formats/RowBuilders.h"
+#include "core/reading/SourceReader.h"
 
 #include <optional>
 

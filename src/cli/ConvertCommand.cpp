@@ -7,10 +7,10 @@
 #include "cli/SourceLoading.h"
 
 #include "core/Errors.h"
-#include "core/ExportFormats.h"
-#include "core/KeptFiles.h"
+#include "core/formats/ExportFormats.h"
+#include "core/files/KeptFiles.h"
 #include "core/LanguageTexts.h"
-#include "core/NumericExport.h"
+#include "core/formats/NumericExport.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "cli/JsonWriter.h"
 
 #include "core/Cp1252.h"
-#include "core/JsonText.h"
-#include "core/ShortestText.h"
+#include "core/formats/JsonText.h"
+#include "core/numbers/ShortestText.h"
 
 #include <charconv>
 

@@ -5,8 +5,8 @@
 #include "cli/ProcessingArguments.h"
 #include "cli/SourceLoading.h"
 
-#include "core/CurveProcessing.h"
-#include "core/KeptFiles.h"
+#include "core/processing/CurveProcessing.h"
+#include "core/files/KeptFiles.h"
 #include "hpgl/PlotWriter.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "cli/ProcessingArguments.h"
 
-#include "core/FormatNumber.h"
+#include "core/numbers/FormatNumber.h"
 
 #include <algorithm>
 #include <charconv>

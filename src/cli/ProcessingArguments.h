@@ -2,7 +2,7 @@
 // The processing options of the command line: --curves, --from, --to, --offset, --invert,
 // --smooth and --ppo, shared by convert and plot.
 #include "core/Errors.h"
-#include "core/ProcessingOptions.h"
+#include "core/processing/ProcessingOptions.h"
 
 #include <CLI/CLI.hpp>
 

@@ -6,9 +6,9 @@
 #include "cli/SystemDecimalSeparator.h"
 
 #include "cli/JsonWriter.h"
-#include "core/NumericCurves.h"
-#include "core/ProcessingOptions.h"
-#include "core/SourceReader.h"
+#include "core/formats/NumericCurves.h"
+#include "core/processing/ProcessingOptions.h"
+#include "core/reading/SourceReader.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "cli/Diagnostics.h"
 #include "cli/SystemDecimalSeparator.h"
 
-#include "core/ExportWriter.h"
+#include "core/formats/ExportWriter.h"
 
 namespace qorcli {
 namespace {

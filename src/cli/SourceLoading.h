@@ -2,7 +2,7 @@
 // The first step of every command that works on a source file: read it into a fresh store, and
 // say what the read did not take as the measurement's data.
 #include "core/SessionStore.h"
-#include "core/SourceReader.h"
+#include "core/reading/SourceReader.h"
 
 #include <string>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include "cli/ReadCommand.h"
 
 #include "core/Errors.h"
-#include "core/TemporaryFiles.h"
+#include "core/files/TemporaryFiles.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The working data that every command of the window shares, from the window's creation to
 // the program's end. Nothing here is saved between runs.
-#include "core/TextFile.h"
+#include "core/files/TextFile.h"
 
 #include <array>
 #include <cstddef>

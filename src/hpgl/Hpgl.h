@@ -1,6 +1,6 @@
 #pragma once
 // HPGL command routines. Each writes one command line, ending in CR LF, to the plot file.
-#include "core/TextFile.h"
+#include "core/files/TextFile.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "hpgl/PlotCoordinate.h"
 
 #include "core/Errors.h"
-#include "core/FormatNumber.h"
+#include "core/numbers/FormatNumber.h"
 
 #include <charconv>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "hpgl/PlotWriter.h"
 
-#include "core/RowRenderer.h"
-#include "core/ValueSplit.h"
+#include "core/formats/RowRenderer.h"
+#include "core/reading/ValueSplit.h"
 #include "hpgl/Hpgl.h"
 #include "hpgl/PlotCoordinate.h"
 

@@ -1,4 +1,4 @@
-#include "core/CurveData.h"
+#include "core/reading/CurveData.h"
 
 #include <gtest/gtest.h>
 

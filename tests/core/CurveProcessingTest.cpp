@@ -1,6 +1,6 @@
-#include "core/CurveProcessing.h"
+#include "core/processing/CurveProcessing.h"
 #include "core/Errors.h"
-#include "core/Phase.h"
+#include "core/processing/Phase.h"
 
 #include <gtest/gtest.h>
 

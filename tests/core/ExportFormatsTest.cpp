@@ -1,4 +1,4 @@
-#include "core/ExportFormats.h"
+#include "core/formats/ExportFormats.h"
 
 #include <gtest/gtest.h>
 

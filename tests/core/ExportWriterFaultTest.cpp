@@ -2,8 +2,8 @@
 // message, closes every file, leaves the files it finished as written and the session store as
 // far as the write step came.
 #include "core/Errors.h"
-#include "core/ExportWriter.h"
-#include "core/RowBuilders.h"
+#include "core/formats/ExportWriter.h"
+#include "core/formats/RowBuilders.h"
 
 #include "common/OpenFiles.h"
 #include "common/TempDir.h"

@@ -1,6 +1,6 @@
-#include "core/ExportWriter.h"
+#include "core/formats/ExportWriter.h"
 #include "core/Errors.h"
-#include "core/RowBuilders.h"
+#include "core/formats/RowBuilders.h"
 
 #include "common/TempDir.h"
 

@@ -1,8 +1,8 @@
 // How a written file takes the place of what stands at its name: complete or not at all, never
 // written in place, never through a link, with no temporary file left behind.
 #include "core/Errors.h"
-#include "core/TemporaryFiles.h"
-#include "core/TextFile.h"
+#include "core/files/TemporaryFiles.h"
+#include "core/files/TextFile.h"
 
 #include "common/ResourceLimit.h"
 #include "common/TempDir.h"

@@ -1,9 +1,9 @@
 // Compares FormatNumber on random value texts with a slow model written straight from the rules:
 // the exact decimal expansion of the double by schoolbook arithmetic, rounding by hand on digit
 // strings, and the field built by searching and replacing in the rendered text.
-#include "core/FormatNumber.h"
-#include "core/NumberScan.h"
-#include "core/ShortNumberRounding.h"
+#include "core/numbers/FormatNumber.h"
+#include "core/numbers/NumberScan.h"
+#include "core/numbers/ShortNumberRounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/FormatNumber.h"
+#include "core/numbers/FormatNumber.h"
 #include "core/Errors.h"
 
 #include <gtest/gtest.h>

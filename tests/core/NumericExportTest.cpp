@@ -1,5 +1,5 @@
-#include "core/NumericExport.h"
-#include "core/CurveProcessing.h"
+#include "core/formats/NumericExport.h"
+#include "core/processing/CurveProcessing.h"
 #include "core/Errors.h"
 
 #include "common/TempDir.h"

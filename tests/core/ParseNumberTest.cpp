@@ -1,5 +1,5 @@
 #include "core/Errors.h"
-#include "core/FormatNumber.h"
+#include "core/numbers/FormatNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Processing that changes nothing must leave every output byte for byte as it is without it:
 // every option off, and options that keep every line (all curves chosen, a range around every
 // frequency). Checked in every format on the sources in tests/data and the saved fuzz inputs.
-#include "core/CurveProcessing.h"
-#include "core/DataPoint.h"
+#include "core/processing/CurveProcessing.h"
+#include "core/reading/DataPoint.h"
 #include "core/Errors.h"
-#include "core/ExportWriter.h"
-#include "core/RowBuilders.h"
-#include "core/SourceReader.h"
+#include "core/formats/ExportWriter.h"
+#include "core/formats/RowBuilders.h"
+#include "core/reading/SourceReader.h"
 
 #include "common/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "core/RowBuilders.h"
+#include "core/formats/RowBuilders.h"
 #include "core/Errors.h"
 
 #include <gtest/gtest.h>

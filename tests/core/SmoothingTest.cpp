@@ -1,7 +1,7 @@
-#include "core/Smoothing.h"
-#include "core/CurveProcessing.h"
-#include "core/Resampling.h"
-#include "core/ShortestText.h"
+#include "core/processing/Smoothing.h"
+#include "core/processing/CurveProcessing.h"
+#include "core/processing/Resampling.h"
+#include "core/numbers/ShortestText.h"
 
 #include <gtest/gtest.h>
 

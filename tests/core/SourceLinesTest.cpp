@@ -1,4 +1,4 @@
-#include "core/SourceLines.h"
+#include "core/reading/SourceLines.h"
 
 #include "common/TempDir.h"
 #include "core/Errors.h"

@@ -1,6 +1,6 @@
 // Faults of the file system while a source is read: the read ends with the platform's message,
 // the source is closed, and the store holds what the read had made so far.
-#include "core/SourceReader.h"
+#include "core/reading/SourceReader.h"
 
 #include "common/ExampleSource.h"
 #include "common/OpenFiles.h"

@@ -1,4 +1,4 @@
-#include "core/SourceReader.h"
+#include "core/reading/SourceReader.h"
 
 #include "common/ExampleSource.h"
 #include "common/TempDir.h"

@@ -1,4 +1,4 @@
-#include "core/TextFile.h"
+#include "core/files/TextFile.h"
 
 #include "common/TempDir.h"
 #include "core/Errors.h"

@@ -1,7 +1,7 @@
 // What the window program sets up before its window: version, desktop entry, icon, Qt's own
 // texts in German and no settings file.
-#include "export/ApplicationSetup.h"
-#include "export/Tqorexp.h"
+#include "window/ApplicationSetup.h"
+#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "version/ProgramVersion.h"
 

@@ -1,9 +1,9 @@
 // The curve window as the main window shows it: the menu item opens it beside the main window
 // with the data list's curves, it follows every read, also one that fails, and speaks the
 // window's language.
-#include "export/CurveChart.h"
-#include "export/CurveWindow.h"
-#include "export/Tqorexp.h"
+#include "window/CurveChart.h"
+#include "window/CurveWindow.h"
+#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "support/SampleFiles.h"
 #include "support/WindowDriver.h"

@@ -1,6 +1,6 @@
-#include "export/CurveWindow.h"
-#include "core/CurveAxes.h"
-#include "export/CurveChart.h"
+#include "window/CurveWindow.h"
+#include "view/CurveAxes.h"
+#include "window/CurveChart.h"
 #include "support/FakePlatform.h"
 
 #include <QChartView>

@@ -1,9 +1,9 @@
 // The help panel: the help text's fixed lines, showing and hiding, the search with its
 // positions, the jump to the English part (by button and on entering), the find dialog's place
 // and the Info box.
-#include "export/HelpText.h"
-#include "export/QtWindowPlatform.h"
-#include "export/Tqorexp.h"
+#include "window/HelpText.h"
+#include "window/QtWindowPlatform.h"
+#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "support/WindowDriver.h"
 

@@ -1,10 +1,10 @@
 // The processing options in the window: the menu item in both languages, the dialog asked
 // through the platform, what the options change (exports, plot, curve view with its note), and
 // the dialog itself, offscreen.
-#include "export/CurveChart.h"
-#include "export/CurveWindow.h"
-#include "export/ProcessingDialog.h"
-#include "export/Tqorexp.h"
+#include "window/CurveChart.h"
+#include "window/CurveWindow.h"
+#include "window/ProcessingDialog.h"
+#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "support/SampleFiles.h"
 #include "support/WindowDriver.h"

@@ -1,8 +1,8 @@
 // The window as created: controls and menu under their design names, start state, outer size,
 // centring on the screen and scaling by the font's text height.
-#include "export/ApplicationTitle.h"
-#include "export/DesignScale.h"
-#include "export/Tqorexp.h"
+#include "window/ApplicationTitle.h"
+#include "window/DesignScale.h"
+#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "support/WindowDriver.h"
 

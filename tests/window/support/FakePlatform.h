@@ -1,7 +1,7 @@
 #pragma once
 // A platform without a screen: answers the window's dialogs from queues set by the test and
 // records every question, message and error.
-#include "export/WindowPlatform.h"
+#include "window/WindowPlatform.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers that drive the window by its controls' design names, as a user would.
-#include "export/HeaderBar.h"
+#include "window/HeaderBar.h"
 
 #include <QAction>
 #include <QByteArray>

@@ -1,0 +1,59 @@
+#include "core/files/KeptFiles.h"
+
+#include "core/Errors.h"
+
+#include <sys/stat.h>
+
+namespace qor {
+namespace {
+
+// The refusals, in the system's code page; the output's name comes first, the kept file's after
+// the middle part.
+constexpr const char *OutputPrefix = "Ausgabedatei ";
+constexpr const char *IsTheSource = " ist die Quelldatei ";
+constexpr const char *SourceKept = " und wird nicht \xFC"
+                                   "berschrieben";
+constexpr const char *WrittenFrom = " wurde in diesem Lauf schon aus ";
+constexpr const char *WrittenKept = " geschrieben und wird nicht ersetzt";
+
+} // namespace
+
+std::optional<FileIdentity> IdentityOf(const std::string &name) {
+    struct stat info {};
+    if (name.find('\0') != std::string::npos || ::stat(name.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+void KeptFiles::AddSource(const std::string &name) {
+    if (const std::optional<FileIdentity> identity = IdentityOf(name))
+        kept_.push_back({*identity, name, {}});
+}
+
+void KeptFiles::AddWritten(const std::vector<std::string> &names, const std::string &source) {
+    for (const std::string &name : names)
+        if (const std::optional<FileIdentity> identity = IdentityOf(name))
+            kept_.push_back({*identity, name, source});
+}
+
+void KeptFiles::RequireNoneKept(const std::vector<std::string> &names) const {
+    for (const std::string &name : names) {
+        const std::optional<FileIdentity> identity = IdentityOf(name);
+        if (!identity)
+            continue;
+        for (const Kept &kept : kept_) {
+            if (kept.identity != *identity)
+                continue;
+            std::string message = OutputPrefix + QuotedFileName(name);
+            if (kept.writtenFrom.empty())
+                message.append(IsTheSource).append(QuotedFileName(kept.name)).append(SourceKept);
+            else
+                message.append(WrittenFrom)
+                    .append(QuotedFileName(kept.writtenFrom))
+                    .append(WrittenKept);
+            throw CommandError(message);
+        }
+    }
+}
+
+} // namespace qor

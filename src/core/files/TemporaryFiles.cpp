@@ -1,0 +1,89 @@
+#include "core/files/TemporaryFiles.h"
+
+#include <array>
+#include <atomic>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+namespace qor {
+namespace {
+
+// A command writes one file at a time; the table leaves room for a few more.
+constexpr std::size_t TableSize = 16;
+constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+struct Entry {
+    std::atomic<bool> claimed{false}; // a registration owns the entry
+    std::atomic<bool> named{false};   // the name is complete and may be unlinked
+    char name[PATH_MAX];
+};
+
+std::array<Entry, TableSize> table;
+
+static_assert(std::atomic<bool>::is_always_lock_free, "the handler reads the flags");
+
+void RemoveAndEnd(int signal) {
+    for (Entry &entry : table)
+        if (entry.named.load())
+            ::unlink(entry.name);
+    // The handler was installed to run once (SA_RESETHAND): the signal now ends the program.
+    ::raise(signal);
+}
+
+} // namespace
+
+TemporaryRegistration::TemporaryRegistration(const std::string &name) noexcept {
+    if (name.size() >= PATH_MAX)
+        return;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        bool expected = false;
+        if (!table[i].claimed.compare_exchange_strong(expected, true))
+            continue;
+        std::memcpy(table[i].name, name.c_str(), name.size() + 1);
+        table[i].named.store(true);
+        slot_ = static_cast<int>(i);
+        return;
+    }
+}
+
+TemporaryRegistration::TemporaryRegistration(TemporaryRegistration &&other) noexcept
+    : slot_(other.slot_) {
+    other.slot_ = -1;
+}
+
+TemporaryRegistration &TemporaryRegistration::operator=(TemporaryRegistration &&other) noexcept {
+    if (this != &other) {
+        Release();
+        slot_ = other.slot_;
+        other.slot_ = -1;
+    }
+    return *this;
+}
+
+TemporaryRegistration::~TemporaryRegistration() {
+    Release();
+}
+
+void TemporaryRegistration::Release() noexcept {
+    if (slot_ < 0)
+        return;
+    Entry &entry = table[static_cast<std::size_t>(slot_)];
+    entry.named.store(false);
+    entry.claimed.store(false);
+    slot_ = -1;
+}
+
+void RemoveTemporariesOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = RemoveAndEnd;
+    action.sa_flags = static_cast<int>(SA_RESETHAND);
+    sigemptyset(&action.sa_mask);
+    for (const int signal : EndingSignals)
+        sigaddset(&action.sa_mask, signal);
+    for (const int signal : EndingSignals)
+        ::sigaction(signal, &action, nullptr);
+}
+
+} // namespace qor

@@ -1,0 +1,52 @@
+#pragma once
+// The files of an export as bytes, before anything is written.
+#include "core/formats/ExportFormats.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qor {
+
+// The files of an export before they are written: the write step's rules (the format's first row
+// index, curve markers, rows empty after trimming, a new file at every curve marker with the
+// split option) applied to each pair of data line and output row as it comes, the rows kept as
+// the bytes that the files will hold. A command whose output list no window shows builds its
+// rows straight into a plan; WriteExport writes the output list through one.
+class ExportPlan {
+  public:
+    // A file of the plan: the chosen file first, then one per curve file, each with its label
+    // and the output row of the marker that begins it.
+    struct File {
+        std::string label;
+        std::size_t markerRow;
+        std::size_t end; // the end of its bytes; they begin where the previous file's end
+    };
+
+    ExportPlan(const ExportFormat &format, bool split);
+
+    // Starts again, keeping the memory of the last plan.
+    void Clear();
+    // Output row i, paired with data line i, in order from row 0.
+    void Add(std::string_view dataLine, std::string_view row);
+
+    const ExportFormat &Format() const { return format_; }
+    const std::vector<File> &Files() const { return files_; }
+    std::string_view BytesOf(std::size_t file) const;
+    // Room for the rows of `lines` data lines, so that the bytes are not moved as they grow.
+    void Reserve(std::size_t lines);
+
+  private:
+    const ExportFormat &format_;
+    bool split_;
+    std::size_t row_ = 0;
+    std::vector<File> files_;
+    std::string bytes_;
+};
+
+// The text without its leading and trailing characters of codes 0 to 32: a curve's label is
+// its marker so trimmed.
+std::string_view Trimmed(std::string_view text);
+
+} // namespace qor

@@ -1,0 +1,83 @@
+#include "core/formats/RowBuilders.h"
+
+#include "core/formats/RowRenderer.h"
+#include "core/reading/ValueSplit.h"
+
+namespace qor {
+namespace {
+
+// The builders take the data lines of any list of texts and hand each row, with its data line,
+// to `rows` (the output list, or a plan).
+
+// One row for every line, so that output row i stays paired with data line i: a curve marker
+// adds only its copy, a line without ";" an empty row, which the write step never writes.
+template <class Lines, class Rows>
+void BuildThreeColumn(const Lines &data, RowRenderer &renderer, Rows &rows) {
+    for (const std::string_view line : data) {
+        if (IsCurveMarker(line)) {
+            rows.Add(line, line);
+        } else if (line.find(';') != std::string_view::npos) {
+            const ThreeValues values = SplitThree(line);
+            rows.Add(line, renderer.Row({values.first, values.second, values.third}));
+        } else {
+            rows.Add(line, {});
+        }
+    }
+}
+
+// The values are rendered before the curve marker test, so a marker with a broken number fails.
+template <class Lines, class Rows>
+BuildOutcome BuildTwoColumn(const Lines &data, RowRenderer &renderer, Rows &rows) {
+    for (const std::string_view line : data) {
+        const SplitText values = SplitAtFirstSemicolon(line);
+        if (values.after.find(';') != std::string_view::npos)
+            return BuildOutcome::TooManyColumns;
+        const std::string_view row = renderer.Row({values.before, values.after});
+        rows.Add(line, IsCurveMarker(line) ? line : row);
+    }
+    return BuildOutcome::Built;
+}
+
+template <class Lines, class Rows>
+void BuildClio(const Lines &data, RowRenderer &renderer, Rows &rows) {
+    for (const std::string_view line : data) {
+        const ThreeValues values = SplitThree(line);
+        const std::string_view row = renderer.Row({values.first, values.second, values.third});
+        rows.Add(line, IsCurveMarker(line) ? line : row);
+    }
+}
+
+template <class Lines, class Rows>
+BuildOutcome Build(const Lines &data, const ExportFormat &format, const NumberSettings &settings,
+                   Rows &rows) {
+    RowRenderer renderer(format.row, settings);
+    if (format.builder == RowBuilder::TwoColumn)
+        return BuildTwoColumn(data, renderer, rows);
+    if (format.builder == RowBuilder::Clio)
+        BuildClio(data, renderer, rows);
+    else
+        BuildThreeColumn(data, renderer, rows);
+    return BuildOutcome::Built;
+}
+
+// The output list as the builders' rows.
+struct OutputRows {
+    TextList &list;
+    void Add(std::string_view, std::string_view row) { list.emplace_back(row); }
+};
+
+} // namespace
+
+BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format, const TextList &data) {
+    store.OutputList.clear();
+    store.OutputList.reserve(data.size());
+    OutputRows rows{store.OutputList};
+    return Build(data, format, {store.SystemDecimalSeparator, store.DecimalComma}, rows);
+}
+
+BuildOutcome PlanExport(const LineViews &data, const NumberSettings &settings, ExportPlan &plan) {
+    plan.Reserve(data.size());
+    return Build(data, plan.Format(), settings, plan);
+}
+
+} // namespace qor

@@ -1,0 +1,28 @@
+#include "core/formats/RowRenderer.h"
+
+namespace qor {
+
+RowRenderer::RowRenderer(const RowLayout &layout, const NumberSettings &settings)
+    : layout_(layout), settings_(settings) {
+    row_.reserve(RowCapacity);
+}
+
+const std::string &RowRenderer::Row(std::initializer_list<std::string_view> values) {
+    row_.clear();
+    std::size_t column = 0;
+    for (const std::string_view value : values) {
+        if (column > 0)
+            row_ += layout_.separator;
+        const ColumnRendering &rendering = layout_.columns[column];
+        starts_[column] = row_.size();
+        AppendFormatNumber(row_, value, rendering.width, rendering.digits, settings_);
+        ends_[column++] = row_.size();
+    }
+    return row_;
+}
+
+std::string_view RowRenderer::Rendering(std::size_t index) const {
+    return std::string_view(row_).substr(starts_[index], ends_[index] - starts_[index]);
+}
+
+} // namespace qor

@@ -1,0 +1,36 @@
+#pragma once
+// The values of a row rendered straight into one buffer that serves every row.
+#include "core/numbers/FormatNumber.h"
+#include "core/formats/RowLayout.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace qor {
+
+class RowRenderer {
+  public:
+    RowRenderer(const RowLayout &layout, const NumberSettings &settings);
+
+    // The values (at most three) rendered with FormatNumber by their columns' renderings and
+    // joined by the layout's separator; valid until the next call. Throws InvalidNumberError or
+    // OverflowError.
+    const std::string &Row(std::initializer_list<std::string_view> values);
+
+    // The rendering of value `index` in the last row; empty for a value that is no number.
+    std::string_view Rendering(std::size_t index) const;
+
+  private:
+    static constexpr std::size_t RowCapacity = 64; // three columns of (6, 4) take 39 characters
+
+    RowLayout layout_;
+    NumberSettings settings_;
+    std::string row_;
+    std::array<std::size_t, 3> starts_{}; // where each value's rendering begins in row_
+    std::array<std::size_t, 3> ends_{};
+};
+
+} // namespace qor

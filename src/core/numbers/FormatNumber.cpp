@@ -1,0 +1,176 @@
+#include "core/numbers/FormatNumber.h"
+
+#include "core/Errors.h"
+#include "core/numbers/NumberConversion.h"
+#include "core/numbers/NumberRounding.h"
+#include "core/numbers/ShortNumberRounding.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace qor {
+namespace {
+
+// The separator the conversions work with: "," or, for every other setting, ".".
+char WorkingSeparator(char systemSeparator) {
+    return systemSeparator == ',' ? ',' : '.';
+}
+
+// The input mark: the first character of the other separator, which is changed into the working
+// one; otherwise the first working separator. npos when the text holds neither.
+std::size_t InputMark(std::string_view text, char separator) {
+    const std::size_t other = text.find(separator == ',' ? '.' : ',');
+    return other != std::string_view::npos ? other : text.find(separator);
+}
+
+// The value text as the conversion sees it, for the invalid-number message.
+std::string WithMark(std::string_view text, std::size_t mark, char separator) {
+    std::string changed(text);
+    changed[mark] = separator;
+    return changed;
+}
+
+// The double that a conversion holds; the error for one that holds none, quoting `text`.
+double HeldValue(const Conversion &conversion, std::string_view text) {
+    switch (conversion.status) {
+    case ConversionStatus::Number:
+        return conversion.value;
+    case ConversionStatus::BeyondDoubleRange:
+        throw OverflowError();
+    case ConversionStatus::NotANumber:
+        break;
+    }
+    throw InvalidNumberError(std::string(text));
+}
+
+// Blanks that put the character after `lead` leading characters of the number into column
+// width + 1; none when the number is wider.
+int BlanksInFront(int width, int lead) {
+    return std::max(0, width - lead);
+}
+
+// Appends `count` zeros to `out`; returns where they start.
+char *AppendZeros(std::string &out, int count) {
+    const std::size_t size = out.size();
+    out.append(static_cast<std::size_t>(count), '0');
+    return out.data() + size;
+}
+
+// Writes the digit string around the mark: its digit of the power 10^p stands p + 1 places
+// before the mark when p >= 0, and -p places after it otherwise.
+void PlaceDigits(char *markAt, const RoundedValue &rounded) {
+    std::uint32_t rest = rounded.digits;
+    for (int power = rounded.exponent - rounded.count; power < rounded.exponent; ++power) {
+        *(power >= 0 ? markAt - 1 - power : markAt - power) = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+}
+
+// Fixed form: sign, integer part, mark in column width + 1, `decimals` decimals. Places that the
+// digit string does not reach stay zeros.
+void AppendFixedForm(std::string &out, const RoundedValue &rounded, int width, int decimals,
+                     char mark) {
+    const bool sign = rounded.negative && rounded.count > 0;
+    const int integerLength = std::max(1, rounded.exponent);
+    const int lead = (sign ? 1 : 0) + integerLength;
+    const int blanks = BlanksInFront(width, lead);
+    char *next = std::fill_n(AppendZeros(out, blanks + lead + 1 + decimals), blanks, ' ');
+    if (sign)
+        *next++ = '-';
+    char *const markAt = next + integerLength;
+    *markAt = mark;
+    PlaceDigits(markAt, rounded);
+}
+
+// Exponent form for rounded magnitudes of 100000 or more: first digit, mark and the other digits
+// if there are any, "E" and E - 1. The first digit stands in column width as in every result of
+// this form, also when a single digit leaves the text without a mark (1E5).
+void AppendExponentForm(std::string &out, const RoundedValue &rounded, int width, char mark) {
+    const int lead = (rounded.negative ? 1 : 0) + 1;
+    out.append(static_cast<std::size_t>(BlanksInFront(width, lead)), ' ');
+    if (rounded.negative)
+        out += '-';
+    char digits[Precision];
+    std::to_chars(digits, digits + sizeof digits, rounded.digits);
+    out += digits[0];
+    if (rounded.count > 1) {
+        out += mark;
+        out.append(digits + 1, static_cast<std::size_t>(rounded.count - 1));
+    }
+    char exponent[12];
+    char *const exponentEnd =
+        std::to_chars(exponent, exponent + sizeof exponent, rounded.exponent - 1).ptr;
+    out += 'E';
+    out.append(exponent, exponentEnd);
+}
+
+void AppendRendered(std::string &out, const RoundedValue &rounded, int width, int digits,
+                    char mark) {
+    if (rounded.exponent > Precision)
+        AppendExponentForm(out, rounded, width, mark);
+    else
+        AppendFixedForm(out, rounded, width, digits, mark);
+}
+
+// The value of a scanned text converted to a double; nullopt for a text without an input mark
+// that is no number.
+std::optional<double> ValueOfScanned(std::string_view valueText,
+                                     const std::optional<ScannedNumber> &number,
+                                     char systemSeparator) {
+    const Conversion conversion =
+        number ? ConvertNumber(*number) : Conversion{ConversionStatus::NotANumber, 0.0};
+    if (conversion.status != ConversionStatus::NotANumber)
+        return HeldValue(conversion, valueText);
+    const char separator = WorkingSeparator(systemSeparator);
+    const std::size_t mark = InputMark(valueText, separator);
+    if (mark == std::string_view::npos)
+        return std::nullopt;
+    throw InvalidNumberError(WithMark(valueText, mark, separator));
+}
+
+// The value of a scanned text converted to a double and rounded; nullopt for a text without an
+// input mark that is no number.
+std::optional<RoundedValue> RoundedByConversion(std::string_view valueText,
+                                                const std::optional<ScannedNumber> &number,
+                                                int digits, char systemSeparator) {
+    const std::optional<double> value = ValueOfScanned(valueText, number, systemSeparator);
+    if (!value)
+        return std::nullopt;
+    return RoundToPrecision(*value, digits);
+}
+
+} // namespace
+
+std::optional<double> ValueOfText(std::string_view valueText, char systemSeparator) {
+    return ValueOfScanned(valueText, ScanNumber(valueText, PointOrComma), systemSeparator);
+}
+
+double ParseNumber(std::string_view text, char separator) {
+    const char mark = WorkingSeparator(separator);
+    return HeldValue(ConvertNumber(text, {mark, mark}), text);
+}
+
+std::string FormatNumber(std::string_view valueText, int width, int digits,
+                         const NumberSettings &settings) {
+    std::string text;
+    AppendFormatNumber(text, valueText, width, digits, settings);
+    return text;
+}
+
+// The input mark is a point or a comma, and a text with two of them breaks the rules
+// whichever is the mark; so the text is scanned once with either as its mark, and the separator
+// only shapes the message of the invalid-number error. Short numbers are rounded on their own
+// digits; the others, and ties, on the double.
+void AppendFormatNumber(std::string &out, std::string_view valueText, int width, int digits,
+                        const NumberSettings &settings) {
+    const std::optional<ScannedNumber> number = ScanNumber(valueText, PointOrComma);
+    std::optional<RoundedValue> rounded = number ? RoundShortNumber(*number, digits) : std::nullopt;
+    if (!rounded)
+        rounded = RoundedByConversion(valueText, number, digits, settings.systemSeparator);
+    if (rounded)
+        AppendRendered(out, *rounded, width, digits, ResultMark(settings));
+}
+
+} // namespace qor

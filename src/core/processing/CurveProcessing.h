@@ -1,0 +1,59 @@
+#pragma once
+// The processing stage between the data list and every output: the data list as the processing
+// options make it, in the same form (curve markers, then data lines of values separated by
+// ";"), so that the row builders, the plot writer and the curve view work on it unchanged.
+#include "core/LanguageTexts.h"
+#include "core/processing/ProcessingOptions.h"
+#include "core/SessionStore.h"
+#include "core/reading/SourceReader.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace qor {
+
+struct ProcessingContext {
+    ValueKind kind;       // what the second values are for the output at hand
+    char systemSeparator; // for reading the values, as FormatNumber reads them
+    Language language;    // of the messages
+};
+
+// Per curve, in this order: curve choice (the other curves are left out, markers included),
+// range, level offset, polarity, smoothing, resampling. Range, smoothing and resampling keep
+// only the lines that hold a point (ReadDataPoint); offset and polarity change the points and
+// leave every other line as it is. A line whose values are unchanged stays as it was; a changed
+// value is written as its shortest round-trip text, the others as they stood. Lines before the
+// first marker make a curve of their own, left out by any choice of curves.
+// Throws ProcessingError (a level offset for impedance; a frequency not above 0, or not above
+// the one before it, where smoothing or resampling needs rising frequencies: the message names
+// the line), InvalidNumberError or OverflowError.
+TextList ProcessData(const TextList &data, const ProcessingOptions &options,
+                     const ProcessingContext &context);
+TextList ProcessData(const LineViews &data, const ProcessingOptions &options,
+                     const ProcessingContext &context);
+
+// The data list an output works from: the list itself when no option is on, else what
+// ProcessData makes of it.
+class ProcessedData {
+  public:
+    ProcessedData(const TextList &data, const ProcessingOptions &options,
+                  const ProcessingContext &context);
+    ProcessedData(const ProcessedData &) = delete;
+    ProcessedData &operator=(const ProcessedData &) = delete;
+
+    const TextList &List() const { return processed_ ? *processed_ : data_; }
+
+  private:
+    const TextList &data_;
+    std::optional<TextList> processed_;
+};
+
+// The number of a curve marker ("V12" is 12); nullopt for a marker of other text.
+std::optional<int> CurveNumberOf(std::string_view marker);
+
+// The numbers of the curve markers of the data list, in order.
+std::vector<int> CurveNumbersIn(const TextList &data);
+std::vector<int> CurveNumbersIn(const LineViews &data);
+
+} // namespace qor

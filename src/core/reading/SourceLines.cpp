@@ -1,0 +1,195 @@
+#include "core/reading/SourceLines.h"
+
+#include "core/Errors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qor {
+namespace {
+
+// A piece when the file's size is not known, and the most that one read asks for at once.
+constexpr std::size_t PieceSize = std::size_t{1} << 16;
+constexpr std::size_t LargestPiece = std::size_t{1} << 26;
+
+constexpr unsigned char LineFeed = 10;
+constexpr unsigned char CarriageReturn = 13;
+constexpr unsigned char EndOfFileMark = 26; // Ctrl-Z
+
+// The platform I/O code of a name that names no file.
+constexpr int InvalidFileName = 3;
+
+[[noreturn]] void ThrowIoError(int err, const std::string &name) {
+    throw IoError(IoCodeFromErrno(err), name);
+}
+
+unsigned char Byte(const char *at) {
+    return static_cast<unsigned char>(*at);
+}
+
+bool EndsLineOrFile(char c) noexcept {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= EndOfFileMark &&
+           (byte == CarriageReturn || byte == LineFeed || byte == EndOfFileMark);
+}
+
+// The first byte in [p, end) that ends a line or the file, or `end`. The three bytes all lie
+// below 27, so eight bytes at a time are passed over while none of them does.
+const char *FindLineStop(const char *p, const char *end) noexcept {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t HighBits = Ones * 0x80;
+    constexpr std::uint64_t Limit = Ones * (EndOfFileMark + 1);
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (((word - Limit) & ~word & HighBits) == 0) {
+            p += 8;
+            continue;
+        }
+        for (const char *stop = p + 8; p != stop; ++p)
+            if (EndsLineOrFile(*p))
+                return p;
+    }
+    for (; p != end; ++p)
+        if (EndsLineOrFile(*p))
+            return p;
+    return end;
+}
+
+void RequireReadable(mode_t mode, Reading reading, const std::string &name) {
+    if (S_ISREG(mode) || (S_ISFIFO(mode) && reading == Reading::FilesAndStreams))
+        return;
+    using Kind = NotAFileError::Kind;
+    throw NotAFileError(S_ISDIR(mode)    ? Kind::Directory
+                        : S_ISSOCK(mode) ? Kind::Socket
+                        : S_ISFIFO(mode) ? Kind::Fifo
+                                         : Kind::Device,
+                        name);
+}
+
+// What the name leads to is looked at before it is opened, so that no device is opened and,
+// where only files are read, the opening does not wait for a FIFO's writer.
+int OpenForReading(const std::string &name, Reading reading) {
+    // The system would take the name only up to a NUL byte, and so open another file.
+    if (name.find('\0') != std::string::npos)
+        throw IoError(InvalidFileName, name);
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0)
+        ThrowIoError(errno, name);
+    RequireReadable(info.st_mode, reading, name);
+    const int fd = ::open(name.c_str(),
+                          O_RDONLY | O_CLOEXEC | (reading == Reading::FilesOnly ? O_NONBLOCK : 0));
+    if (fd < 0)
+        ThrowIoError(errno, name);
+    return fd;
+}
+
+} // namespace
+
+SourceLines::SourceLines(const std::string &name, Reading reading)
+    : name_(name), fd_(OpenForReading(name, reading)) {
+    try {
+        // The name may lead to another file by now.
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0)
+            ThrowIoError(errno, name_);
+        RequireReadable(info.st_mode, reading, name_);
+        // One byte more than the file holds, so that the read that meets the end needs no new
+        // piece.
+        const auto size = static_cast<std::size_t>(info.st_size);
+        NewPiece(S_ISREG(info.st_mode) ? std::min(size + 1, LargestPiece) : PieceSize);
+    } catch (...) {
+        ::close(fd_);
+        throw;
+    }
+}
+
+SourceLines::~SourceLines() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void SourceLines::Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
+        ThrowIoError(errno, name_);
+}
+
+// A new piece of at least `size` bytes for what follows; the part of a line read so far moves
+// into it, so that every line lies in one piece.
+void SourceLines::NewPiece(std::size_t size) {
+    const auto kept = static_cast<std::size_t>(end_ - pos_);
+    size = std::max(size, 2 * kept);
+    auto piece = std::make_unique_for_overwrite<char[]>(size);
+    if (kept > 0)
+        std::memcpy(piece.get(), pos_, kept);
+    pos_ = piece.get();
+    end_ = pos_ + kept;
+    limit_ = pos_ + size;
+    pieces_.push_back(std::move(piece));
+}
+
+// Reads more bytes after the end of those read; false at the physical end.
+bool SourceLines::Fill() {
+    if (atEnd_ || fd_ < 0)
+        return false;
+    if (end_ == limit_)
+        NewPiece(PieceSize);
+    for (;;) {
+        const auto room = std::min(static_cast<std::size_t>(limit_ - end_), LargestPiece);
+        const ssize_t got = ::read(fd_, end_, room);
+        if (got > 0) {
+            end_ += got;
+            return true;
+        }
+        if (got == 0) {
+            atEnd_ = true;
+            return false;
+        }
+        if (errno != EINTR)
+            ThrowIoError(errno, name_);
+    }
+}
+
+bool SourceLines::Eof() {
+    if (pos_ == end_ && !Fill())
+        return true;
+    return Byte(pos_) == EndOfFileMark;
+}
+
+std::string_view SourceLines::ReadLine() {
+    std::size_t searched = 0; // bytes after pos_ that end no line
+    for (;;) {
+        const char *stop = FindLineStop(pos_ + searched, end_);
+        if (stop != end_)
+            return TakeLine(static_cast<std::size_t>(stop - pos_));
+        searched = static_cast<std::size_t>(end_ - pos_);
+        if (!Fill()) {
+            const std::string_view last(pos_, searched);
+            pos_ = end_;
+            return last;
+        }
+    }
+}
+
+// The line of `length` bytes, whose end follows; a line end is passed over, a byte 26 stays in
+// place, so that the file keeps reporting its end.
+std::string_view SourceLines::TakeLine(std::size_t length) {
+    const std::string_view line(pos_, length);
+    pos_ += length;
+    const unsigned char byte = Byte(pos_);
+    if (byte == EndOfFileMark)
+        return line;
+    ++pos_;
+    if (byte == CarriageReturn && (pos_ != end_ || Fill()) && Byte(pos_) == LineFeed)
+        ++pos_;
+    return line;
+}
+
+} // namespace qor

@@ -1,0 +1,256 @@
+#include "core/reading/SourceReader.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+namespace qor {
+namespace {
+
+// A header block: found by its keyword at a fixed position of the keyword line, closed by the
+// next line that begins with "//"; its lines go to its slot, joined as given.
+struct BlockKind {
+    std::string_view keyword;
+    std::size_t position; // where the keyword's first occurrence must begin, counted from 0
+    Slot slot;
+    std::string_view joiner; // put between the block's lines
+};
+
+// The block kinds in the order in which every examined line is tested.
+constexpr std::array<BlockKind, 7> BlockKinds{{
+    {"Parameters", 2, ParametersText, ""},
+    {"HEADLINE1", 2, HeadlineText, ""},
+    {"DATE", 2, DateText, ""},
+    {"Type", 2, TypeText, ""},
+    {"//INPUT", 0, InputText, ""},
+    {"//OUTPUT", 0, OutputText, ""},
+    {"DATA", 2, UnitsText, " "},
+}};
+
+constexpr std::string_view BlockEnd = "//";
+constexpr std::string_view CurveLineStart = "//VAL";
+// The curve's name: characters 9 to 38 of its curve line.
+constexpr std::size_t CurveNameOffset = 8;
+constexpr std::size_t CurveNameLength = 30;
+// The data list holds at most one data line per raw line, one more, and a marker per curve.
+constexpr std::size_t DataListCapacity = 2 * RawLineCapacity + 1;
+
+// True when the keyword's first occurrence in the line begins at the kind's position.
+bool IsKeywordLine(std::string_view line, const BlockKind &kind) {
+    const auto occursAt = [&](std::size_t at) {
+        return line.size() >= at + kind.keyword.size() && line[at] == kind.keyword[0] &&
+               line.compare(at, kind.keyword.size(), kind.keyword) == 0;
+    };
+    if (!occursAt(kind.position))
+        return false;
+    for (std::size_t earlier = 0; earlier < kind.position; ++earlier)
+        if (occursAt(earlier))
+            return false;
+    return true;
+}
+
+std::string_view CurveNameOf(std::string_view curveLine) {
+    if (curveLine.size() <= CurveNameOffset)
+        return {};
+    return curveLine.substr(CurveNameOffset, CurveNameLength);
+}
+
+// The text of a curve marker: "V" and the curve's number.
+class CurveMarker {
+  public:
+    explicit CurveMarker(std::int32_t curveNumber)
+        : end_(std::to_chars(digits_ + 1, digits_ + sizeof digits_, curveNumber).ptr) {}
+    std::string_view Text() const { return {digits_, end_}; }
+
+  private:
+    char digits_[16] = {'V'};
+    const char *end_;
+};
+
+// One read of an open source file into lists (the Lists type: Examined, Marker and Data take
+// the lines of the raw list and the data list, Slot gives a named slot's text, CurveNamed takes
+// the name of every curve). The examined line is the line buffer's entry i_; the raw list holds
+// i_ + 1 lines once it is read.
+template <class Lists> class Reader {
+  public:
+    Reader(SourceLines &lines, Lists &lists, ReadReport &report)
+        : lines_(lines), lists_(lists), report_(report) {}
+
+    void Run() {
+        while (!lines_.Eof() && i_ < RawLineCapacity)
+            Pass();
+        report_.truncated = !lines_.Eof();
+    }
+
+  private:
+    bool RawListFull() const { return rawCount_ >= RawLineCapacity; }
+
+    void ReadExamined() {
+        examined_ = lines_.ReadLine();
+        ++linesRead_;
+        lists_.Examined(examined_);
+        ++rawCount_;
+    }
+
+    // Examines one line; from the first curve line on, also takes one data line.
+    void Pass() {
+        ReadExamined();
+        for (const BlockKind &kind : BlockKinds)
+            if (IsKeywordLine(examined_, kind))
+                ReadBlock(kind);
+        report_.lineIndex = i_;
+        if (examined_.starts_with(CurveLineStart)) {
+            ++curveCount_;
+            lists_.Slot(CurveName) = CurveNameOf(examined_);
+            lists_.CurveNamed(lists_.Slot(CurveName));
+        }
+        ++i_;
+        if (curveCount_ > 0)
+            ReadDataLine();
+    }
+
+    // Reads the block whose keyword line is the examined line, up to its closing line, which
+    // is examined next. Ends early when the raw list is full or the file is exhausted.
+    void ReadBlock(const BlockKind &kind) {
+        if (RawListFull())
+            return;
+        ++i_;
+        ReadExamined();
+        std::string &text = lists_.Slot(kind.slot);
+        if (!examined_.starts_with(BlockEnd))
+            text = examined_;
+        while (!examined_.starts_with(BlockEnd)) {
+            if (RawListFull() || lines_.Eof())
+                return;
+            ++i_;
+            ReadExamined();
+            if (!examined_.starts_with(BlockEnd)) {
+                text += kind.joiner;
+                text += examined_;
+            }
+        }
+    }
+
+    // The second line of a pass goes to the data list unexamined, after the curve's marker
+    // when it is the curve's first.
+    void ReadDataLine() {
+        const std::string_view line = lines_.ReadLine();
+        ++linesRead_;
+        if (line.starts_with(CurveLineStart))
+            report_.curveLinesTakenAsData.push_back(linesRead_);
+        if (markerCount_ < curveCount_) {
+            lists_.Marker(CurveMarker(curveCount_).Text());
+            markerCount_ = curveCount_;
+        }
+        lists_.Data(line);
+    }
+
+    SourceLines &lines_;
+    Lists &lists_;
+    ReadReport &report_;
+    std::string_view examined_;
+    std::int32_t i_ = 0;
+    std::int32_t rawCount_ = 0;
+    std::int32_t curveCount_ = 0;
+    std::int32_t markerCount_ = 0;
+    std::int32_t linesRead_ = 0; // the number of the line read last, counted from 1
+};
+
+// Empties a working list and refills it. The strings of its earlier entries are kept aside and
+// filled again, so that reading a file again allocates no memory for its lines. Room for a
+// full raw list is made at once (a full file has about as many data lines), so that a long
+// first read does not grow the list step by step.
+class ListRefill {
+  public:
+    explicit ListRefill(TextList &list) : list_(list) {
+        spares_.swap(list_);
+        list_.reserve(std::max<std::size_t>(spares_.size(), RawLineCapacity));
+    }
+
+    void Append(std::string_view text) {
+        if (next_ == spares_.size()) {
+            list_.emplace_back(text);
+            return;
+        }
+        std::string &spare = spares_[next_++];
+        spare.assign(text);
+        list_.push_back(std::move(spare));
+    }
+
+  private:
+    TextList &list_;
+    TextList spares_;
+    std::size_t next_ = 0;
+};
+
+// The session store's lists, refilled.
+class StoreLists {
+  public:
+    explicit StoreLists(SessionStore &store)
+        : store_(store), raw_(store.RawList), data_(store.DataList) {}
+
+    void Examined(std::string_view line) { raw_.Append(line); }
+    void Marker(std::string_view marker) { data_.Append(marker); }
+    void Data(std::string_view line) { data_.Append(line); }
+    std::string &Slot(qor::Slot slot) { return store_[slot]; }
+    void CurveNamed(const std::string &name) { store_.CurveNames.push_back(name); }
+
+  private:
+    SessionStore &store_;
+    ListRefill raw_;
+    ListRefill data_;
+};
+
+} // namespace
+
+void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report,
+                Reading reading) {
+    StoreLists lists(store);
+    store.OutputList.clear();
+    store.CurveNames.clear();
+    for (const Slot slot : HeaderSlots)
+        store[slot].clear();
+    store.CurrentFileName = fileName;
+
+    SourceLines lines(fileName, reading);
+    Reader(lines, lists, report).Run();
+    lines.Close();
+
+    SetLastDataIndex(store);
+}
+
+// The lists of a source view: views into the file's bytes; the markers' texts kept beside them.
+class SourceView::Lists {
+  public:
+    Lists(SourceView &view, RawLines rawLines) : view_(view), keepRaw_(rawLines == RawLines::Kept) {
+        if (keepRaw_)
+            view_.raw_.reserve(RawLineCapacity);
+        view_.data_.reserve(DataListCapacity);
+    }
+
+    void Examined(std::string_view line) {
+        if (keepRaw_)
+            view_.raw_.push_back(line);
+    }
+    void Marker(std::string_view marker) {
+        view_.data_.push_back(view_.markers_.emplace_back(marker));
+    }
+    void Data(std::string_view line) { view_.data_.push_back(line); }
+    std::string &Slot(qor::Slot slot) { return view_.slots_[slot]; }
+    void CurveNamed(const std::string &name) { view_.curveNames_.push_back(name); }
+
+  private:
+    SourceView &view_;
+    bool keepRaw_;
+};
+
+SourceView::SourceView(const std::string &fileName, RawLines rawLines)
+    : lines_(fileName, Reading::FilesAndStreams) {
+    Lists lists(*this, rawLines);
+    Reader(lines_, lists, report_).Run();
+    lines_.Close();
+}
+
+} // namespace qor

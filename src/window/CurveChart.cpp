@@ -1,0 +1,296 @@
+#include "window/CurveChart.h"
+
+#include "core/Cp1252.h"
+#include "view/CurveAxes.h"
+#include "view/DrawnPoints.h"
+#include "window/VectorState.h"
+
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <numeric>
+#include <utility>
+
+namespace qorwin {
+namespace {
+
+// One colour per curve, taken in turn; well apart from each other on a white background.
+const std::array<QColor, 8> CurveColours{QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28),
+                                         QColor(0x2c, 0xa0, 0x2c), QColor(0xff, 0x7f, 0x0e),
+                                         QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+                                         QColor(0xe3, 0x77, 0xc2), QColor(0x17, 0xbe, 0xcf)};
+// Pens of one pixel go to the raster engine's fast line drawer, dashed ones too; wider dashed
+// pens are outlined dash by dash, many times slower for curves of thousands of points.
+constexpr qreal LineWidth = 1.0;
+
+// The frequency axis without any point: the audio band.
+constexpr qor::ValueRange EmptyFrequencies{20.0, 20000.0};
+constexpr qor::ValueRange EmptyValues{0.0, 0.0};
+
+// Plain numbers as labels: the decades up to 100000 without an exponent, 85.5 rather than 85.50.
+// The chart writes them with its locale's decimal mark, which needs the precision spelled out.
+const QString FrequencyLabelFormat = QStringLiteral("%.6g");
+const QString ValueLabelFormat = QStringLiteral("%.6g");
+
+QList<QPointF> ValuePoints(const qor::Curve &curve) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(curve.points.size()));
+    for (const qor::CurvePoint &point : curve.points)
+        points.append(QPointF(point.frequency, point.value));
+    return points;
+}
+
+QList<QPointF> PhasePoints(const qor::Curve &curve) {
+    QList<QPointF> points;
+    for (const qor::CurvePoint &point : curve.points)
+        if (point.third)
+            points.append(QPointF(point.frequency, *point.third));
+    return points;
+}
+
+QString SeriesName(const qor::Curve &curve, bool last, const QString &curveName) {
+    const QString marker = QString::fromStdString(qor::Cp1252ToUtf8(curve.marker));
+    if (!last || curveName.isEmpty())
+        return marker;
+    return marker.isEmpty() ? curveName : marker + QLatin1Char(' ') + curveName;
+}
+
+void SetScale(QValueAxis *axis, const qor::AxisScale &scale) {
+    axis->setRange(scale.min, scale.max);
+    axis->setTickCount(scale.tickCount);
+}
+
+// Ticks at the multiples of a step of 1, 2 or 5 times a power of ten that suits the axis's range,
+// for the whole view as after any zoom.
+void KeepRoundTicks(QValueAxis *axis) {
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis](qreal min, qreal max) {
+        if (max > min)
+            axis->setTickInterval(qor::NiceStep(max - min));
+    });
+}
+
+// The value at `share` (0 to 1) of the way from low to high, on a linear or a logarithmic scale.
+double Between(double low, double high, double share, bool logarithmic) {
+    if (logarithmic)
+        return std::exp(std::log(low) + share * (std::log(high) - std::log(low)));
+    return low + share * (high - low);
+}
+
+} // namespace
+
+CurveChart::CurveChart()
+    : frequencyAxis_(new QLogValueAxis), valueAxis_(new QValueAxis), phaseAxis_(new QValueAxis),
+      note_(new QGraphicsSimpleTextItem(this)), marginsWithoutNote_(margins()) {
+    note_->hide();
+    frequencyAxis_->setBase(10.0);
+    frequencyAxis_->setLabelFormat(FrequencyLabelFormat);
+    frequencyAxis_->setMinorTickCount(-1);
+    valueAxis_->setLabelFormat(ValueLabelFormat);
+    phaseAxis_->setLabelFormat(ValueLabelFormat);
+    KeepRoundTicks(valueAxis_);
+    KeepRoundTicks(phaseAxis_);
+    setLocalizeNumbers(true);
+    addAxis(frequencyAxis_, Qt::AlignBottom);
+    addAxis(valueAxis_, Qt::AlignLeft);
+    addAxis(phaseAxis_, Qt::AlignRight);
+    legend()->setAlignment(Qt::AlignBottom);
+    connect(legend(), &QGraphicsWidget::geometryChanged, this, &CurveChart::PlaceNote);
+    connect(this, &QChart::plotAreaChanged, this, &CurveChart::DrawPointsSoon);
+    connect(frequencyAxis_, &QLogValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
+    connect(valueAxis_, &QValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
+    connect(phaseAxis_, &QValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
+    SetCurves({}, {});
+}
+
+// The series stay from one set of curves to the next and take the new names, pens and points:
+// adding and removing series and their legend entries is what costs most in a chart. Only the
+// series beyond the new curves go, and missing ones are added.
+void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QString &curveName) {
+    // Emptied first, the series cost nothing while the axes change.
+    curves_.clear();
+    for (QLineSeries *series : valueSeries_ + phaseSeries_)
+        series->clear();
+    zoomReset();
+    SetRanges(curves);
+
+    std::vector<SeriesCurve> values;
+    std::vector<SeriesCurve> phases;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const QString name = SeriesName(curves[i], i + 1 == curves.size(), curveName);
+        QPen pen(CurveColours[i % CurveColours.size()], LineWidth);
+        values.push_back(CurveSeries(valueSeries_, values.size(), valueAxis_, name, pen,
+                                     ValuePoints(curves[i])));
+        QList<QPointF> phasePoints = PhasePoints(curves[i]);
+        if (phasePoints.isEmpty())
+            continue;
+        pen.setStyle(Qt::DashLine);
+        phases.push_back(CurveSeries(phaseSeries_, phases.size(), phaseAxis_, name, pen,
+                                     std::move(phasePoints)));
+    }
+    DropSeriesFrom(valueSeries_, values.size());
+    DropSeriesFrom(phaseSeries_, phases.size());
+
+    // The series get their points once the axes, the legend and so the plot area have their final
+    // size: each series then maps and outlines its points once instead of at every change. The
+    // legend places its entries anew also where its own size stays.
+    layout()->activate();
+    legend()->layout()->activate();
+    curves_ = std::move(values);
+    curves_.insert(curves_.end(), std::make_move_iterator(phases.begin()),
+                   std::make_move_iterator(phases.end()));
+    seriesComplete_ = false;
+    DrawPoints();
+}
+
+const QList<QPointF> &CurveChart::CurvePoints(const QLineSeries *series) const {
+    const auto curve = std::find_if(curves_.begin(), curves_.end(),
+                                    [series](const SeriesCurve &c) { return c.series == series; });
+    Q_ASSERT(curve != curves_.end());
+    return curve->points;
+}
+
+void CurveChart::SetAxisTitles(const QString &frequency, const QString &value,
+                               const QString &phase) {
+    frequencyAxis_->setTitleText(frequency);
+    valueAxis_->setTitleText(value);
+    phaseAxis_->setTitleText(phase);
+}
+
+void CurveChart::SetNote(const QString &note) {
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+    QMargins withNote = marginsWithoutNote_;
+    if (!note.isEmpty())
+        withNote.setBottom(withNote.bottom() +
+                           static_cast<int>(std::ceil(note_->boundingRect().height())));
+    setMargins(withNote);
+    layout()->activate();
+    PlaceNote();
+}
+
+void CurveChart::PlaceNote() {
+    const QRectF below = legend()->geometry();
+    note_->setPos(below.center().x() - note_->boundingRect().width() / 2.0, below.bottom());
+}
+
+std::optional<ChartPosition> CurveChart::PositionAt(QPointF point) const {
+    const QRectF area = plotArea();
+    if (!area.contains(point) || area.width() <= 0.0 || area.height() <= 0.0)
+        return std::nullopt;
+    const double across = (point.x() - area.left()) / area.width();
+    const double up = (area.bottom() - point.y()) / area.height();
+    ChartPosition position{Between(frequencyAxis_->min(), frequencyAxis_->max(), across, true),
+                           Between(valueAxis_->min(), valueAxis_->max(), up, false), std::nullopt};
+    if (phaseAxis_->isVisible())
+        position.phase = Between(phaseAxis_->min(), phaseAxis_->max(), up, false);
+    return position;
+}
+
+// The series at `index` of the pool, added when the pool is shorter, for a curve of the points.
+// Only the value series have legend entries.
+CurveChart::SeriesCurve CurveChart::CurveSeries(QList<QLineSeries *> &pool, std::size_t index,
+                                                QValueAxis *axis, const QString &name,
+                                                const QPen &pen, QList<QPointF> points) {
+    if (static_cast<qsizetype>(index) == pool.size()) {
+        auto *series = new QLineSeries;
+        QChart::addSeries(series);
+        series->attachAxis(frequencyAxis_);
+        series->attachAxis(axis);
+        if (axis != valueAxis_)
+            for (QLegendMarker *marker : legend()->markers(series))
+                marker->setVisible(false);
+        pool.append(series);
+    }
+    QLineSeries *series = pool[static_cast<qsizetype>(index)];
+    series->setName(name);
+    series->setPen(pen);
+    return {series, axis, std::move(points)};
+}
+
+void CurveChart::DropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count) {
+    while (pool.size() > static_cast<qsizetype>(count)) {
+        QLineSeries *series = pool.takeLast();
+        removeSeries(series);
+        delete series;
+    }
+}
+
+void CurveChart::SetRanges(const std::vector<qor::Curve> &curves) {
+    const qor::CurveRanges ranges = qor::RangesOf(curves);
+    const qor::ValueRange frequencies =
+        qor::FrequencyRange(ranges.frequency.value_or(EmptyFrequencies));
+    frequencyAxis_->setRange(frequencies.min, frequencies.max);
+    SetScale(valueAxis_, qor::NiceScale(ranges.value.value_or(EmptyValues)));
+    phaseAxis_->setVisible(ranges.third.has_value());
+    if (ranges.third)
+        SetScale(phaseAxis_, qor::NiceScale(*ranges.third));
+}
+
+// The axes and the plot area change one after the other, three or four times in one zoom; the
+// series take their new points once, before the chart is painted next (a posted call runs before
+// the low-priority request to paint).
+void CurveChart::DrawPointsSoon() {
+    if (std::exchange(drawPending_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (drawPending_)
+                DrawPoints();
+        },
+        Qt::QueuedConnection);
+}
+
+// While the chart holds no more points than the plot area has pixel columns, every series draws
+// all its points; beyond that each draws those that show at the resolution of the screen.
+void CurveChart::DrawPoints() {
+    drawPending_ = false;
+    // The mapping here and Qt's outlining of the series call log and atan2 for every point.
+    ClearUpperVectorState();
+    const auto columns = static_cast<int>(std::ceil(plotArea().width()));
+    const std::size_t total = std::accumulate(
+        curves_.begin(), curves_.end(), std::size_t{0}, [](std::size_t sum, const SeriesCurve &c) {
+            return sum + static_cast<std::size_t>(c.points.size());
+        });
+    const bool thin = total > static_cast<std::size_t>(std::max(columns, 0));
+    if (!thin && seriesComplete_)
+        return;
+    for (const SeriesCurve &curve : curves_)
+        curve.series->replace(thin ? PointsToDraw(curve, columns) : curve.points);
+    seriesComplete_ = !thin;
+}
+
+// The curve's points in pixels of the plot area, thinned to those that draw it.
+QList<QPointF> CurveChart::PointsToDraw(const SeriesCurve &curve, int columns) const {
+    const QRectF area = plotArea();
+    const double left = std::log(frequencyAxis_->min());
+    const double across = std::log(frequencyAxis_->max()) - left;
+    const double bottom = curve.axis->min();
+    const double up = curve.axis->max() - bottom;
+    if (!(across > 0.0 && up > 0.0 && area.height() > 0.0))
+        return curve.points;
+    const double xScale = area.width() / across;
+    const double yScale = area.height() / up;
+    std::vector<qor::PixelPoint> pixels;
+    pixels.reserve(static_cast<std::size_t>(curve.points.size()));
+    for (const QPointF &point : curve.points)
+        pixels.push_back({(std::log(point.x()) - left) * xScale, (point.y() - bottom) * yScale});
+    QList<QPointF> drawn;
+    for (const std::size_t index : qor::DrawnPoints(pixels, columns))
+        drawn.append(curve.points[static_cast<qsizetype>(index)]);
+    return drawn;
+}
+
+} // namespace qorwin

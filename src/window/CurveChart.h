@@ -1,0 +1,87 @@
+#pragma once
+// The chart of the curve window: every curve's second value over the frequency on a logarithmic
+// axis, the third value (phase) dashed in the same colour on a right axis in degrees. A chart of
+// more points than its plot area has pixel columns hands each series only the points that draw
+// it (DrawnPoints), anew whenever the visible ranges or the plot area change.
+#include "core/reading/CurveData.h"
+
+#include <QChart>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QGraphicsSimpleTextItem;
+class QLineSeries;
+class QLogValueAxis;
+class QValueAxis;
+
+namespace qorwin {
+
+// Where a point of the chart lies in the curves' units.
+struct ChartPosition {
+    double frequency;
+    double value;
+    std::optional<double> phase; // when the chart shows a phase axis
+};
+
+class CurveChart : public QChart {
+    Q_OBJECT
+
+  public:
+    CurveChart();
+
+    // Replaces the series by those of the curves and sets the axes to the whole view of them.
+    // The last curve's legend entry carries curveName after its marker.
+    void SetCurves(const std::vector<qor::Curve> &curves, const QString &curveName);
+    void SetAxisTitles(const QString &frequency, const QString &value, const QString &phase);
+    // A line (or lines) of text centred below the legend, in room kept free for it; none when
+    // empty.
+    void SetNote(const QString &note);
+    const QGraphicsSimpleTextItem &Note() const { return *note_; }
+
+    // The position in the curves' units of a point given in chart coordinates; nullopt outside
+    // the plot area.
+    std::optional<ChartPosition> PositionAt(QPointF point) const;
+
+    QLogValueAxis *FrequencyAxis() const { return frequencyAxis_; }
+    QValueAxis *ValueAxis() const { return valueAxis_; }
+    QValueAxis *PhaseAxis() const { return phaseAxis_; }
+    // The series of the second values, one per curve in order, and those of the third values,
+    // one per curve that has any.
+    const QList<QLineSeries *> &ValueSeries() const { return valueSeries_; }
+    const QList<QLineSeries *> &PhaseSeries() const { return phaseSeries_; }
+    // Every point of the curve behind one of the series, whatever part of them it draws.
+    const QList<QPointF> &CurvePoints(const QLineSeries *series) const;
+
+  private:
+    // A series, the axis of its values and every point of its curve.
+    struct SeriesCurve {
+        QLineSeries *series;
+        QValueAxis *axis;
+        QList<QPointF> points;
+    };
+
+    SeriesCurve CurveSeries(QList<QLineSeries *> &pool, std::size_t index, QValueAxis *axis,
+                            const QString &name, const QPen &pen, QList<QPointF> points);
+    void DropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count);
+    void SetRanges(const std::vector<qor::Curve> &curves);
+    // Hands every series the points that draw it in the plot area as it is now.
+    void DrawPoints();
+    void DrawPointsSoon();
+    void PlaceNote();
+    QList<QPointF> PointsToDraw(const SeriesCurve &curve, int columns) const;
+
+    QLogValueAxis *frequencyAxis_;
+    QValueAxis *valueAxis_;
+    QValueAxis *phaseAxis_;
+    QGraphicsSimpleTextItem *note_;
+    QMargins marginsWithoutNote_;
+    QList<QLineSeries *> valueSeries_;
+    QList<QLineSeries *> phaseSeries_;
+    std::vector<SeriesCurve> curves_;
+    bool seriesComplete_ = true; // every series holds all points of its curve
+    bool drawPending_ = false;   // DrawPoints is to run from the event loop
+};
+
+} // namespace qorwin

@@ -1,0 +1,72 @@
+#pragma once
+// The curve window: a separate, non-modal window that shows the curves of the data list, zooms
+// into a dragged rectangle, shows the cursor position in the curves' units and saves the view
+// as a PNG or SVG picture.
+#include "core/reading/CurveData.h"
+#include "core/LanguageTexts.h"
+#include "window/WindowPlatform.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace qorwin {
+
+class CurveChart;
+class CurvePlotView;
+
+class CurveWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Asks its save dialog and failure message through the platform.
+    explicit CurveWindow(WindowPlatform &platform, QWidget *parent = nullptr);
+    ~CurveWindow() override;
+
+    // Shows the curves of the data list, the last one named curveName (the CurveName slot, in
+    // Windows-1252), with the note below the legend (none when empty). A hidden window draws them
+    // when it is shown next.
+    void ShowData(const qor::TextList &dataList, const std::string &curveName,
+                  const QString &note = {});
+    // Saves the view as shown, at its size: SVG for a name ending in ".svg", PNG otherwise.
+    // False when the file could not be written.
+    bool SaveImage(const QString &path);
+    void SetLanguage(qor::Language language);
+    qor::Language Language() const { return language_; }
+
+    const CurveChart &Chart() const { return *chart_; }
+    // The cursor position as the window shows it; empty while the mouse is off the plot area.
+    QString CursorText() const;
+
+  public slots:
+    void ShowWholeView();
+    // Asks for a file name and saves the view there; reports a failure in a message box.
+    void SaveImageAs();
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    void DrawCurves();
+    void ShowCursor(QPointF point);
+
+    WindowPlatform &platform_;
+    qor::Language language_ = qor::Language::German;
+    QLocale numbers_; // the language's way of writing numbers, in the readout and the labels
+    CurveChart *chart_;
+    CurvePlotView *view_;
+    QLabel *cursorLabel_;
+    QPushButton *wholeViewButton_;
+    QPushButton *saveButton_;
+    std::vector<qor::Curve> curves_;
+    QString curveName_;
+    QString note_;
+    bool drawPending_ = false;
+};
+
+} // namespace qorwin

@@ -1,0 +1,122 @@
+#include "window/HelpPanel.h"
+
+#include "core/Errors.h"
+#include "window/ControlFactory.h"
+#include "window/DesignScale.h"
+#include "window/TextConversion.h"
+#include "window/WindowDesign.h"
+#include "window/WindowTexts.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace qorwin {
+
+HelpPanel::HelpPanel(WindowPlatform &platform, QWidget *parent)
+    : QGroupBox(parent), platform_(platform) {
+    ControlFactory factory(font(), platform);
+    for (const auto &row : WindowDesign::HelpPanelControls())
+        factory.Make(row, *this, this);
+    ApplyLook();
+    RichEdit1->setPlainText(text_.Lines().join(u'\n'));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == window())
+            NoteFocus(now);
+    });
+}
+
+// The panel in the application-workspace colour with a white caption; the buttons share the
+// caption's font, the help text is teal in a serif face.
+void HelpPanel::ApplyLook() {
+    const QFont windowFont = font();
+    QPalette panel = palette();
+    panel.setColor(QPalette::Window, panel.color(QPalette::Dark));
+    panel.setColor(QPalette::WindowText, Qt::white);
+    setPalette(panel);
+    setAutoFillBackground(true);
+    setFont(DesignScale::FontOfHeight(windowFont, design::HelpCaptionFontHeight));
+
+    QFont serif = DesignScale::FontOfHeight(windowFont, design::HelpTextFontHeight);
+    serif.setFamily(QStringLiteral("Serif"));
+    serif.setStyleHint(QFont::Serif);
+    RichEdit1->setFont(serif);
+    QPalette text = RichEdit1->palette();
+    text.setColor(QPalette::Text, QColor(0, 128, 128));
+    RichEdit1->setPalette(text);
+}
+
+void HelpPanel::ApplyLanguage(const qor::LanguageTexts &texts) {
+    setTitle(FromUtf8(texts.helpBox));
+    SuBtn->setText(FromUtf8(texts.find));
+    Button2->setText(FromUtf8(texts.closeHelp));
+}
+
+void HelpPanel::OpenFindDialog(FindEvents events) {
+    const QPoint position(HalfRoundedToEven(RichEdit1->width()) + RichEdit1->x(), RichEdit1->y());
+    platform_.ShowFindDialog(position, std::move(events));
+}
+
+void HelpPanel::FindNext() {
+    const Selection selection = CurrentSelection();
+    const int start = selection.length != 0 ? selection.start + selection.length : 0;
+    const QString what = platform_.FindText();
+    const int position = text_.Find(what, start, text_.Length() - start);
+    if (position == -1) {
+        platform_.ShowMessage(FromUtf8(texts::NotFound));
+        Select({0, 0});
+        return;
+    }
+    FocusControl(RichEdit1);
+    Select({position, static_cast<int>(what.size())});
+}
+
+void HelpPanel::JumpToEnglish() {
+    const int position = text_.Find(QStringLiteral("LOAD"), 0, text_.Length());
+    FocusControl(RichEdit1);
+    Select({position, 0});
+    RichEdit1->verticalScrollBar()->setValue(RichEdit1->textCursor().block().firstLineNumber());
+}
+
+HelpPanel::Selection HelpPanel::CurrentSelection() const {
+    const QTextCursor cursor = RichEdit1->textCursor();
+    const int start = text_.FromDocument(cursor.selectionStart());
+    return {start, text_.FromDocument(cursor.selectionEnd()) - start};
+}
+
+void HelpPanel::Select(Selection selection) {
+    QTextCursor cursor = RichEdit1->textCursor();
+    cursor.setPosition(text_.ToDocument(selection.start));
+    cursor.setPosition(text_.ToDocument(selection.start + selection.length),
+                       QTextCursor::KeepAnchor);
+    RichEdit1->setTextCursor(cursor);
+}
+
+// Gives the focus to a control of the window, as a click would; a hidden control cannot take it.
+void HelpPanel::FocusControl(QWidget *control) {
+    if (!control->isVisibleTo(window()))
+        throw qor::CommandError(ToCp1252(FromUtf8(texts::CannotFocus)));
+    window()->activateWindow();
+    control->setFocus();
+    NoteFocus(control);
+}
+
+// Follows the window's focus from control to control. Entering the panel from outside, and
+// entering the help text from any other control, are reported, each on its own.
+void HelpPanel::NoteFocus(QWidget *now) {
+    if (now == lastFocus_)
+        return;
+    QWidget *before = lastFocus_;
+    lastFocus_ = now;
+    const auto inPanel = [this](const QWidget *control) {
+        return control && (control == this || isAncestorOf(control));
+    };
+    if (inPanel(now) && !inPanel(before))
+        emit FocusEntered();
+    if (now == RichEdit1)
+        emit FocusEntered();
+}
+
+} // namespace qorwin

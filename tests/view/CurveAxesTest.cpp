@@ -1,0 +1,102 @@
+#include "view/CurveAxes.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace qor {
+namespace {
+
+TEST(RangesOf, SpansEveryPointOfEveryCurve) {
+    const std::vector<Curve> curves{
+        {"V1", {{20.0, 85.1, -12.5}, {2000.0, 90.0, std::nullopt}}},
+        {"V2", {}},
+        {"V3", {{5.0, 70.2, 45.0}, {50.0, 95.5, -170.0}}},
+    };
+    const CurveRanges ranges = RangesOf(curves);
+    ASSERT_TRUE(ranges.frequency && ranges.value && ranges.third);
+    EXPECT_EQ(ranges.frequency->min, 5.0);
+    EXPECT_EQ(ranges.frequency->max, 2000.0);
+    EXPECT_EQ(ranges.value->min, 70.2);
+    EXPECT_EQ(ranges.value->max, 95.5);
+    EXPECT_EQ(ranges.third->min, -170.0);
+    EXPECT_EQ(ranges.third->max, 45.0);
+}
+
+TEST(RangesOf, NoThirdRangeWithoutThirdValues) {
+    const CurveRanges ranges = RangesOf({{"V1", {{20.0, 8.0, std::nullopt}}}});
+    EXPECT_TRUE(ranges.frequency && ranges.value);
+    EXPECT_FALSE(ranges.third);
+}
+
+TEST(RangesOf, NothingWithoutPoints) {
+    const CurveRanges ranges = RangesOf({{"V1", {}}});
+    EXPECT_FALSE(ranges.frequency || ranges.value || ranges.third);
+}
+
+struct FrequencyCase {
+    ValueRange frequencies;
+    ValueRange expected;
+};
+
+class FrequencyRangeCases : public testing::TestWithParam<FrequencyCase> {};
+
+TEST_P(FrequencyRangeCases, EndsOnOneTwoOrFiveWithTwoDecadesToLabel) {
+    const FrequencyCase &c = GetParam();
+    const ValueRange range = FrequencyRange(c.frequencies);
+    EXPECT_EQ(range.min, c.expected.min);
+    EXPECT_EQ(range.max, c.expected.max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FrequencyRangeCases,
+                         testing::Values(FrequencyCase{{20.0, 20000.0}, {20.0, 20000.0}},
+                                         FrequencyCase{{23.0, 18000.0}, {20.0, 20000.0}},
+                                         FrequencyCase{{15.0, 2100.0}, {10.0, 5000.0}},
+                                         FrequencyCase{{10.0, 100.0}, {10.0, 100.0}},
+                                         FrequencyCase{{0.03, 0.25}, {0.01, 1.0}}));
+
+INSTANTIATE_TEST_SUITE_P(WholeDecades, FrequencyRangeCases,
+                         testing::Values(FrequencyCase{{20.0, 22.0}, {10.0, 100.0}},
+                                         FrequencyCase{{20.0, 500.0}, {10.0, 1000.0}},
+                                         FrequencyCase{{100.0, 100.0}, {10.0, 100.0}},
+                                         FrequencyCase{{99.9, 100.1}, {10.0, 1000.0}},
+                                         FrequencyCase{{0.5, 2.0}, {0.1, 10.0}},
+                                         FrequencyCase{{1e-3, 1e-3}, {1e-4, 1e-3}}));
+
+struct ScaleCase {
+    ValueRange values;
+    AxisScale expected;
+};
+
+class NiceScaleCases : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(NiceScaleCases, WholeStepsOfOneTwoOrFive) {
+    const ScaleCase &c = GetParam();
+    const AxisScale scale = NiceScale(c.values);
+    EXPECT_DOUBLE_EQ(scale.min, c.expected.min);
+    EXPECT_DOUBLE_EQ(scale.max, c.expected.max);
+    EXPECT_EQ(scale.tickCount, c.expected.tickCount);
+    EXPECT_LE(scale.tickCount, MaxSteps + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, NiceScaleCases,
+    testing::Values(
+        // Ends that are multiples of the step stay where they are.
+        ScaleCase{{85.1, 85.6}, {85.1, 85.6, 6}}, ScaleCase{{0.0, 100.0}, {0.0, 100.0, 6}},
+        ScaleCase{{70.2, 85.6}, {70.0, 86.0, 9}}, ScaleCase{{-13.4, 5.0}, {-15.0, 5.0, 5}},
+        ScaleCase{{-180.0, 180.0}, {-200.0, 200.0, 9}}, ScaleCase{{85.0, 85.0}, {84.0, 86.0, 5}},
+        ScaleCase{{0.0, 0.0}, {-1.0, 1.0, 5}}));
+
+// The step of the ticks of a zoomed axis, for its span.
+TEST(NiceStep, OneTwoOrFiveTimesAPowerOfTenForAtMostMaxSteps) {
+    const struct {
+        double span;
+        double step;
+    } cases[] = {{16.0, 2.0}, {0.7, 0.1}, {3.3, 0.5}, {100.0, 20.0}, {8.0, 1.0}, {360.0, 50.0}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(NiceStep(c.span), c.step) << c.span;
+}
+
+} // namespace
+} // namespace qor
