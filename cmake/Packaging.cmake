@@ -18,8 +18,21 @@ qorexport-cli.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "YAV Audio Software")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QOR_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS bash-completion)
+
+# Stripping keeps the compilers' version notes (the .comment sections); a stripped install, as the
+# package's, goes without them too.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(program Qorexport qorexport-cli)
+            execute_process(
+                COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()")
 include(CPack)

@@ -7,7 +7,8 @@
 #     bench     the benchmarks
 #     fuzz      the libFuzzer targets (clang)
 #     memcheck  the command line under Valgrind
-#     package   the Debian package (dpkg-shlibdeps finds the libraries it depends on)
+#     package   the Debian package (dpkg-shlibdeps finds the libraries it depends on; lintian and
+#               hardening-check from devscripts check it)
 set -euo pipefail
 
 declare -A groups=(
@@ -18,7 +19,7 @@ declare -A groups=(
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
   [memcheck]="valgrind"
-  [package]="dpkg-dev"
+  [package]="dpkg-dev lintian devscripts"
 )
 
 if [ $# -eq 0 ]; then

@@ -44,6 +44,15 @@ std::string NotAFileMessage(NotAFileError::Kind kind) {
 constexpr std::size_t QuotedTextLimit = 200;
 constexpr unsigned char Delete = 127; // the control byte above the blank
 
+// The text after an opening single quote and before `closing`, built by appending: GCC 12 takes
+// a string inserted before another for a copy that may overlap itself.
+std::string Quoted(std::string_view text, std::string_view closing = "'") {
+    std::string quoted;
+    quoted.reserve(1 + text.size() + closing.size());
+    quoted.push_back('\'');
+    return quoted.append(text).append(closing);
+}
+
 std::string IoMessage(int code) {
     for (const auto &[known, message] : IoMessages)
         if (known == code)
@@ -127,12 +136,12 @@ std::string EscapedControls(std::string_view text, std::string_view kept) {
 
 std::string QuotedText(std::string_view text) {
     if (text.size() <= QuotedTextLimit)
-        return "'" + std::string(text) + "'";
-    return "'" + std::string(text.substr(0, QuotedTextLimit)) + "...'";
+        return Quoted(text);
+    return Quoted(text.substr(0, QuotedTextLimit), "...'");
 }
 
 std::string QuotedFileName(std::string_view name) {
-    return "'" + EscapedControls(Utf8ToCp1252(name)) + "'";
+    return Quoted(EscapedControls(Utf8ToCp1252(name)));
 }
 
 } // namespace qor
