@@ -1,13 +1,39 @@
 #include "cli/CommandLine.h"
 
+#include "cli/CommandRun.h"
+#include "cli/HelpFormatter.h"
+
 #include "version/ProgramVersion.h"
 
-#include <string>
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
 
 namespace qorcli {
 namespace {
 
-constexpr int ExitUsage = 2;
+constexpr std::string_view HelpCommand = "help";
+constexpr std::string_view HelpFlag = "--help";
+constexpr std::string_view LanguageFlag = "--lang";
+constexpr std::string_view GermanPrefix = "de";
+// The environment variables that name the messages language, the first set one counting.
+constexpr const char *LocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+
+bool KnownCode(std::string_view code) {
+    return code == "de" || code == "en";
+}
+
+qor::Language LanguageOfCode(std::string_view code) {
+    return code.starts_with(GermanPrefix) ? qor::Language::German : qor::Language::English;
+}
+
+qor::Language LocaleLanguage() {
+    for (const char *variable : LocaleVariables)
+        if (const char *value = std::getenv(variable); value != nullptr && *value != '\0')
+            return LanguageOfCode(value);
+    return qor::Language::English;
+}
 
 // The first word that the app or one of its chosen commands left over, with the app that left
 // it; empty when every word was taken.
@@ -23,31 +49,142 @@ std::pair<std::string, const CLI::App *> FirstUnknownWord(const CLI::App &app) {
     return {};
 }
 
-std::string UnknownWordMessage(const std::string &word, const CLI::App &owner, bool top) {
+bool IsCommand(const CLI::App &app, const std::string &word) {
+    const std::vector<const CLI::App *> commands = app.get_subcommands({});
+    return std::ranges::any_of(commands, [&](const CLI::App *command) {
+        return command->get_name() == word && word != HelpCommand;
+    });
+}
+
+const CLI::App *ChosenCommand(const CLI::App &app) {
+    const std::vector<CLI::App *> chosen = app.get_subcommands();
+    return chosen.empty() ? nullptr : chosen.front();
+}
+
+std::string UnknownWordMessage(const std::string &word, bool top, const CliTexts &texts) {
     if (word.front() == '-')
-        return "unknown option '" + word + "'" + (top ? "" : " of " + owner.get_name());
-    if (top)
-        return "unknown command '" + word + "'";
-    return "unexpected argument '" + word + "' of " + owner.get_name();
+        return Fill(texts.unknownOption, {word});
+    return Fill(top ? texts.unknownCommand : texts.unexpectedArgument, {word});
+}
+
+// The name of the first required argument or option of the command that the words left out.
+std::string MissingName(const CLI::App &command) {
+    for (const CLI::Option *option : command.get_options())
+        if (option->get_required() && option->count() == 0)
+            return option->get_name();
+    return {};
+}
+
+// The message of a parse error in the texts' language where its kind is known; CLI11's own
+// otherwise. A value that a check refused comes with the check's message, already in it.
+std::string ParseErrorMessage(const CLI::App &app, const CLI::ParseError &error,
+                              const CliTexts &texts) {
+    const CLI::App *command = ChosenCommand(app);
+    if (dynamic_cast<const CLI::RequiredError *>(&error)) {
+        const std::string missing = command ? MissingName(*command) : std::string();
+        return missing.empty() ? std::string(texts.commandRequired)
+                               : Fill(texts.argumentRequired, {missing});
+    }
+    const std::string what = error.what();
+    if (dynamic_cast<const CLI::ArgumentMismatch *>(&error) &&
+        what.find(" missing") != std::string::npos && what.find(':') != std::string::npos)
+        return Fill(texts.valueMissing, {what.substr(0, what.find(':'))});
+    return what;
+}
+
+void PrintUsageError(const CLI::App *command, const std::string &message, const CliTexts &texts) {
+    std::string prefix(ProgramName);
+    prefix += ": ";
+    std::string program(ProgramName);
+    if (command != nullptr) {
+        prefix.append(command->get_name()).append(": ");
+        program.append(" ").append(command->get_name());
+    }
+    std::cerr << prefix << message << '\n' << Fill(texts.tryHelp, {program}) << '\n' << std::flush;
+}
+
+std::string VersionText(const CliTexts &texts) {
+    std::string text(ProgramName);
+    text.append(" ").append(qor::ProgramVersion).append("\n");
+    text.append(qor::ProgramCopyright).append("\n");
+    text.append(texts.licence).append("\n").append(texts.freeSoftware).append("\n");
+    return text.append(texts.noWarranty);
+}
+
+CLI::Validator KnownLanguage(const CliTexts &texts) {
+    return CLI::Validator(
+        [&texts](std::string &value) -> std::string {
+            return KnownCode(value) ? "" : Fill(texts.notOneOf, {value, "de, en"});
+        },
+        "");
 }
 
 } // namespace
 
-void AddVersionFlag(CLI::App &app) {
-    app.set_version_flag("--version",
-                         std::string(ProgramName) + " " + std::string(qor::ProgramVersion),
-                         "Print the program's name and version and exit");
+std::vector<std::string> CommandWords(int argc, const char *const *argv) {
+    return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
 }
 
-int ReportParseError(const CLI::App &app, const CLI::ParseError &error) {
+qor::Language MessageLanguage(const std::vector<std::string> &words) {
+    const std::string withValue = std::string(LanguageFlag) + "=";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string_view code;
+        if (words[i] == LanguageFlag && i + 1 < words.size())
+            code = words[i + 1];
+        else if (words[i].starts_with(withValue))
+            code = std::string_view(words[i]).substr(withValue.size());
+        if (KnownCode(code))
+            return LanguageOfCode(code);
+    }
+    return LocaleLanguage();
+}
+
+void SetUpCommandLine(CLI::App &app, const CliTexts &texts) {
+    app.formatter(std::make_shared<HelpFormatter>(texts));
+    app.set_help_flag("-h,--help", std::string(texts.helpFlag));
+    app.set_version_flag("-V,--version", VersionText(texts), std::string(texts.versionFlag));
+    app.option_defaults()->group(std::string(texts.optionsLabel));
+    app.get_help_ptr()->group(std::string(texts.optionsLabel));
+    app.get_version_ptr()->group(std::string(texts.optionsLabel));
+    // Taken before the words are parsed (MessageLanguage); here it is only checked and listed.
+    app.add_option_function<std::string>(
+           std::string(LanguageFlag), [](const std::string &) {}, std::string(texts.languageOption))
+        ->type_name("de|en")
+        ->check(KnownLanguage(texts));
+    app.require_subcommand(1);
+    CLI::App *help = app.add_subcommand(std::string(HelpCommand), std::string(texts.helpCommand));
+    help->group(std::string(texts.commandsLabel));
+}
+
+void AddLanguageOption(CLI::App &command, std::string &code, const CliTexts &texts) {
+    code = texts.code;
+    command.add_option(std::string(LanguageFlag), code, std::string(texts.languageOption))
+        ->type_name("de|en")
+        ->check(KnownLanguage(texts));
+}
+
+void ParseWords(CLI::App &app, std::vector<std::string> words) {
+    if (!words.empty() && words.front() == HelpCommand) {
+        words.erase(words.begin());
+        if (words.empty())
+            words.emplace_back(HelpFlag);
+        else if (IsCommand(app, words.front()))
+            words.insert(words.begin() + 1, std::string(HelpFlag));
+    }
+    std::vector<std::string> reversed(words.rbegin(), words.rend());
+    app.parse(reversed);
+}
+
+int ReportParseError(const CLI::App &app, const CLI::ParseError &error, const CliTexts &texts) {
     if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
         return app.exit(error);
     const auto [word, owner] = FirstUnknownWord(app);
-    if (word.empty())
-        app.exit(error);
-    else
-        app.exit(CLI::ExtrasError(UnknownWordMessage(word, *owner, owner == &app),
-                                  CLI::ExitCodes::ExtrasError));
+    if (!word.empty()) {
+        const bool top = owner == &app;
+        PrintUsageError(top ? nullptr : owner, UnknownWordMessage(word, top, texts), texts);
+    } else {
+        PrintUsageError(ChosenCommand(app), ParseErrorMessage(app, error, texts), texts);
+    }
     return ExitUsage;
 }
 

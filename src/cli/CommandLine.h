@@ -1,20 +1,41 @@
 #pragma once
-// The conventions of the program's command line: its name in the usage lines, --version, and
-// usage errors that name the word not understood.
+// The conventions of the program's command line: its language, its help (its name in the usage
+// lines, wrapped at 80 columns, `help COMMAND`), --version, and usage errors in one form that
+// names the word not understood.
+#include "cli/CliTexts.h"
+
 #include <CLI/CLI.hpp>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qorcli {
 
 inline constexpr std::string_view ProgramName = "qorexport-cli";
 
-// Adds --version, which prints the program's name and version.
-void AddVersionFlag(CLI::App &app);
+// The words after the program's name.
+std::vector<std::string> CommandWords(int argc, const char *const *argv);
+
+// The language of every text: the value of --lang where the words give a known one, else the
+// locale's messages language (the first of LC_ALL, LC_MESSAGES and LANG that is set): German
+// for one beginning with "de", English for any other.
+qor::Language MessageLanguage(const std::vector<std::string> &words);
+
+// Gives the app its help in the texts' language, -h/--help, -V/--version and the `help`
+// command in the list of commands.
+void SetUpCommandLine(CLI::App &app, const CliTexts &texts);
+
+// Adds --lang to a command; the value is the texts' code unless the words give another.
+void AddLanguageOption(CLI::App &command, std::string &code, const CliTexts &texts);
+
+// Parses the words, `help [COMMAND]` as `[COMMAND] --help`; throws what CLI::App::parse throws.
+void ParseWords(CLI::App &app, std::vector<std::string> words);
 
 // Reports what ended the parse of the command line and returns the exit code: 0 after --help or
-// --version, 2 after a usage error. A word that no command or option took is named first,
+// --version, 2 after a usage error, which is written as "qorexport-cli: [COMMAND: ]MESSAGE" and
+// a line that names the help to read. A word that no command or option took is named first,
 // whatever else the parse found wrong.
-int ReportParseError(const CLI::App &app, const CLI::ParseError &error);
+int ReportParseError(const CLI::App &app, const CLI::ParseError &error, const CliTexts &texts);
 
 } // namespace qorcli

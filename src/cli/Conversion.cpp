@@ -5,10 +5,10 @@
 #include "cli/SourceLoading.h"
 #include "cli/SystemDecimalSeparator.h"
 
-#include "core/processing/CurveProcessing.h"
 #include "core/Errors.h"
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
+#include "core/processing/CurveProcessing.h"
 #include "core/reading/SourceReader.h"
 
 #include <optional>
@@ -72,9 +72,9 @@ PreparedConversion Converter::Prepare(const std::string &source) const {
 // anything is written.
 void Converter::Build(const std::string &source, PreparedConversion &prepared) const {
     const qor::SourceView view(SourcePath(source), qor::SourceView::RawLines::Counted);
-    prepared.warnings = ReadWarnings(view.Report(), view.DataList().empty());
+    prepared.warnings = ReadWarnings(view.Report(), view.DataList().empty(), language_);
     const qor::ValueKind kind = format_.KindFor(view[qor::UnitsText]);
-    RequireSourceTakes(qor::CurveNumbersIn(view.DataList()), processing_, kind);
+    RequireSourceTakes(qor::CurveNumbersIn(view.DataList()), processing_, kind, language_);
     const ConvertedLines lines(view.DataList(), processing_,
                                {kind, numbers_.systemSeparator, language_});
     if (format_.numbers) {
@@ -92,7 +92,7 @@ void Converter::Build(const std::string &source, PreparedConversion &prepared) c
 
 void Converter::Write(const PreparedConversion &prepared, const std::string &source,
                       const std::string &output, qor::KeptFiles &kept) {
-    PrintWarnings(prepared.warnings, source);
+    PrintWarnings(prepared.warnings, source, language_);
     if (prepared.failure)
         std::rethrow_exception(prepared.failure);
     const std::vector<std::string> finished =

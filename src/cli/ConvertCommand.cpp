@@ -1,5 +1,6 @@
 #include "cli/ConvertCommand.h"
 
+#include "cli/CommandLine.h"
 #include "cli/CommandRun.h"
 #include "cli/Conversion.h"
 #include "cli/Diagnostics.h"
@@ -7,9 +8,9 @@
 #include "cli/SourceLoading.h"
 
 #include "core/Errors.h"
-#include "core/formats/ExportFormats.h"
-#include "core/files/KeptFiles.h"
 #include "core/LanguageTexts.h"
+#include "core/files/KeptFiles.h"
+#include "core/formats/ExportFormats.h"
 #include "core/formats/NumericExport.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ struct ConvertArguments {
     std::string outDir;
     bool comma = false;
     bool split = false;
-    std::string language = "de";
+    std::string language;
     ProcessingArguments processing;
 };
 
@@ -51,8 +52,8 @@ std::string FormatLine(std::string_view name, std::string_view caption, std::str
 }
 
 // The formats with what each holds, as the usage text and the usage errors show them.
-std::string FormatList() {
-    std::string list = "FORMAT is one of:\n";
+std::string FormatList(const CliTexts &texts) {
+    std::string list = std::string(texts.formatListTitle) + "\n";
     for (const qor::ExportFormat &format : qor::ExportFormats)
         list += FormatLine(format.cliName, format.caption, format.contents);
     for (const qor::NumericOutput &output : qor::NumericOutputs)
@@ -60,76 +61,63 @@ std::string FormatList() {
     return list;
 }
 
-CLI::Validator KnownFormat() {
+CLI::Validator KnownFormat(const CliTexts &texts) {
     return CLI::Validator(
-        [](std::string &name) -> std::string {
+        [&texts](std::string &name) -> std::string {
             const OutputFormat format = OutputFormat::Named(name);
-            return format.rows || format.numbers ? "" : "unknown format '" + name + "'";
+            return format.rows || format.numbers ? "" : Fill(texts.unknownFormat, {name});
         },
         "");
 }
 
 // The usage errors that the words show: the number of files, standard input and output where
 // they cannot serve, a level offset for an impedance format, a range that falls.
-void CheckArguments(const ConvertArguments &arguments) {
+void CheckArguments(const ConvertArguments &arguments, const CliTexts &texts) {
     const std::size_t count = arguments.files.size();
     const bool batch = !arguments.outDir.empty();
     if (batch ? count == 0 : count != 2)
-        throw CLI::ArgumentMismatch(batch ? "convert --out-dir needs at least one SOURCE"
-                                          : "convert needs SOURCE and OUTPUT");
+        throw CLI::ValidationError(
+            std::string(batch ? texts.outDirNeedsSource : texts.needsSourceAndOutput));
     if (arguments.outDir == StandardStream)
-        throw CLI::ValidationError("--out-dir", "- (standard output) is no folder");
+        throw CLI::ValidationError(std::string(texts.outDirNotStandardOutput));
     if (batch && std::ranges::find(arguments.files, StandardStream) != arguments.files.end())
-        throw CLI::ValidationError("--out-dir", "- (standard input) is no source of a batch");
+        throw CLI::ValidationError(std::string(texts.batchNotStandardInput));
     if (!batch && arguments.files[1] == StandardStream && arguments.split)
-        throw CLI::ValidationError("--split", "writes files, not standard output (-)");
+        throw CLI::ValidationError(std::string(texts.splitNotStandardOutput));
     const qor::ExportFormat *rows = qor::FindFormatByCliName(arguments.format);
     if (!arguments.processing.offset.empty() && rows && rows->values == qor::ValueKind::Impedance)
-        throw CLI::ValidationError("--offset", "a level offset applies to level formats, not to " +
-                                                   arguments.format);
-    ProcessingOptionsOf(arguments.processing);
+        throw CLI::ValidationError(Fill(texts.offsetForImpedanceFormat, {arguments.format}));
+    ProcessingOptionsOf(arguments.processing, texts);
 }
 
 } // namespace
 
-CommandRun AddConvertCommand(CLI::App &app) {
+CommandRun AddConvertCommand(CLI::App &app, const CliTexts &texts) {
     auto arguments = std::make_shared<ConvertArguments>();
-    CLI::App *convert = app.add_subcommand(
-        "convert", "Reads SOURCE and writes it in FORMAT to OUTPUT (\".\" and the format's "
-                   "extension appended when OUTPUT has none); prints every file written. - as "
-                   "SOURCE reads standard input, - as OUTPUT writes standard output.");
-    convert->add_option("FORMAT", arguments->format, "Export format, see below")
+    CLI::App *convert = app.add_subcommand("convert", std::string(texts.convertDescription));
+    convert->add_option("FORMAT", arguments->format, std::string(texts.convertFormat))
+        ->type_name("")
         ->required()
-        ->check(KnownFormat());
-    convert
-        ->add_option("SOURCE OUTPUT", arguments->files,
-                     "QOR-Precision ASCII export file and output file name; with --out-dir "
-                     "any number of export files")
+        ->check(KnownFormat(texts));
+    convert->add_option("SOURCE OUTPUT", arguments->files, std::string(texts.convertFiles))
+        ->type_name("")
         ->required();
-    convert->add_option("--out-dir", arguments->outDir,
-                        "Write each SOURCE to DIR/<its name without extension>.<format's "
-                        "extension>; a failing source is reported and the others go on");
-    convert->add_flag("--comma", arguments->comma, "Comma as the decimal mark");
-    convert->add_flag("--split", arguments->split,
-                      "One file per curve, the curve's label before the extension");
-    convert->add_option("--lang", arguments->language, "Language of messages")
-        ->check(CLI::IsMember({"de", "en"}))
-        ->capture_default_str();
-    AddProcessingOptions(*convert, arguments->processing);
-    convert->footer(FormatList());
+    convert->add_option("--out-dir", arguments->outDir, std::string(texts.convertOutDir))
+        ->type_name("DIR");
+    convert->add_flag("--comma", arguments->comma, std::string(texts.convertComma));
+    convert->add_flag("--split", arguments->split, std::string(texts.convertSplit));
+    AddLanguageOption(*convert, arguments->language, texts);
+    AddProcessingOptions(*convert, arguments->processing, texts);
+    convert->footer(FormatList(texts));
     // A callback, unlike a text, is not passed on to the commands added after this one.
-    app.footer([] { return FormatList(); });
-    app.failure_message([convert](const CLI::App *failing, const CLI::Error &error) {
-        std::string message = CLI::FailureMessage::simple(failing, error);
-        return convert->parsed() ? message + FormatList() : message;
-    });
-    convert->callback([arguments] { CheckArguments(*arguments); });
+    app.footer([&texts] { return FormatList(texts); });
+    convert->callback([arguments, &texts] { CheckArguments(*arguments, texts); });
 
-    return [arguments] {
+    return [arguments, &texts] {
         const ConvertSettings settings{arguments->comma, arguments->split,
                                        arguments->language == "en" ? qor::Language::English
                                                                    : qor::Language::German,
-                                       ProcessingOptionsOf(arguments->processing)};
+                                       ProcessingOptionsOf(arguments->processing, texts)};
         const OutputFormat format = OutputFormat::Named(arguments->format);
         if (arguments->outDir.empty()) {
             const std::string &source = arguments->files[0];

@@ -1,12 +1,15 @@
 #include "cli/PlotCommand.h"
 
+#include "cli/CommandLine.h"
 #include "cli/CommandRun.h"
 #include "cli/Diagnostics.h"
 #include "cli/ProcessingArguments.h"
 #include "cli/SourceLoading.h"
+#include "cli/SystemDecimalSeparator.h"
 
-#include "core/processing/CurveProcessing.h"
 #include "core/files/KeptFiles.h"
+#include "core/processing/CurveProcessing.h"
+#include "hpgl/PlotCoordinate.h"
 #include "hpgl/PlotWriter.h"
 
 #include <memory>
@@ -21,43 +24,69 @@ struct PlotArguments {
     std::string output;
     bool comma = false;
     hpgl::PlotWindowTexts window;
+    std::string language;
     ProcessingArguments processing;
 };
 
+// An end of an axis: a number that the plot takes as a coordinate, under the system decimal
+// separator of the environment.
+CLI::Validator AxisEnd(const CliTexts &texts) {
+    return CLI::Validator(
+        [&texts](std::string &text) -> std::string {
+            try {
+                hpgl::PlotCoordinate(text, SystemDecimalSeparatorFromEnvironment());
+                return "";
+            } catch (const qor::InvalidNumberError &) {
+                return Fill(texts.noNumber, {text});
+            } catch (const qor::CommandError &) {
+                return Fill(texts.noCoordinate, {text});
+            }
+        },
+        "");
+}
+
 } // namespace
 
-CommandRun AddPlotCommand(CLI::App &app) {
+CommandRun AddPlotCommand(CLI::App &app, const CliTexts &texts) {
     auto arguments = std::make_shared<PlotArguments>();
-    CLI::App *plot = app.add_subcommand(
-        "plot", "Reads SOURCE and writes its curves as an HPGL plot file to OUTPUT (\".plt\" "
-                "appended when OUTPUT has no extension); prints the file written. - as SOURCE "
-                "reads standard input, - as OUTPUT writes standard output.");
-    plot->add_option("SOURCE", arguments->source, "QOR-Precision ASCII export file")->required();
-    plot->add_option("OUTPUT", arguments->output, "Plot file name")->required();
-    plot->add_flag("--comma", arguments->comma, "Comma as the decimal mark of the rendered rows");
-    plot->add_option("--xmin", arguments->window.xMin, "Left end of the x axis")
-        ->capture_default_str();
-    plot->add_option("--xmax", arguments->window.xMax, "Right end of the x axis")
-        ->capture_default_str();
-    plot->add_option("--ymin", arguments->window.yMin, "Lower end of the y axis")
-        ->capture_default_str();
-    plot->add_option("--ymax", arguments->window.yMax, "Upper end of the y axis")
-        ->capture_default_str();
-    AddProcessingOptions(*plot, arguments->processing);
-    plot->callback([arguments] { ProcessingOptionsOf(arguments->processing); });
+    CLI::App *plot = app.add_subcommand("plot", std::string(texts.plotDescription));
+    plot->add_option("SOURCE", arguments->source, std::string(texts.plotSource))
+        ->type_name("")
+        ->required();
+    plot->add_option("OUTPUT", arguments->output, std::string(texts.plotOutput))
+        ->type_name("")
+        ->required();
+    plot->add_flag("--comma", arguments->comma, std::string(texts.plotComma));
+    const struct {
+        const char *name;
+        std::string &value;
+        std::string_view description;
+        const char *type;
+    } axisEnds[] = {
+        {"--xmin", arguments->window.xMin, texts.plotXMin, "HZ"},
+        {"--xmax", arguments->window.xMax, texts.plotXMax, "HZ"},
+        {"--ymin", arguments->window.yMin, texts.plotYMin, "VALUE"},
+        {"--ymax", arguments->window.yMax, texts.plotYMax, "VALUE"},
+    };
+    for (const auto &end : axisEnds)
+        plot->add_option(end.name, end.value, std::string(end.description))
+            ->type_name(end.type)
+            ->check(AxisEnd(texts))
+            ->capture_default_str();
+    AddLanguageOption(*plot, arguments->language, texts);
+    AddProcessingOptions(*plot, arguments->processing, texts);
+    plot->callback([arguments, &texts] { ProcessingOptionsOf(arguments->processing, texts); });
 
-    // The messages of processing are German, as the plot command's others are.
-    return [arguments] {
-        const qor::ProcessingOptions options = ProcessingOptionsOf(arguments->processing);
+    return [arguments, &texts] {
+        const qor::ProcessingOptions options = ProcessingOptionsOf(arguments->processing, texts);
         return RunOnSource(arguments->source, [&] {
             auto store = std::make_unique<qor::SessionStore>();
-            LoadSource(*store, arguments->source);
+            LoadSource(*store, arguments->source, texts.language);
             store->DecimalComma = arguments->comma;
             const qor::ValueKind kind = qor::ValueKindOfUnits((*store)[qor::UnitsText]);
-            RequireSourceTakes(qor::CurveNumbersIn(store->DataList), options, kind);
+            RequireSourceTakes(qor::CurveNumbersIn(store->DataList), options, kind, texts.language);
             const qor::ProcessedData processed(
-                store->DataList, options,
-                {kind, store->SystemDecimalSeparator, qor::Language::German});
+                store->DataList, options, {kind, store->SystemDecimalSeparator, texts.language});
             hpgl::BeginPlot(*store, processed.List());
             const std::string name = OutputPath(arguments->output, PlotExtension);
             qor::KeptFiles kept;

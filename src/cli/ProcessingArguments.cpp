@@ -1,5 +1,6 @@
 #include "cli/ProcessingArguments.h"
 
+#include "core/Cp1252.h"
 #include "core/numbers/FormatNumber.h"
 
 #include <algorithm>
@@ -20,14 +21,6 @@ std::optional<double> NumberOf(const std::string &text) {
     } catch (const qor::CommandError &) {
         return std::nullopt;
     }
-}
-
-CLI::Validator NumberText() {
-    return CLI::Validator(
-        [](std::string &text) -> std::string {
-            return NumberOf(text) ? "" : "'" + text + "' is no number";
-        },
-        "");
 }
 
 std::optional<int> CurveNumberText(std::string_view text) {
@@ -58,11 +51,37 @@ std::optional<std::vector<int>> CurveList(std::string_view text) {
     }
 }
 
-CLI::Validator CurveListText() {
+CLI::Validator CurveListText(const CliTexts &texts) {
     return CLI::Validator(
-        [](std::string &text) -> std::string {
-            return CurveList(text) ? ""
-                                   : "'" + text + "' is no list of curve numbers such as 1,3-4";
+        [&texts](std::string &text) -> std::string {
+            return CurveList(text) ? "" : Fill(texts.noCurveList, {text});
+        },
+        "");
+}
+
+// A whole number, one of `allowed`.
+CLI::Validator OneOf(std::vector<int> allowed, const CliTexts &texts) {
+    std::string list;
+    for (const int value : allowed)
+        list.append(list.empty() ? "" : ", ").append(std::to_string(value));
+    return CLI::Validator(
+        [allowed, list, &texts](std::string &text) -> std::string {
+            const std::optional<int> number = CurveNumberText(text);
+            return number && std::ranges::find(allowed, *number) != allowed.end()
+                       ? ""
+                       : Fill(texts.notOneOf, {text, list});
+        },
+        "");
+}
+
+// A whole number from 1 to `highest`.
+CLI::Validator CountUpTo(int highest, const CliTexts &texts) {
+    return CLI::Validator(
+        [highest, &texts](std::string &text) -> std::string {
+            const std::optional<int> number = CurveNumberText(text);
+            return number && *number <= highest
+                       ? ""
+                       : Fill(texts.notInRange, {text, "1", std::to_string(highest)});
         },
         "");
 }
@@ -73,35 +92,41 @@ std::optional<double> OptionalNumber(const std::string &text) {
 
 } // namespace
 
-void AddProcessingOptions(CLI::App &command, ProcessingArguments &arguments) {
-    command
-        .add_option("--curves", arguments.curves, "Only these curves, by their numbers, e.g. 1,3-4")
-        ->type_name("LIST")
-        ->check(CurveListText());
-    command.add_option("--from", arguments.from, "Only the points from this frequency (Hz) up")
-        ->type_name("HZ")
-        ->check(NumberText());
-    command.add_option("--to", arguments.to, "Only the points up to this frequency (Hz)")
-        ->type_name("HZ")
-        ->check(NumberText());
-    command.add_option("--offset", arguments.offset, "Add this many dB to every level")
-        ->type_name("DB")
-        ->check(NumberText());
-    command.add_flag("--invert", arguments.invert,
-                     "Invert the polarity: 180 degrees added to "
-                     "every phase");
-    command.add_option("--smooth", arguments.smooth, "1/N-octave smoothing")
-        ->type_name("N")
-        ->check(CLI::IsMember(
-            std::vector<int>(qor::SmoothingFractions.begin(), qor::SmoothingFractions.end())));
-    command
-        .add_option("--ppo", arguments.pointsPerOctave,
-                    "Resample to N (1 to 96) points per octave: 1000 * 2^(k/N) Hz")
-        ->type_name("N")
-        ->check(CLI::Range(1, qor::MaxPointsPerOctave).description(""));
+CLI::Validator NumberText(const CliTexts &texts) {
+    return CLI::Validator(
+        [&texts](std::string &text) -> std::string {
+            return NumberOf(text) ? "" : Fill(texts.noNumber, {text});
+        },
+        "");
 }
 
-qor::ProcessingOptions ProcessingOptionsOf(const ProcessingArguments &arguments) {
+void AddProcessingOptions(CLI::App &command, ProcessingArguments &arguments,
+                          const CliTexts &texts) {
+    command.add_option("--curves", arguments.curves, std::string(texts.curvesOption))
+        ->type_name("LIST")
+        ->check(CurveListText(texts));
+    command.add_option("--from", arguments.from, std::string(texts.fromOption))
+        ->type_name("HZ")
+        ->check(NumberText(texts));
+    command.add_option("--to", arguments.to, std::string(texts.toOption))
+        ->type_name("HZ")
+        ->check(NumberText(texts));
+    command.add_option("--offset", arguments.offset, std::string(texts.offsetOption))
+        ->type_name("DB")
+        ->check(NumberText(texts));
+    command.add_flag("--invert", arguments.invert, std::string(texts.invertOption));
+    command.add_option("--smooth", arguments.smooth, std::string(texts.smoothOption))
+        ->type_name("N")
+        ->check(
+            OneOf(std::vector<int>(qor::SmoothingFractions.begin(), qor::SmoothingFractions.end()),
+                  texts));
+    command.add_option("--ppo", arguments.pointsPerOctave, std::string(texts.ppoOption))
+        ->type_name("N")
+        ->check(CountUpTo(qor::MaxPointsPerOctave, texts));
+}
+
+qor::ProcessingOptions ProcessingOptionsOf(const ProcessingArguments &arguments,
+                                           const CliTexts &texts) {
     qor::ProcessingOptions options;
     if (!arguments.curves.empty())
         options.curves = CurveList(arguments.curves).value_or(std::vector<int>{});
@@ -114,18 +139,19 @@ qor::ProcessingOptions ProcessingOptionsOf(const ProcessingArguments &arguments)
     if (arguments.pointsPerOctave > 0)
         options.pointsPerOctave = arguments.pointsPerOctave;
     if (options.from && options.to && *options.from > *options.to)
-        throw CLI::ValidationError("--from", "the range falls: --from is above --to");
+        throw CLI::ValidationError("--from", std::string(texts.rangeFalls));
     return options;
 }
 
 void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::ProcessingOptions &options,
-                        qor::ValueKind kind) {
+                        qor::ValueKind kind, qor::Language language) {
+    const CliTexts &texts = CliTextsFor(language);
     for (const int number : options.curves)
         if (std::ranges::find(curveNumbers, number) == curveNumbers.end())
-            throw SourceUsageError("--curves: the source holds no curve " + std::to_string(number));
+            throw SourceUsageError(
+                qor::Utf8ToCp1252(Fill(texts.curveNotHeld, {std::to_string(number)})));
     if (options.offset && kind == qor::ValueKind::Impedance)
-        throw SourceUsageError("--offset: the source holds impedance curves (its units name "
-                               "Ohm); a level offset applies to level curves only");
+        throw SourceUsageError(qor::Utf8ToCp1252(texts.offsetForImpedanceSource));
 }
 
 } // namespace qorcli

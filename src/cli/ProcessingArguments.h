@@ -1,6 +1,8 @@
 #pragma once
 // The processing options of the command line: --curves, --from, --to, --offset, --invert,
 // --smooth and --ppo, shared by convert and plot.
+#include "cli/CliTexts.h"
+
 #include "core/Errors.h"
 #include "core/processing/ProcessingOptions.h"
 
@@ -29,15 +31,20 @@ class SourceUsageError : public qor::CommandError {
 };
 
 // Registers the options on the command; their texts are checked as they are parsed.
-void AddProcessingOptions(CLI::App &command, ProcessingArguments &arguments);
+void AddProcessingOptions(CLI::App &command, ProcessingArguments &arguments, const CliTexts &texts);
 
 // The options the arguments give. Throws CLI::ValidationError for a range that falls.
-qor::ProcessingOptions ProcessingOptionsOf(const ProcessingArguments &arguments);
+qor::ProcessingOptions ProcessingOptionsOf(const ProcessingArguments &arguments,
+                                           const CliTexts &texts);
+
+// A check of an option's value: a number as the value texts of a source are written, with a
+// point or a comma as its mark.
+CLI::Validator NumberText(const CliTexts &texts);
 
 // Throws SourceUsageError when a source whose data list holds the curve numbers cannot take the
 // options: a chosen curve number that it does not hold, a level offset for curves of `kind`
 // impedance.
 void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::ProcessingOptions &options,
-                        qor::ValueKind kind);
+                        qor::ValueKind kind, qor::Language language);
 
 } // namespace qorcli

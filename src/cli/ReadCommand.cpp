@@ -1,5 +1,6 @@
 #include "cli/ReadCommand.h"
 
+#include "cli/CommandLine.h"
 #include "cli/CommandRun.h"
 #include "cli/Diagnostics.h"
 #include "cli/SourceLoading.h"
@@ -23,6 +24,7 @@ namespace {
 struct ReadArguments {
     std::string source;
     bool numbers = false;
+    std::string language;
 };
 
 void WriteTexts(JsonWriter &json, std::string_view key, const qor::LineViews &texts) {
@@ -105,22 +107,22 @@ void WriteReadResult(JsonWriter &json, const qor::SourceView &view,
 
 } // namespace
 
-CommandRun AddReadCommand(CLI::App &app) {
+CommandRun AddReadCommand(CLI::App &app, const CliTexts &texts) {
     auto arguments = std::make_shared<ReadArguments>();
-    CLI::App *read = app.add_subcommand(
-        "read", "Read a QOR export file and print its lists and header texts as JSON");
-    read->add_option("SOURCE", arguments->source, "The QOR-Precision ASCII export file")
+    CLI::App *read = app.add_subcommand("read", std::string(texts.readDescription));
+    read->add_option("SOURCE", arguments->source, std::string(texts.readSource))
+        ->type_name("")
         ->required();
-    read->add_flag("--numbers", arguments->numbers,
-                   "Add the curves as numbers (\"curves\"), as the json format writes them");
+    read->add_flag("--numbers", arguments->numbers, std::string(texts.readNumbers));
+    AddLanguageOption(*read, arguments->language, texts);
 
-    return [arguments] {
+    return [arguments, &texts] {
         const std::string &source = arguments->source;
         return RunOnSource(source, [&] {
             const qor::SourceView view(SourcePath(source), qor::SourceView::RawLines::Kept);
             const std::vector<std::string> warnings =
-                ReadWarnings(view.Report(), view.DataList().empty());
-            PrintWarnings(warnings, source);
+                ReadWarnings(view.Report(), view.DataList().empty(), texts.language);
+            PrintWarnings(warnings, source, texts.language);
             // The numbers are read before anything is printed: a broken one prints nothing.
             std::optional<Curves> curves;
             if (arguments->numbers)

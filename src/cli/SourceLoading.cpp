@@ -1,23 +1,14 @@
 #include "cli/SourceLoading.h"
 
+#include "cli/CliTexts.h"
 #include "cli/Diagnostics.h"
 #include "cli/SystemDecimalSeparator.h"
 
+#include "core/Cp1252.h"
 #include "core/formats/ExportWriter.h"
 
 namespace qorcli {
 namespace {
-
-// The warnings' texts; a line number goes between the first two.
-constexpr const char *LinePrefix = "line ";
-constexpr const char *CurveLineTakenAsData =
-    " begins with \"//VAL\" but was taken as a data line; it started no curve";
-constexpr const char *CutShortPrefix = "only the first ";
-constexpr const char *CutShort =
-    " lines of the raw list were read; the rest of the file was not read";
-constexpr const char *NoCurveLine =
-    "no curve line (one beginning with \"//VAL\") was found; the file holds no data";
-constexpr const char *WarningPrefix = "warning: ";
 
 constexpr std::string_view StandardInput = "/dev/stdin";
 constexpr std::string_view StandardOutput = "/dev/stdout";
@@ -33,27 +24,33 @@ std::string OutputPath(const std::string &output, std::string_view extension) {
                                     : qor::WithDefaultExtension(output, extension);
 }
 
-void LoadSource(qor::SessionStore &store, const std::string &source) {
+void LoadSource(qor::SessionStore &store, const std::string &source, qor::Language language) {
     store.SystemDecimalSeparator = SystemDecimalSeparatorFromEnvironment();
     qor::ReadReport report;
     qor::ReadSource(store, SourcePath(source), report, qor::Reading::FilesAndStreams);
-    PrintWarnings(ReadWarnings(report, store.DataList.empty()), source);
+    PrintWarnings(ReadWarnings(report, store.DataList.empty(), language), source, language);
 }
 
-std::vector<std::string> ReadWarnings(const qor::ReadReport &report, bool dataListEmpty) {
+std::vector<std::string> ReadWarnings(const qor::ReadReport &report, bool dataListEmpty,
+                                      qor::Language language) {
+    const CliTexts &texts = CliTextsFor(language);
     std::vector<std::string> warnings;
     for (const std::int32_t line : report.curveLinesTakenAsData)
-        warnings.push_back(LinePrefix + std::to_string(line) + CurveLineTakenAsData);
+        warnings.push_back(
+            qor::Utf8ToCp1252(Fill(texts.curveLineTakenAsData, {std::to_string(line)})));
     if (report.truncated)
-        warnings.push_back(CutShortPrefix + std::to_string(qor::RawLineCapacity) + CutShort);
+        warnings.push_back(
+            qor::Utf8ToCp1252(Fill(texts.cutShort, {std::to_string(qor::RawLineCapacity)})));
     if (dataListEmpty)
-        warnings.emplace_back(NoCurveLine);
+        warnings.push_back(qor::Utf8ToCp1252(texts.noCurveLine));
     return warnings;
 }
 
-void PrintWarnings(const std::vector<std::string> &warnings, const std::string &source) {
+void PrintWarnings(const std::vector<std::string> &warnings, const std::string &source,
+                   qor::Language language) {
+    const std::string prefix = qor::Utf8ToCp1252(CliTextsFor(language).warningPrefix);
     for (const std::string &warning : warnings)
-        PrintDiagnostic(source, WarningPrefix + warning);
+        PrintDiagnostic(source, prefix + warning);
 }
 
 } // namespace qorcli

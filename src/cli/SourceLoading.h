@@ -1,6 +1,7 @@
 #pragma once
 // The first step of every command that works on a source file: read it into a fresh store, and
 // say what the read did not take as the measurement's data.
+#include "core/LanguageTexts.h"
 #include "core/SessionStore.h"
 #include "core/reading/SourceReader.h"
 
@@ -23,14 +24,16 @@ std::string OutputPath(const std::string &output, std::string_view extension);
 // Reads source as the window's open command does once a file was chosen, under the system
 // decimal separator of the environment; a FIFO or pipe is read as a stream. Prints the read's
 // warnings on stderr. Throws IoError or NotAFileError.
-void LoadSource(qor::SessionStore &store, const std::string &source);
+void LoadSource(qor::SessionStore &store, const std::string &source, qor::Language language);
 
 // The warnings of a read, in this order: each line that begins with "//VAL" but was taken as a
 // data line, the capacity that cut the read short, a file without any curve line (its data list
-// is empty).
-std::vector<std::string> ReadWarnings(const qor::ReadReport &report, bool dataListEmpty);
+// is empty). In the language's texts, in the system's code page.
+std::vector<std::string> ReadWarnings(const qor::ReadReport &report, bool dataListEmpty,
+                                      qor::Language language);
 
-// Prints each warning on stderr as "qorexport-cli: SOURCE: warning: TEXT".
-void PrintWarnings(const std::vector<std::string> &warnings, const std::string &source);
+// Prints each warning on stderr as "qorexport-cli: SOURCE: warning: TEXT" ("Warnung" in German).
+void PrintWarnings(const std::vector<std::string> &warnings, const std::string &source,
+                   qor::Language language);
 
 } // namespace qorcli

@@ -12,19 +12,18 @@
 
 int main(int argc, char **argv) {
     qor::RemoveTemporariesOnSignals();
-    CLI::App app{"qorexport-cli: reads QOR-Precision ASCII export files and writes them in the "
-                 "formats of loudspeaker design programs.",
-                 std::string(qorcli::ProgramName)};
-    qorcli::AddVersionFlag(app);
-    app.require_subcommand(1);
-    const qorcli::CommandRun runRead = qorcli::AddReadCommand(app);
-    const qorcli::CommandRun runConvert = qorcli::AddConvertCommand(app);
-    const qorcli::CommandRun runPlot = qorcli::AddPlotCommand(app);
+    const std::vector<std::string> words = qorcli::CommandWords(argc, argv);
+    const qorcli::CliTexts &texts = qorcli::CliTextsFor(qorcli::MessageLanguage(words));
+    CLI::App app{std::string(texts.programDescription), std::string(qorcli::ProgramName)};
+    qorcli::SetUpCommandLine(app, texts);
+    const qorcli::CommandRun runRead = qorcli::AddReadCommand(app, texts);
+    const qorcli::CommandRun runConvert = qorcli::AddConvertCommand(app, texts);
+    const qorcli::CommandRun runPlot = qorcli::AddPlotCommand(app, texts);
 
     try {
-        app.parse(argc, argv);
+        qorcli::ParseWords(app, words);
     } catch (const CLI::ParseError &error) {
-        return qorcli::ReportParseError(app, error);
+        return qorcli::ReportParseError(app, error, texts);
     }
 
     int exitCode = qorcli::ExitFailure;

@@ -26,10 +26,11 @@ class CommandLine : public testing::Test {
     qortest::TempDir dir;
 };
 
-TEST_F(CommandLine, VersionPrintsNameAndVersion) {
+TEST_F(CommandLine, VersionPrintsNameAndVersionFirst) {
     const ProgramResult result = Run({"--version"});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "qorexport-cli " + std::string(qor::ProgramVersion) + "\n");
+    EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1),
+              "qorexport-cli " + std::string(qor::ProgramVersion) + "\n");
     EXPECT_EQ(result.err, "");
 }
 
@@ -39,15 +40,16 @@ TEST_F(CommandLine, UnknownWordsAreNamedAtEveryLevel) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"conver", source, Path("out")}, "unknown command 'conver'"},
-        {{"--verbose"}, "unknown option '--verbose'"},
-        {{"--verbose", "read", source}, "unknown option '--verbose'"},
-        {{"read", source, "--json"}, "unknown option '--json' of read"},
-        {{"convert", "--bogus"}, "unknown option '--bogus' of convert"},
+        {{"conver", source, Path("out")}, "qorexport-cli: unknown command 'conver'"},
+        {{"--verbose"}, "qorexport-cli: unknown option '--verbose'"},
+        {{"--verbose", "read", source}, "qorexport-cli: unknown option '--verbose'"},
+        {{"read", source, "--json"}, "qorexport-cli: read: unknown option '--json'"},
+        {{"convert", "--bogus"}, "qorexport-cli: convert: unknown option '--bogus'"},
         {{"convert", "laud-frd", source, Path("out"), "--spilt"},
-         "unknown option '--spilt' of convert"},
-        {{"plot", source, Path("p"), "--xmax=5", "--zmax", "3"}, "unknown option '--zmax' of plot"},
-        {{"read", source, "more"}, "unexpected argument 'more' of read"},
+         "qorexport-cli: convert: unknown option '--spilt'"},
+        {{"plot", source, Path("p"), "--xmax=5", "--zmax", "3"},
+         "qorexport-cli: plot: unknown option '--zmax'"},
+        {{"read", source, "more"}, "qorexport-cli: read: unexpected argument 'more'"},
     };
     for (const auto &c : cases) {
         const ProgramResult result = Run(c.args);
@@ -61,7 +63,8 @@ TEST_F(CommandLine, UnknownWordsAreNamedAtEveryLevel) {
 TEST_F(CommandLine, NoCommandAsksForOne) {
     const ProgramResult result = Run({});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "A subcommand is required");
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
+              "qorexport-cli: a command is required: read, convert, plot or help");
 }
 
 TEST_F(CommandLine, UsageLinesShowTheProgramsNameNotItsPath) {

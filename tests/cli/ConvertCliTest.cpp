@@ -1,4 +1,5 @@
 #include "common/RunProgram.h"
+#include "common/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -73,10 +74,15 @@ TEST_F(ConvertCli, OneFileWithTheTypedExtensionAndTheCommaOption) {
 TEST_F(ConvertCli, TooManyValuesStopsInTheChosenLanguageWritingNothing) {
     const std::string source = dir.Write("source.txt", ThreeValues);
     const struct {
+        std::string locale;
         std::vector<std::string> language;
         std::string message;
-    } cases[] = {{{}, GermanStop}, {{"--lang", "de"}, GermanStop}, {{"--lang", "en"}, EnglishStop}};
+    } cases[] = {{"C.UTF-8", {}, EnglishStop},
+                 {"de_DE.UTF-8", {}, GermanStop},
+                 {"C.UTF-8", {"--lang", "de"}, GermanStop},
+                 {"de_DE.UTF-8", {"--lang", "en"}, EnglishStop}};
     for (const auto &c : cases) {
+        const qortest::ScopedEnvironment locale({{"LANG", c.locale}});
         std::vector<std::string> args = {"convert", "mlssa-fm", source, Path("Kurve")};
         args.insert(args.end(), c.language.begin(), c.language.end());
         const ProgramResult result = Run(args);
@@ -111,7 +117,7 @@ TEST_F(ConvertCli, InvalidNumberAndIoErrorsEndWithTheirMessage) {
     }
 }
 
-TEST_F(ConvertCli, BadUsageListsTheFormats) {
+TEST_F(ConvertCli, BadUsageNamesTheHelpNotTheFormats) {
     const std::string source = dir.Write("source.txt", TwoCurves);
     const std::vector<std::string> badUsages[] = {
         {"convert", "laud", source, Path("Kurve")},
@@ -121,8 +127,10 @@ TEST_F(ConvertCli, BadUsageListsTheFormats) {
     for (const auto &args : badUsages) {
         const ProgramResult result = Run(args);
         EXPECT_EQ(result.exitCode, 2) << args[1];
+        EXPECT_TRUE(result.err.starts_with("qorexport-cli: convert: ")) << result.err;
+        EXPECT_TRUE(result.err.ends_with("\nTry 'qorexport-cli convert --help'.\n")) << result.err;
         for (const std::string &name : FormatNames)
-            EXPECT_NE(result.err.find(name), std::string::npos) << name;
+            EXPECT_EQ(result.err.find(name), std::string::npos) << name;
         EXPECT_FALSE(Exists("Kurve.frd"));
     }
 }
@@ -174,9 +182,9 @@ TEST_F(ConvertCli, PlotWritesTheHpglFile) {
 TEST_F(ConvertCli, PlotErrorsAndBadUsage) {
     const std::string source = dir.Write("source.txt", TwoCurves);
     const ProgramResult invalid = Run({"plot", source, Path("p"), "--xmax", "5O000"});
-    EXPECT_EQ(invalid.exitCode, 1);
-    EXPECT_EQ(invalid.err,
-              "qorexport-cli: " + source + ": '5O000' ist kein g\xC3\xBCltiger Gleitkommawert.\n");
+    EXPECT_EQ(invalid.exitCode, 2);
+    EXPECT_EQ(invalid.err, "qorexport-cli: plot: --xmax: '5O000' is no number\n"
+                           "Try 'qorexport-cli plot --help'.\n");
     EXPECT_FALSE(Exists("p.plt"));
     EXPECT_EQ(Run({"plot", source}).exitCode, 2);
 }
@@ -220,6 +228,6 @@ TEST_F(ConvertCli, OutDirUsage) {
     for (const auto &args : badUsages) {
         const ProgramResult result = Run(args);
         EXPECT_EQ(result.exitCode, 2) << result.err;
-        EXPECT_NE(result.err.find("clio-imp"), std::string::npos) << result.err;
+        EXPECT_TRUE(result.err.ends_with("\nTry 'qorexport-cli convert --help'.\n")) << result.err;
     }
 }

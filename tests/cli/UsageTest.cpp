@@ -1,0 +1,180 @@
+// What the command line says to its user: usage errors in one form with a pointer to the help,
+// the language of its texts from --lang or the locale, --version, `help COMMAND` and help texts
+// that fit 80 columns.
+#include "common/RunProgram.h"
+#include "common/ScopedEnvironment.h"
+#include "version/ProgramVersion.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qortest::ProgramResult;
+
+constexpr std::string_view OneCurve = "//VAL01 Bass\r\n"
+                                      "20.0;85.1\r\n";
+
+class Usage : public testing::Test {
+  protected:
+    ProgramResult Run(const std::vector<std::string> &args) {
+        return qortest::RunProgram(QOR_CLI_PATH, args, dir);
+    }
+    std::string Path(std::string_view name) const { return dir.PathOf(name); }
+
+    qortest::TempDir dir;
+};
+
+TEST_F(Usage, ErrorsNameTheProgramTheCommandAndTheHelpToRead) {
+    const qortest::ScopedEnvironment english({{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "C"}});
+    const std::string source = dir.Write("source.txt", OneCurve);
+    const struct {
+        std::vector<std::string> args;
+        std::string expected;
+    } cases[] = {
+        {{"convert", "laud-frd", source, Path("out"), "--comm"},
+         "qorexport-cli: convert: unknown option '--comm'\n"
+         "Try 'qorexport-cli convert --help'.\n"},
+        {{"conver", source, Path("out")},
+         "qorexport-cli: unknown command 'conver'\nTry 'qorexport-cli --help'.\n"},
+        {{"--verbose", "read", source},
+         "qorexport-cli: unknown option '--verbose'\nTry 'qorexport-cli --help'.\n"},
+        {{"read", source, "more"},
+         "qorexport-cli: read: unexpected argument 'more'\nTry 'qorexport-cli read --help'.\n"},
+        {{},
+         "qorexport-cli: a command is required: read, convert, plot or help\n"
+         "Try 'qorexport-cli --help'.\n"},
+        {{"convert", "laud-frd", source},
+         "qorexport-cli: convert: convert needs SOURCE and OUTPUT\n"
+         "Try 'qorexport-cli convert --help'.\n"},
+        {{"plot", source},
+         "qorexport-cli: plot: OUTPUT is required\nTry 'qorexport-cli plot --help'.\n"},
+        {{"convert", "laud", source, Path("out")},
+         "qorexport-cli: convert: FORMAT: unknown format 'laud'\n"
+         "Try 'qorexport-cli convert --help'.\n"},
+        {{"plot", source, Path("out"), "--xmin", "abc"},
+         "qorexport-cli: plot: --xmin: 'abc' is no number\nTry 'qorexport-cli plot --help'.\n"},
+        {{"plot", source, Path("out"), "--ymax", "3000000"},
+         "qorexport-cli: plot: --ymax: '3000000' is no number of the plot's range\n"
+         "Try 'qorexport-cli plot --help'.\n"},
+        {{"plot", source, Path("out"), "--xmax"},
+         "qorexport-cli: plot: --xmax needs a value\nTry 'qorexport-cli plot --help'.\n"},
+        {{"read", source, "--lang", "fr"},
+         "qorexport-cli: read: --lang: 'fr' is none of de, en\n"
+         "Try 'qorexport-cli read --help'.\n"},
+        {{"convert", "laud-frd", source, Path("out"), "--smooth", "5"},
+         "qorexport-cli: convert: --smooth: '5' is none of 1, 2, 3, 6, 12, 24, 48\n"
+         "Try 'qorexport-cli convert --help'.\n"},
+        {{"convert", "laud-frd", source, Path("out"), "--comm", "--lang", "de"},
+         "qorexport-cli: convert: unbekannte Option '--comm'\n"
+         "Mehr mit 'qorexport-cli convert --help'.\n"},
+    };
+    for (const auto &c : cases) {
+        const ProgramResult result = Run(c.args);
+        EXPECT_EQ(result.exitCode, 2) << c.expected;
+        EXPECT_EQ(result.err, c.expected);
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("out.frd")));
+    EXPECT_FALSE(std::filesystem::exists(Path("out.plt")));
+}
+
+TEST_F(Usage, LanguageFollowsLangElseTheLocalesMessagesLanguage) {
+    const struct {
+        std::string lcAll, lcMessages, lang;
+        std::vector<std::string> langOption;
+        std::string tryLine;
+    } cases[] = {
+        {"", "", "C", {}, "Try"},
+        {"", "", "", {}, "Try"},
+        {"", "", "de_DE.UTF-8", {}, "Mehr"},
+        {"", "de_AT", "en_US.UTF-8", {}, "Mehr"},
+        {"en_GB.UTF-8", "de_DE", "de_DE", {}, "Try"},
+        {"de_CH.UTF-8", "", "", {}, "Mehr"},
+        {"", "", "de_DE.UTF-8", {"--lang", "en"}, "Try"},
+        {"", "", "C", {"--lang=de"}, "Mehr"},
+    };
+    for (const auto &c : cases) {
+        const qortest::ScopedEnvironment locale(
+            {{"LC_ALL", c.lcAll}, {"LC_MESSAGES", c.lcMessages}, {"LANG", c.lang}});
+        std::vector<std::string> args = {"read", "--bogus"};
+        args.insert(args.end(), c.langOption.begin(), c.langOption.end());
+        const ProgramResult result = Run(args);
+        EXPECT_EQ(result.exitCode, 2);
+        const std::string second = result.err.substr(result.err.find('\n') + 1);
+        EXPECT_TRUE(second.starts_with(c.tryLine))
+            << c.lcAll << "|" << c.lcMessages << "|" << c.lang << ": " << result.err;
+    }
+}
+
+TEST_F(Usage, ReadWarnsInTheChosenLanguage) {
+    const qortest::ScopedEnvironment english({{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "C"}});
+    const std::string source = dir.Write("empty.txt", "no curve here\r\n");
+    const ProgramResult inEnglish = Run({"read", source});
+    EXPECT_EQ(inEnglish.exitCode, 0);
+    EXPECT_EQ(inEnglish.err, "qorexport-cli: " + source +
+                                 ": warning: no curve line (one beginning with \"//VAL\") was "
+                                 "found; the file holds no data\n");
+    const ProgramResult german = Run({"read", source, "--lang", "de"});
+    EXPECT_EQ(german.exitCode, 0);
+    EXPECT_EQ(german.err, "qorexport-cli: " + source +
+                              ": Warnung: keine Kurvenzeile (eine, die mit \"//VAL\" beginnt) "
+                              "gefunden; die Datei enth\xC3\xA4lt keine Daten\n");
+}
+
+TEST_F(Usage, VersionAddsCopyrightAndLicence) {
+    const qortest::ScopedEnvironment english({{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "C"}});
+    const std::string expected = "qorexport-cli " + std::string(qor::ProgramVersion) + "\n" +
+                                 std::string(qor::ProgramCopyright) +
+                                 "\n"
+                                 "License MIT: <https://opensource.org/licenses/MIT>\n"
+                                 "This is free software: you are free to change and redistribute "
+                                 "it.\n"
+                                 "There is NO WARRANTY, to the extent permitted by law.\n";
+    for (const std::string flag : {"--version", "-V"}) {
+        const ProgramResult result = Run({flag});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out, expected);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST_F(Usage, HelpCommandShowsTheHelpOfACommand) {
+    for (const std::string command : {"read", "convert", "plot"}) {
+        const ProgramResult viaHelp = Run({"help", command});
+        const ProgramResult viaFlag = Run({command, "--help"});
+        EXPECT_EQ(viaHelp.exitCode, 0);
+        EXPECT_EQ(viaHelp.out, viaFlag.out);
+    }
+    const ProgramResult top = Run({"help"});
+    EXPECT_EQ(top.exitCode, 0);
+    EXPECT_EQ(top.out, Run({"--help"}).out);
+    EXPECT_EQ(Run({"help", "bogus"}).exitCode, 2);
+}
+
+TEST_F(Usage, HelpFitsEightyColumnsAndNamesTheValuesTypes) {
+    for (const std::string language : {"de", "en"})
+        for (const std::string command : {"", "read", "convert", "plot"}) {
+            std::vector<std::string> args = {"--help", "--lang", language};
+            if (!command.empty())
+                args.insert(args.begin(), command);
+            const ProgramResult result = Run(args);
+            EXPECT_EQ(result.exitCode, 0);
+            std::istringstream lines(result.out);
+            for (std::string line; std::getline(lines, line);) {
+                std::size_t columns = 0;
+                for (const char c : line) // UTF-8: count the first byte of each character
+                    columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+                EXPECT_LE(columns, 80u) << command << " " << language << ": " << line;
+            }
+        }
+    const ProgramResult plot = Run({"plot", "--help"});
+    for (const std::string shown : {"--xmin HZ", "--ymax VALUE", "--from HZ", "--offset DB"})
+        EXPECT_NE(plot.out.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(plot.out.find("TEXT"), std::string::npos) << plot.out;
+}
+
+} // namespace
