@@ -69,8 +69,10 @@ std::string ProcessingSummary(const ProcessingOptions &options, Language languag
         summary.Add(std::string(texts.noteCurves) + CurveList(options.curves));
     if (options.from || options.to)
         summary.Add(Range(summary, options));
-    if (options.offset)
-        summary.Add((*options.offset >= 0 ? "+" : "") + summary.Number(*options.offset) + " dB");
+    if (options.offset) {
+        std::string offset = *options.offset >= 0 ? "+" : "";
+        summary.Add(offset.append(summary.Number(*options.offset)).append(" dB"));
+    }
     if (options.invert)
         summary.Add(std::string(texts.noteInverted));
     if (options.smoothing)
