@@ -14,7 +14,10 @@
 
 namespace qorwin {
 
-FindDialog::FindDialog(QWidget *parent) : QDialog(parent), findText_(new QLineEdit(this)) {
+FindDialog::FindDialog(QWidget *parent)
+    : QDialog(parent), findText_(new QLineEdit(this)),
+      wholeWord_(new QCheckBox(FromUtf8(texts::WholeWord), this)),
+      matchCase_(new QCheckBox(FromUtf8(texts::MatchCase), this)) {
     setObjectName(QStringLiteral("FindDialog1"));
     setWindowTitle(FromUtf8(texts::FindCaption));
 
@@ -26,21 +29,21 @@ FindDialog::FindDialog(QWidget *parent) : QDialog(parent), findText_(new QLineEd
     auto *cancel = new QPushButton(FromUtf8(texts::FindCancel), this);
 
     auto *direction = new QGroupBox(FromUtf8(texts::Direction), this);
-    auto *up = new QRadioButton(FromUtf8(texts::Up), direction);
+    up_ = new QRadioButton(FromUtf8(texts::Up), direction);
     auto *down = new QRadioButton(FromUtf8(texts::Down), direction);
     down->setChecked(true);
     auto *directions = new QHBoxLayout(direction);
-    directions->addWidget(up);
+    directions->addWidget(up_);
     directions->addWidget(down);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(label, 0, 0);
     grid->addWidget(findText_, 0, 1, 1, 2);
     grid->addWidget(next, 0, 3);
-    grid->addWidget(new QCheckBox(FromUtf8(texts::WholeWord), this), 1, 0, 1, 2);
+    grid->addWidget(wholeWord_, 1, 0, 1, 2);
     grid->addWidget(direction, 1, 2, 2, 1);
     grid->addWidget(cancel, 1, 3);
-    grid->addWidget(new QCheckBox(FromUtf8(texts::MatchCase), this), 2, 0, 1, 2);
+    grid->addWidget(matchCase_, 2, 0, 1, 2);
 
     connect(findText_, &QLineEdit::textChanged, next,
             [next](const QString &text) { next->setEnabled(!text.isEmpty()); });
@@ -50,6 +53,10 @@ FindDialog::FindDialog(QWidget *parent) : QDialog(parent), findText_(new QLineEd
 
 QString FindDialog::FindText() const {
     return findText_->text();
+}
+
+FindOptions FindDialog::Options() const {
+    return {up_->isChecked(), wholeWord_->isChecked(), matchCase_->isChecked()};
 }
 
 } // namespace qorwin

@@ -1,9 +1,13 @@
 #pragma once
-// The modeless find dialog: a search text, "find next", the usual options (shown; the search
-// of the help panel ignores them) and a close button.
+// The modeless find dialog: a search text, "find next", the direction, whole words, case, and a
+// close button.
+#include "window/FindOptions.h"
+
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
+class QRadioButton;
 
 namespace qorwin {
 
@@ -12,12 +16,16 @@ class FindDialog : public QDialog {
   public:
     explicit FindDialog(QWidget *parent);
     QString FindText() const;
+    FindOptions Options() const;
 
   signals:
     void FindNext();
 
   private:
     QLineEdit *findText_;
+    QRadioButton *up_;
+    QCheckBox *wholeWord_;
+    QCheckBox *matchCase_;
 };
 
 } // namespace qorwin

@@ -59,11 +59,16 @@ void HelpPanel::OpenFindDialog(FindEvents events) {
     platform_.ShowFindDialog(position, std::move(events));
 }
 
+// Down, the search goes on after the selection, or from the start when nothing is selected; up,
+// before the selection, or from the end.
 void HelpPanel::FindNext() {
     const Selection selection = CurrentSelection();
-    const int start = selection.length != 0 ? selection.start + selection.length : 0;
+    const FindOptions options = platform_.FindOptionsChosen();
+    const bool selected = selection.length != 0;
+    const int from = options.up ? (selected ? selection.start : text_.Length())
+                                : (selected ? selection.start + selection.length : 0);
     const QString what = platform_.FindText();
-    const int position = text_.Find(what, start, text_.Length() - start);
+    const int position = text_.Find(what, from, options);
     if (position == -1) {
         platform_.ShowMessage(FromUtf8(texts::NotFound));
         Select({0, 0});

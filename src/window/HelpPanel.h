@@ -29,9 +29,9 @@ class HelpPanel : public QGroupBox {
     // Opens the find dialog beside the middle of the help text; the dialog reports through the
     // events.
     void OpenFindDialog(FindEvents events);
-    // Searches for the find dialog's text from the end of the selection, or from the top when
-    // nothing is selected, and selects the match; when there is none, says so and puts the
-    // caret at the top, so that the next search starts there.
+    // Searches for the find dialog's text by its options: down from the end of the selection, or
+    // from the top when nothing is selected; up from the start of the selection, or from the
+    // bottom. Selects the match; when there is none, says so and puts the caret at the top.
     void FindNext();
     // Puts the caret at the first "LOAD" of the help text: the heading that opens the English
     // part, shown at the top of the editor.

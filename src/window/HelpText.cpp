@@ -22,6 +22,17 @@ std::size_t LineAt(const std::vector<int> &starts, int position) {
     return static_cast<std::size_t>(std::max<std::ptrdiff_t>(next - starts.begin() - 1, 0));
 }
 
+bool IsWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// Whether the text from `start` on for `length` characters is a word of its own.
+bool IsWholeWord(const QString &text, qsizetype start, qsizetype length) {
+    const qsizetype end = start + length;
+    return (start == 0 || !IsWordCharacter(text[start - 1])) &&
+           (end >= text.size() || !IsWordCharacter(text[end]));
+}
+
 QStringList ReadHelpLines() {
     LoadHelpResource();
     QFile file(QStringLiteral(":/help/HelpText.txt"));
@@ -47,6 +58,20 @@ int HelpText::Find(const QString &what, int start, int count) const {
     const auto found = text_.indexOf(what, start, Qt::CaseInsensitive);
     if (found < 0 || found + what.size() > start + count)
         return -1;
+    return static_cast<int>(found);
+}
+
+int HelpText::Find(const QString &what, int from, const FindOptions &options) const {
+    const Qt::CaseSensitivity sensitivity =
+        options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const auto next = [&](qsizetype at) -> qsizetype {
+        if (!options.up)
+            return text_.indexOf(what, at, sensitivity);
+        return at < 0 ? -1 : text_.lastIndexOf(what, at, sensitivity);
+    };
+    qsizetype found = next(options.up ? from - what.size() : from);
+    while (found >= 0 && options.wholeWord && !IsWholeWord(text_, found, what.size()))
+        found = next(options.up ? found - 1 : found + 1);
     return static_cast<int>(found);
 }
 

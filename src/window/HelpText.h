@@ -3,6 +3,8 @@
 // Positions count characters from 0 in the text taken as one string whose lines are separated
 // by CR LF; the help panel's editor counts one character per line break, so positions are
 // mapped both ways.
+#include "window/FindOptions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,9 @@ class HelpText {
     // The position of the first occurrence of `what` that begins at or after `start` and ends at
     // or before start + count, letters compared without regard to case; -1 when there is none.
     int Find(const QString &what, int start, int count) const;
+    // The position of the next occurrence of `what` by the options: down, the first that begins
+    // at or after `from`; up, the last that ends at or before `from`. -1 when there is none.
+    int Find(const QString &what, int from, const FindOptions &options) const;
 
     // Between positions of the text and positions of the editor's document.
     int ToDocument(int position) const;

@@ -110,6 +110,10 @@ QString QtWindowPlatform::FindText() const {
     return findDialog_ ? findDialog_->FindText() : QString();
 }
 
+FindOptions QtWindowPlatform::FindOptionsChosen() const {
+    return findDialog_ ? findDialog_->Options() : FindOptions();
+}
+
 std::optional<QString> QtWindowPlatform::AskImageFileName(QWidget *owner, const QString &title,
                                                           const QList<ImageFileType> &types) {
     QStringList filters;

@@ -25,6 +25,7 @@ class QtWindowPlatform final : public WindowPlatform {
     QuitAnswer ConfirmQuit(const QString &question) override;
     void ShowFindDialog(QPoint position, FindEvents events) override;
     QString FindText() const override;
+    FindOptions FindOptionsChosen() const override;
     std::optional<QString> AskImageFileName(QWidget *owner, const QString &title,
                                             const QList<ImageFileType> &types) override;
     void ShowWarning(QWidget *owner, const QString &title, const QString &text) override;

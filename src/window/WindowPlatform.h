@@ -4,6 +4,7 @@
 // uses Qt's dialogs (QtWindowPlatform); tests answer through a fake without a screen.
 #include "core/LanguageTexts.h"
 #include "core/processing/ProcessingOptions.h"
+#include "window/FindOptions.h"
 
 #include <QList>
 #include <QPoint>
@@ -83,8 +84,9 @@ class WindowPlatform {
     // Opens the find dialog with its top-left corner at position (screen coordinates), or brings
     // it to the front where it stands when it is open already.
     virtual void ShowFindDialog(QPoint position, FindEvents events) = 0;
-    // The text typed into the find dialog.
+    // The text typed into the find dialog, and its options.
     virtual QString FindText() const = 0;
+    virtual FindOptions FindOptionsChosen() const = 0;
 
     // The curve window's dialogs, owned by that window. A modal save dialog listing the types;
     // a name typed without a suffix gets the chosen type's one. nullopt when the user cancels.

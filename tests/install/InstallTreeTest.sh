@@ -26,6 +26,7 @@ files=(
   share/man/man1/qorexport-cli.1.gz
   share/bash-completion/completions/qorexport-cli
   share/doc/qorexport/copyright
+  share/doc/qorexport/changelog.gz
 )
 icon_sizes=(16 24 32 48 64 128 256)
 for f in "${executables[@]}"; do [ -x "$prefix/$f" ] || fail "$f missing or not executable"; done

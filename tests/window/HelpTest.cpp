@@ -1,11 +1,11 @@
 // The help panel: the help text's fixed lines, showing and hiding, the search with its
 // positions, the jump to the English part (by button and on entering), the find dialog's place
 // and the Info box.
+#include "support/FakePlatform.h"
+#include "support/WindowDriver.h"
 #include "window/HelpText.h"
 #include "window/QtWindowPlatform.h"
 #include "window/Tqorexp.h"
-#include "support/FakePlatform.h"
-#include "support/WindowDriver.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -35,6 +35,9 @@ class HelpTest : public QObject {
     void FindIgnoresCaseAndWordBounds_data();
     void FindIgnoresCaseAndWordBounds();
     void FindStartsAtTheTopWhenNothingIsSelected();
+    void FindOptionsWholeWordAndCase_data();
+    void FindOptionsWholeWordAndCase();
+    void FindUpStepsBackFromTheBottom();
     void FindWhileThePanelIsHidden();
     void EnglishButtonJumpsInBothLanguages();
     void EnteringTheHelpTextJumpsOnlyInEnglish();
@@ -264,6 +267,63 @@ void HelpTest::FindIgnoresCaseAndWordBounds() {
     QCOMPARE(length, what.size());
     QCOMPARE(window.Help().Text().mid(start, length), found);
     QVERIFY(start >= LineStart(window.Help(), line) && start < LineStart(window.Help(), line + 1));
+}
+
+void HelpTest::FindOptionsWholeWordAndCase_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<QString>("found"); // empty: none
+    QTest::newRow("part of words") << "Frequen" << false << false << "Frequen";
+    QTest::newRow("no whole word") << "Frequen" << true << false << "";
+    QTest::newRow("whole word") << "frequenz" << true << false << "Frequenz";
+    QTest::newRow("case kept") << "Phase" << false << true << "Phase";
+    QTest::newRow("case differs") << "PHASE" << false << true << "";
+    QTest::newRow("the later spelling")
+        << "Dezimaltrennzeichen" << false << true << "Dezimaltrennzeichen";
+}
+
+void HelpTest::FindOptionsWholeWordAndCase() {
+    QFETCH(QString, what);
+    QFETCH(bool, wholeWord);
+    QFETCH(bool, matchCase);
+    QFETCH(QString, found);
+    const qorwin::HelpText help;
+    const int position = help.Find(what, 0, qorwin::FindOptions{false, wholeWord, matchCase});
+    if (found.isEmpty()) {
+        QCOMPARE(position, -1);
+        return;
+    }
+    QVERIFY(position >= 0);
+    QCOMPARE(help.Text().mid(position, what.size()), found);
+    if (wholeWord) {
+        QVERIFY(!help.Text()[position - 1].isLetterOrNumber());
+        QVERIFY(!help.Text()[position + what.size()].isLetterOrNumber());
+    }
+    if (matchCase && what == u"Dezimaltrennzeichen"_s) // the upper-case one comes first
+        QVERIFY(position > help.Text().indexOf(u"DEZIMALTRENNZEICHEN"_s));
+}
+
+void HelpTest::FindUpStepsBackFromTheBottom() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    const QString text = window.Help().Text();
+    platform.findText = QStringLiteral("dezimaltrennzeichen");
+    platform.findOptions.up = true;
+    const int length = static_cast<int>(platform.findText.size());
+    const int last = static_cast<int>(text.lastIndexOf(platform.findText, -1, Qt::CaseInsensitive));
+    const int first = static_cast<int>(text.indexOf(platform.findText, 0, Qt::CaseInsensitive));
+    QVERIFY(first < last);
+    Choose(window, "Hi_Arb");
+    Named<QPushButton>(window, "SuBtn")->click();
+
+    platform.PressFindNext();
+    QCOMPARE(Selection(window), qMakePair(last, length));
+    platform.PressFindNext();
+    QCOMPARE(Selection(window), qMakePair(first, length));
+    QVERIFY(platform.messages.isEmpty());
+    platform.PressFindNext();
+    QCOMPARE(platform.messages, QStringList{u"Kein weiteres Wort gefunden"_s});
 }
 
 void HelpTest::FindStartsAtTheTopWhenNothingIsSelected() {

@@ -21,6 +21,7 @@ class FakePlatform : public qorwin::WindowPlatform {
     QStringList fileNames;
     std::deque<qorwin::QuitAnswer> quitAnswers;
     QString findText;
+    qorwin::FindOptions findOptions;
     QSize screen{1280, 1024};
     // The screen's area for windows; the whole screen when not set.
     std::optional<QRect> available;
@@ -52,6 +53,7 @@ class FakePlatform : public qorwin::WindowPlatform {
     qorwin::QuitAnswer ConfirmQuit(const QString &question) override;
     void ShowFindDialog(QPoint position, qorwin::FindEvents events) override;
     QString FindText() const override { return findText; }
+    qorwin::FindOptions FindOptionsChosen() const override { return findOptions; }
     std::optional<QString> AskImageFileName(QWidget *, const QString &,
                                             const QList<qorwin::ImageFileType> &types) override;
     void ShowWarning(QWidget *, const QString &, const QString &text) override { warnings << text; }
