@@ -36,9 +36,25 @@ QString HeaderBar::ToolTipAt(QPoint position) const {
     if (section < 0)
         return {};
     const QString text = SectionText(section);
+    return fontMetrics().horizontalAdvance(text) > TextWidth(section) ? text : QString();
+}
+
+QString HeaderBar::ShownText(int section) const {
+    return fontMetrics().elidedText(SectionText(section), Qt::ElideRight, TextWidth(section));
+}
+
+int HeaderBar::TextWidth(int section) const {
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    const bool cut = fontMetrics().horizontalAdvance(text) > sectionSize(section) - 2 * margin;
-    return cut ? text : QString();
+    return sectionSize(section) - 2 * margin;
+}
+
+// A section as the header view paints it, with the text it shows.
+void HeaderBar::paintSection(QPainter *painter, const QRect &rect, int section) const {
+    QStyleOptionHeader option;
+    initStyleOptionForIndex(&option, section);
+    option.rect = rect;
+    option.text = ShownText(section);
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
 }
 
 // The sections are painted by the header view; the rest of the bar as an empty section, so that

@@ -1,10 +1,10 @@
 // The window as created: controls and menu under their design names, start state, outer size,
 // centring on the screen and scaling by the font's text height.
+#include "support/FakePlatform.h"
+#include "support/WindowDriver.h"
 #include "window/ApplicationTitle.h"
 #include "window/DesignScale.h"
 #include "window/Tqorexp.h"
-#include "support/FakePlatform.h"
-#include "support/WindowDriver.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -158,6 +158,12 @@ void StartTest::CutSectionTextShowsAsTooltip() {
     } rows[] = {{50, longText}, {150, QString()}, {350, QString()}};
     for (const auto &row : rows)
         QCOMPARE(bar.ToolTipAt(QPoint(row.x, 16)), row.tooltip);
+    // The cut text ends in an ellipsis and fits its section; the other shows whole.
+    const QString cut = bar.ShownText(0);
+    QVERIFY2(cut.endsWith(QChar(0x2026)) && cut.size() > 1, qPrintable(cut));
+    QVERIFY(longText.startsWith(cut.chopped(1)));
+    QVERIFY(bar.fontMetrics().horizontalAdvance(cut) <= bar.sectionSize(0));
+    QCOMPARE(bar.ShownText(1), QStringLiteral("Datum: 12.03.2001"));
 
     // The bar answers the platform's tooltip request with it.
     bar.show();
