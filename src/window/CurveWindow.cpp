@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -68,6 +69,9 @@ CurveWindow::CurveWindow(WindowPlatform &platform, QWidget *parent)
     connect(view_, &CurvePlotView::WholeViewRequested, this, &CurveWindow::ShowWholeView);
     connect(view_, &CurvePlotView::CursorMoved, this, &CurveWindow::ShowCursor);
     connect(view_, &CurvePlotView::CursorLeft, cursorLabel_, &QLabel::clear);
+    auto *escape = new QShortcut(QKeySequence::Cancel, this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     resize(DesignSize);
     SetLanguage(language_);
 }

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 
 namespace qorwin {
@@ -22,6 +23,11 @@ HelpPanel::HelpPanel(WindowPlatform &platform, QWidget *parent)
         factory.Make(row, *this, this);
     ApplyLook();
     RichEdit1->setPlainText(text_.Lines().join(u'\n'));
+    // Esc closes the panel as its close button does, wherever the focus is in the window; a
+    // hidden panel's shortcut does not fire.
+    auto *escape = new QShortcut(QKeySequence::Cancel, this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { Button2->click(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && now->window() == window())
             NoteFocus(now);

@@ -1,9 +1,9 @@
 // What the window program sets up before its window: version, desktop entry, icon, Qt's own
 // texts in German and no settings file.
-#include "window/ApplicationSetup.h"
-#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "version/ProgramVersion.h"
+#include "window/ApplicationSetup.h"
+#include "window/Tqorexp.h"
 
 #include <QDialogButtonBox>
 #include <QDirIterator>

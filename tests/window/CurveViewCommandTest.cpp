@@ -1,12 +1,12 @@
 // The curve window as the main window shows it: the menu item opens it beside the main window
 // with the data list's curves, it follows every read, also one that fails, and speaks the
 // window's language.
-#include "window/CurveChart.h"
-#include "window/CurveWindow.h"
-#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "support/SampleFiles.h"
 #include "support/WindowDriver.h"
+#include "window/CurveChart.h"
+#include "window/CurveWindow.h"
+#include "window/Tqorexp.h"
 
 #include <QLineSeries>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "window/CurveWindow.h"
+#include "support/FakePlatform.h"
 #include "view/CurveAxes.h"
 #include "window/CurveChart.h"
-#include "support/FakePlatform.h"
 
 #include <QChartView>
 #include <QGraphicsTextItem>
@@ -135,6 +135,13 @@ class CurveWindowTest : public QObject {
     void cleanup() {
         window_.reset();
         platform_.reset();
+    }
+
+    void escapeClosesTheWindow() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        QVERIFY(!window_->isVisible());
     }
 
     void oneSeriesPerCurveWithItsPoints() {

@@ -1,9 +1,9 @@
 // Files dropped on the main window: a local file opens as if chosen in the open dialog, several
 // open the first and a message follows, anything else is refused at the drag.
-#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "support/SampleFiles.h"
 #include "support/WindowDriver.h"
+#include "window/Tqorexp.h"
 
 #include <QLineEdit>
 #include <QMimeData>

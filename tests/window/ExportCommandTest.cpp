@@ -1,10 +1,10 @@
 // The nine export commands and the plot command from the window: their dialogs, the files they
 // write (byte for byte), the split option, the decimal comma, the too-many-values message in
 // the active language and the error report.
-#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "support/SampleFiles.h"
 #include "support/WindowDriver.h"
+#include "window/Tqorexp.h"
 
 #include "common/ResourceLimit.h"
 

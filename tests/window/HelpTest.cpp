@@ -31,6 +31,7 @@ class HelpTest : public QObject {
     void LoadOccursFirstAtTheEnglishHeading();
     void DocumentPositionsMatchTextPositions();
     void ShowingAndHidingKeepTheCaret();
+    void EscapeClosesThePanel();
     void FindStepsThroughMatchesThenStartsAgain();
     void FindIgnoresCaseAndWordBounds_data();
     void FindIgnoresCaseAndWordBounds();
@@ -213,6 +214,18 @@ void HelpTest::ShowingAndHidingKeepTheCaret() {
     Named<QPushButton>(window, "Button2")->click();
     QVERIFY(!panel->isVisibleTo(&window));
     QCOMPARE(Selection(window), qMakePair(500, 0));
+}
+
+void HelpTest::EscapeClosesThePanel() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto *panel = Named<QGroupBox>(window, "HelpBox");
+    Choose(window, "Hi_Arb");
+    QVERIFY(panel->isVisibleTo(&window));
+    QTest::keyClick(HelpEdit(window), Qt::Key_Escape);
+    QVERIFY(!panel->isVisibleTo(&window));
 }
 
 void HelpTest::FindStepsThroughMatchesThenStartsAgain() {

@@ -1,8 +1,8 @@
 // The two language routines: every language-dependent text, the marks, the two slots, the
 // texts that stay, and the header labels in front of the stored header texts.
-#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "support/WindowDriver.h"
+#include "window/Tqorexp.h"
 
 #include <QMenu>
 #include <QMenuBar>

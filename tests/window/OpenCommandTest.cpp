@@ -1,10 +1,10 @@
 // The open command: the dialog, the lists and header bars after a read, cancelling, I/O errors
 // and the message after a read that the raw list's capacity cut short.
-#include "window/ApplicationSetup.h"
-#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "support/SampleFiles.h"
 #include "support/WindowDriver.h"
+#include "window/ApplicationSetup.h"
+#include "window/Tqorexp.h"
 
 #include <QLineEdit>
 #include <QtTest>

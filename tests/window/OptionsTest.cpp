@@ -1,9 +1,9 @@
 // The decimal mark boxes and split toggles by mouse, keyboard and menu, and closing the window
 // through the quit confirmation, with the window's answers and the real confirmation box.
-#include "window/QuitConfirmation.h"
-#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "support/WindowDriver.h"
+#include "window/QuitConfirmation.h"
+#include "window/Tqorexp.h"
 
 #include <QCheckBox>
 #include <QLabel>

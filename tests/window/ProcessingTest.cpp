@@ -1,13 +1,13 @@
 // The processing options in the window: the menu item in both languages, the dialog asked
 // through the platform, what the options change (exports, plot, curve view with its note), and
 // the dialog itself, offscreen.
+#include "support/FakePlatform.h"
+#include "support/SampleFiles.h"
+#include "support/WindowDriver.h"
 #include "window/CurveChart.h"
 #include "window/CurveWindow.h"
 #include "window/ProcessingDialog.h"
 #include "window/Tqorexp.h"
-#include "support/FakePlatform.h"
-#include "support/SampleFiles.h"
-#include "support/WindowDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,6 +47,7 @@ class ProcessingTest : public QObject {
     void DialogControlsShowAndGiveTheOptions();
     void DialogRefusesWhatItCannotTake();
     void DialogSwitchesAllOff();
+    void EscapeCancelsTheDialog();
 
   private:
     void Open(Tqorexp &window, FakePlatform &platform, const QByteArray &bytes) const {
@@ -286,6 +287,15 @@ void ProcessingTest::DialogRefusesWhatItCannotTake() {
     QVERIFY(OkButton(dialog)->isEnabled());
     Named<QListWidget>(dialog, "curves")->item(1)->setCheckState(Qt::Unchecked);
     QVERIFY2(!OkButton(dialog)->isEnabled(), "no curve chosen");
+}
+
+void ProcessingTest::EscapeCancelsTheDialog() {
+    ProcessingDialog dialog(ThreeCurves);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(Named<QLineEdit>(dialog, "from"), Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 void ProcessingTest::DialogSwitchesAllOff() {

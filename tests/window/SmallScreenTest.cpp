@@ -1,10 +1,10 @@
 // The window on a small screen as the platform reports it: 1366 x 768 pixels at a scale of 1.25,
 // where the window is taller than the screen. Its top-left corner, and so its menu bar, stays on
 // the screen; it stays centred across.
+#include "support/WindowDriver.h"
 #include "window/DesignScale.h"
 #include "window/QtWindowPlatform.h"
 #include "window/Tqorexp.h"
-#include "support/WindowDriver.h"
 
 #include <QMenuBar>
 #include <QScreen>
