@@ -129,7 +129,7 @@ void Tqorexp::ConnectControls(std::span<const design::Control<Owner>> rows, Owne
         if (const auto button = std::get_if<QPushButton * Owner::*>(&row.member))
             connect(owner.*(*button), &QPushButton::clicked, this, run);
         if (const auto box = std::get_if<ReleaseCheckBox * Owner::*>(&row.member))
-            connect(owner.*(*box), &ReleaseCheckBox::MouseReleased, this, run);
+            connect(owner.*(*box), &ReleaseCheckBox::Used, this, run);
     }
 }
 

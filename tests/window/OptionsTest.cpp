@@ -33,7 +33,8 @@ class OptionsTest : public QObject {
 namespace {
 
 // One user action on a control: "left", "right" (a mouse click with that button), "space"
-// (the keyboard toggle) or "menu" (choosing the menu item of that name).
+// (the keyboard toggle), "key" (Alt and the access key of the box's text) or "menu" (choosing
+// the menu item of that name).
 void Act(Tqorexp &window, const QString &step) {
     const QStringList parts = step.split(u' ');
     const QByteArray target = parts[1].toLatin1();
@@ -42,9 +43,16 @@ void Act(Tqorexp &window, const QString &step) {
         return;
     }
     auto *box = Named<QCheckBox>(window, target.constData());
-    if (parts[0] == QLatin1String("space"))
+    if (parts[0] == QLatin1String("space")) {
         QTest::keyClick(box, Qt::Key_Space);
-    else
+    } else if (parts[0] == QLatin1String("key")) {
+        // The access key clicks the box a moment later, as a click that shows.
+        const QString text = box->text();
+        const QChar key = text.at(text.indexOf(u'&') + 1).toUpper();
+        const bool before = box->isChecked();
+        QTest::keyClick(&window, static_cast<Qt::Key>(key.unicode()), Qt::AltModifier);
+        QTRY_VERIFY(box->isChecked() != before);
+    } else
         QTest::mouseClick(box,
                           parts[0] == QLatin1String("left") ? Qt::LeftButton : Qt::RightButton);
 }
@@ -61,11 +69,14 @@ void OptionsTest::DecimalMarkBoxes_data() {
     QTest::newRow("right button over Komma") << QStringList{u"right CheckBox2"_s} << false << true;
     QTest::newRow("back to Punkt")
         << QStringList{u"left CheckBox2"_s, u"right CheckBox1"_s} << true << false;
-    QTest::newRow("space on Komma: both checked")
-        << QStringList{u"space CheckBox2"_s} << true << true;
-    QTest::newRow("space on Punkt: none checked")
-        << QStringList{u"space CheckBox1"_s} << false << false;
-    QTest::newRow("mouse after keyboard restores one mark")
+    QTest::newRow("space on Komma") << QStringList{u"space CheckBox2"_s} << false << true;
+    QTest::newRow("space on Punkt while checked")
+        << QStringList{u"space CheckBox1"_s} << true << false;
+    QTest::newRow("space back to Punkt")
+        << QStringList{u"space CheckBox2"_s, u"space CheckBox1"_s} << true << false;
+    QTest::newRow("space on Komma while checked")
+        << QStringList{u"space CheckBox2"_s, u"space CheckBox2"_s} << false << true;
+    QTest::newRow("mouse after keyboard")
         << QStringList{u"space CheckBox2"_s, u"left CheckBox2"_s} << false << true;
 }
 
@@ -97,12 +108,16 @@ void OptionsTest::SplitToggles_data() {
         << QStringList{u"menu dtnk"_s, u"menu dtnk"_s} << false << false;
     QTest::newRow("menu then box")
         << QStringList{u"menu dtnk"_s, u"left CheckBox3"_s} << false << false;
-    QTest::newRow("space changes the box only")
-        << QStringList{u"space CheckBox3"_s} << false << true;
-    QTest::newRow("left click after space: option flips, box in step")
-        << QStringList{u"space CheckBox3"_s, u"left CheckBox3"_s} << true << true;
-    QTest::newRow("menu after space: box in step")
-        << QStringList{u"space CheckBox3"_s, u"menu dtnk"_s} << true << true;
+    QTest::newRow("space") << QStringList{u"space CheckBox3"_s} << true << true;
+    QTest::newRow("space twice") << QStringList{u"space CheckBox3"_s, u"space CheckBox3"_s} << false
+                                 << false;
+    QTest::newRow("left click after space")
+        << QStringList{u"space CheckBox3"_s, u"left CheckBox3"_s} << false << false;
+    QTest::newRow("menu after space")
+        << QStringList{u"space CheckBox3"_s, u"menu dtnk"_s} << false << false;
+    QTest::newRow("access key") << QStringList{u"key CheckBox3"_s} << true << true;
+    QTest::newRow("access key after menu")
+        << QStringList{u"menu dtnk"_s, u"key CheckBox3"_s} << false << false;
 }
 
 void OptionsTest::SplitToggles() {
@@ -112,6 +127,7 @@ void OptionsTest::SplitToggles() {
     FakePlatform platform;
     Tqorexp window(platform);
     window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     for (const QString &step : steps)
         Act(window, step);
     QCOMPARE(Named<QAction>(window, "dtnk")->isChecked(), split);
