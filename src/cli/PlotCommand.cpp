@@ -80,19 +80,19 @@ CommandRun AddPlotCommand(CLI::App &app, const CliTexts &texts) {
     return [arguments, &texts] {
         const qor::ProcessingOptions options = ProcessingOptionsOf(arguments->processing, texts);
         return RunOnSource(arguments->source, [&] {
-            auto store = std::make_unique<qor::SessionStore>();
-            LoadSource(*store, arguments->source, texts.language);
-            store->DecimalComma = arguments->comma;
-            const qor::ValueKind kind = qor::ValueKindOfUnits((*store)[qor::UnitsText]);
-            RequireSourceTakes(qor::CurveNumbersIn(store->DataList), options, kind, texts.language);
+            const qor::SourceContents source = LoadSource(arguments->source, texts.language);
+            const hpgl::PlotSettings settings{
+                {SystemDecimalSeparatorFromEnvironment(), arguments->comma}, arguments->window};
+            const qor::ValueKind kind = qor::ValueKindOfUnits(source[qor::UnitsText]);
+            RequireSourceTakes(qor::CurveNumbersIn(source.DataList), options, kind, texts.language);
             const qor::ProcessedData processed(
-                store->DataList, options, {kind, store->SystemDecimalSeparator, texts.language});
-            hpgl::BeginPlot(*store, processed.List());
+                source.DataList, options, {kind, settings.numbers.systemSeparator, texts.language});
             const std::string name = OutputPath(arguments->output, PlotExtension);
             qor::KeptFiles kept;
             kept.AddSource(SourcePath(arguments->source));
             kept.RequireNoneKept({name});
-            hpgl::WritePlot(*store, name, arguments->window, processed.List());
+            qor::TextList rows;
+            hpgl::WritePlot(processed.List(), settings, name, rows);
             if (arguments->output != StandardStream)
                 PrintFileNames({name});
             return 0;

@@ -2,7 +2,6 @@
 
 #include "cli/CliTexts.h"
 #include "cli/Diagnostics.h"
-#include "cli/SystemDecimalSeparator.h"
 
 #include "core/Cp1252.h"
 #include "core/formats/ExportWriter.h"
@@ -24,11 +23,12 @@ std::string OutputPath(const std::string &output, std::string_view extension) {
                                     : qor::WithDefaultExtension(output, extension);
 }
 
-void LoadSource(qor::SessionStore &store, const std::string &source, qor::Language language) {
-    store.SystemDecimalSeparator = SystemDecimalSeparatorFromEnvironment();
+qor::SourceContents LoadSource(const std::string &source, qor::Language language) {
+    qor::SourceContents contents;
     qor::ReadReport report;
-    qor::ReadSource(store, SourcePath(source), report, qor::Reading::FilesAndStreams);
-    PrintWarnings(ReadWarnings(report, store.DataList.empty(), language), source, language);
+    qor::ReadSource(contents, SourcePath(source), report, qor::Reading::FilesAndStreams);
+    PrintWarnings(ReadWarnings(report, contents.DataList.empty(), language), source, language);
+    return contents;
 }
 
 std::vector<std::string> ReadWarnings(const qor::ReadReport &report, bool dataListEmpty,

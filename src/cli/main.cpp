@@ -8,7 +8,9 @@
 #include "core/Errors.h"
 #include "core/files/TemporaryFiles.h"
 
-#include <iostream>
+#include <string>
+#include <string_view>
+#include <utility>
 
 int main(int argc, char **argv) {
     qor::RemoveTemporariesOnSignals();
@@ -16,9 +18,12 @@ int main(int argc, char **argv) {
     const qorcli::CliTexts &texts = qorcli::CliTextsFor(qorcli::MessageLanguage(words));
     CLI::App app{std::string(texts.programDescription), std::string(qorcli::ProgramName)};
     qorcli::SetUpCommandLine(app, texts);
-    const qorcli::CommandRun runRead = qorcli::AddReadCommand(app, texts);
-    const qorcli::CommandRun runConvert = qorcli::AddConvertCommand(app, texts);
-    const qorcli::CommandRun runPlot = qorcli::AddPlotCommand(app, texts);
+    // Each command's run, under the command's name.
+    const std::pair<std::string_view, qorcli::CommandRun> commands[] = {
+        {"read", qorcli::AddReadCommand(app, texts)},
+        {"convert", qorcli::AddConvertCommand(app, texts)},
+        {"plot", qorcli::AddPlotCommand(app, texts)},
+    };
 
     try {
         qorcli::ParseWords(app, words);
@@ -28,9 +33,9 @@ int main(int argc, char **argv) {
 
     int exitCode = qorcli::ExitFailure;
     try {
-        exitCode = app.got_subcommand("read")      ? runRead()
-                   : app.got_subcommand("convert") ? runConvert()
-                                                   : runPlot();
+        for (const auto &[name, run] : commands)
+            if (app.got_subcommand(std::string(name)))
+                exitCode = run();
     } catch (const std::exception &error) {
         qorcli::ReportFailure(error);
     }

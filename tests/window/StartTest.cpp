@@ -237,11 +237,11 @@ void StartTest::StartState() {
     const auto cursor = Named<QPlainTextEdit>(window, "RichEdit1")->textCursor();
     QCOMPARE(cursor.position(), 0);
     QVERIFY(!cursor.hasSelection());
-    const qor::SessionStore &store = window.Store();
+    const qorwin::SessionStore &store = window.Store();
     QVERIFY(!store.DecimalComma);
     QVERIFY(!store.Split);
     QCOMPARE(store.LastDataIndex, 0);
-    QCOMPARE(store[qor::QuitQuestion], std::string("Programm wirklich beenden?"));
+    QCOMPARE(store.QuitQuestion, std::string("Programm wirklich beenden?"));
 }
 
 void StartTest::MenuAsDesigned() {
