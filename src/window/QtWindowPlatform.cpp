@@ -34,6 +34,9 @@ QString DisplayText(QString text) {
 
 void ShowBox(QMessageBox::Icon icon, const QString &title, const QString &text, QWidget *parent) {
     QMessageBox box(icon, title, DisplayText(text), QMessageBox::Ok, parent);
+    // A box has a title and a close button, nothing to minimise or maximise.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     box.exec();
 }
 

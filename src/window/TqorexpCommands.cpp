@@ -10,6 +10,7 @@
 #include "window/Tqorexp.h"
 #include "window/WindowTexts.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScopeGuard>
 
@@ -43,8 +44,8 @@ void Tqorexp::OpenChosenFile(const QString &fileName) {
 }
 
 // Reads the chosen file into the store; true when the raw list's capacity cut the read short.
-// Edit2 shows the last line number the read reached and the curve window the data list, also
-// when an error ends the read.
+// Edit2 shows the last line number the read reached, the curve window the data list and the
+// title the file's name, also when an error ends the read.
 bool Tqorexp::ReadChosenFile(const QString &fileName) {
     ClearHeaderSections();
     qor::ReadReport report;
@@ -52,6 +53,8 @@ bool Tqorexp::ReadChosenFile(const QString &fileName) {
         if (report.lineIndex)
             Edit2->setText(QString::number(*report.lineIndex));
         ShowCurvesOfData();
+        setWindowTitle(QFileInfo(fileName).fileName() + FromUtf8(texts::TitleSeparator) +
+                       FromUtf8(texts::WindowCaption));
     });
     const ListChange change{rawModel_, dataModel_, outputModel_};
     const std::string name = FileNameBytes(fileName);

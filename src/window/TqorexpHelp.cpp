@@ -4,6 +4,8 @@
 #include "window/Tqorexp.h"
 #include "window/WindowTexts.h"
 
+#include "version/ProgramVersion.h"
+
 #include <QAction>
 
 namespace qorwin {
@@ -41,7 +43,10 @@ void Tqorexp::Autoengl() {
 }
 
 void Tqorexp::Hi_abtClick() {
-    platform_.ShowMessage(FromUtf8(texts::InfoBox));
+    const QString lineBreak = QStringLiteral("\n\r");
+    platform_.ShowMessage(FromUtf8(texts::InfoBox) + lineBreak + lineBreak +
+                          FromUtf8(texts::InfoVersion) + FromUtf8(qor::ProgramVersion) + lineBreak +
+                          FromUtf8(texts::InfoLicence));
 }
 
 } // namespace qorwin

@@ -6,6 +6,8 @@
 namespace qorwin::texts {
 
 inline constexpr std::string_view WindowCaption = "YAV-QOR-Export Manager";
+// Between the open file's name and the caption in the window's title.
+inline constexpr std::string_view TitleSeparator = " \u2013 ";
 
 // File dialogs: filter description and pattern, default extension.
 inline constexpr std::string_view OpenFilterDescription = "QOR-File";
@@ -21,6 +23,10 @@ inline constexpr std::string_view InfoBox = "             YAV-QOR-Export Manager
                                             "Copyright (c) 2001 YAV Audio Messtechnik\n\r"
                                             "\n\r"
                                             "            Programmierung: YAV Audio Software";
+
+// Below the info box's text: the program's version and its licence.
+inline constexpr std::string_view InfoVersion = "Version ";
+inline constexpr std::string_view InfoLicence = "MIT License";
 
 // The platform's message when the focus is given to a hidden control.
 inline constexpr std::string_view CannotFocus =

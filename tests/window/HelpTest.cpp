@@ -3,6 +3,7 @@
 // and the Info box.
 #include "support/FakePlatform.h"
 #include "support/WindowDriver.h"
+#include "version/ProgramVersion.h"
 #include "window/HelpText.h"
 #include "window/QtWindowPlatform.h"
 #include "window/Tqorexp.h"
@@ -451,11 +452,13 @@ void HelpTest::InfoBox() {
     Choose(window, "English1");
     Choose(window, "Hi_abt");
     const QStringList lines = platform.messages.value(0).split(QStringLiteral("\n\r"));
-    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.size(), 8);
     QCOMPARE(lines[0], QString(13, u' ') + u"YAV-QOR-Export Manager"_s);
-    QVERIFY(lines[1].isEmpty() && lines[3].isEmpty());
+    QVERIFY(lines[1].isEmpty() && lines[3].isEmpty() && lines[5].isEmpty());
     QVERIFY(lines[2].startsWith(QStringLiteral("Copyright")));
     QVERIFY(lines[4].startsWith(QString(12, u' ')) && lines[4][12] != u' ');
+    QCOMPARE(lines[6], u"Version "_s + QString::fromLatin1(qor::ProgramVersion));
+    QCOMPARE(lines[7], u"MIT License"_s);
 }
 
 QTEST_MAIN(HelpTest)

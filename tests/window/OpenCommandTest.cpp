@@ -72,6 +72,7 @@ void OpenCommandTest::ReadFillsListsHeadersAndLineIndex() {
     QCOMPARE(raw.mid(16), QStringList({u"//VAL01 Woofer"_s, u"21.0;85.3;-13.0"_s,
                                        u"//VAL02 Tweeter"_s, u"21.0;70.4;4.8"_s}));
     QCOMPARE(ListTexts(window, "ListBox2"), DataList);
+    QCOMPARE(window.windowTitle(), u"two.txt \u2013 YAV-QOR-Export Manager"_s);
     QVERIFY(ListTexts(window, "ListBox3").isEmpty());
     QCOMPARE(Edit2(window), u"19"_s);
     QCOMPARE(HeaderTexts(window), GermanHeaders);
