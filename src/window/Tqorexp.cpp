@@ -32,8 +32,9 @@ Tqorexp::Tqorexp(WindowPlatform &platform, QWidget *parent)
 void Tqorexp::FormCreate() {
     // The outer size follows the controls: the right list box's right edge plus the left margin,
     // and the hidden Edit1's bottom edge plus twice a header bar's height.
-    const QSize outer(ListBox3->x() + ListBox3->width() + ListBox1->x(),
-                      Edit1->y() + Edit1->height() + 2 * HC3->height());
+    const QSize outer(ui_.outputList->x() + ui_.outputList->width() + ui_.rawList->x(),
+                      ui_.sizeReferenceEdit->y() + ui_.sizeReferenceEdit->height() +
+                          2 * ui_.bottomHeaderBar->height());
     SetOuterSize(outer);
     Deutsch1Click();
     // Centred on the screen, but with the top-left corner kept on the screen's area for windows:

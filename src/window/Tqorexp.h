@@ -8,6 +8,7 @@
 #include "core/numbers/FormatNumber.h"
 #include "core/processing/CurveProcessing.h"
 #include "core/processing/ProcessingOptions.h"
+#include "window/MainWindowUi.h"
 #include "window/SessionStore.h"
 #include "window/WindowDesign.h"
 #include "window/WindowPlatform.h"
@@ -77,7 +78,6 @@ class Tqorexp : public QMainWindow {
     void dropEvent(QDropEvent *event) override;
 
   private:
-    friend struct WindowDesign; // its rows name the controls' members
     using Handler = design::Handler;
 
     // Layout (TqorexpLayout.cpp).
@@ -122,41 +122,7 @@ class Tqorexp : public QMainWindow {
     CurveWindow *curveWindow_ = nullptr; // made when the curves are first shown
     qor::ProcessingOptions processing_;  // set by the processing dialog, off at start
 
-    // Controls under their design names.
-    QListView *ListBox1 = nullptr;
-    QListView *ListBox2 = nullptr;
-    QListView *ListBox3 = nullptr;
-    HeaderBar *HC1 = nullptr;
-    HeaderBar *HC2 = nullptr;
-    HeaderBar *HC3 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QLineEdit *EditXMin = nullptr;
-    QLineEdit *EditXmax = nullptr;
-    QLineEdit *EditYMin = nullptr;
-    QLineEdit *EditYMax = nullptr;
-    QLabel *StaticText5 = nullptr;
-    QLabel *StaticText6 = nullptr;
-    QLabel *StaticText7 = nullptr;
-    QLabel *StaticText8 = nullptr;
-    QLabel *StaticText9 = nullptr;
-    ReleaseCheckBox *CheckBox1 = nullptr;
-    ReleaseCheckBox *CheckBox2 = nullptr;
-    ReleaseCheckBox *CheckBox3 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    HelpPanel *HelpBox = nullptr;
-
-    QMenu *Datei1 = nullptr;
-    QAction *QORDateiffnen1 = nullptr;
-    QMenu *DatenExport1 = nullptr;
-    QAction *Kurven1 = nullptr;
-    QAction *Programmbeenden1 = nullptr;
-    QMenu *Bearbeiten1 = nullptr;
-    QAction *dtnk = nullptr;
-    QAction *Aufbereitung1 = nullptr;
-    QAction *English1 = nullptr;
-    QAction *Deutsch1 = nullptr;
-    QMenu *Hilfe1 = nullptr;
-    QAction *Hi_Arb = nullptr;
+    MainWindowUi ui_;
 };
 
 } // namespace qorwin

@@ -50,7 +50,7 @@ bool Tqorexp::ReadChosenFile(const QString &fileName) {
     qor::ReadReport report;
     const auto showProgress = qScopeGuard([&] {
         if (report.lineIndex)
-            Edit2->setText(QString::number(*report.lineIndex));
+            ui_.lineNumberEdit->setText(QString::number(*report.lineIndex));
         ShowCurvesOfData();
     });
     const ListChange change{rawModel_, dataModel_, outputModel_};
@@ -123,9 +123,10 @@ void Tqorexp::HPGLplt1Click() {
                                   FromUtf8(texts::PlotDefaultExtension));
     if (!fileName)
         return;
-    const hpgl::PlotSettings settings{ShownNumberSettings(),
-                                      {ToCp1252(EditXMin->text()), ToCp1252(EditXmax->text()),
-                                       ToCp1252(EditYMin->text()), ToCp1252(EditYMax->text())}};
+    const hpgl::PlotSettings settings{
+        ShownNumberSettings(),
+        {ToCp1252(ui_.plotXMinEdit->text()), ToCp1252(ui_.plotXMaxEdit->text()),
+         ToCp1252(ui_.plotYMinEdit->text()), ToCp1252(ui_.plotYMaxEdit->text())}};
     const std::string name = FileNameBytes(*fileName);
     lastSource_.RequireNoneKept({name});
     const ListChange change{outputModel_};

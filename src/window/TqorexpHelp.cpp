@@ -9,35 +9,35 @@
 namespace qorwin {
 
 const HelpText &Tqorexp::Help() const {
-    return HelpBox->Text();
+    return ui_.helpPanel->Text();
 }
 
 void Tqorexp::Hi_ArbClick() {
-    HelpBox->show();
+    ui_.helpPanel->show();
 }
 
 void Tqorexp::Button2Click() {
-    HelpBox->hide();
+    ui_.helpPanel->hide();
 }
 
 void Tqorexp::SuBtnClick() {
-    HelpBox->OpenFindDialog(
+    ui_.helpPanel->OpenFindDialog(
         {[this] { Run(&Tqorexp::FindDialog1Find); }, [this] { Run(&Tqorexp::ruecksetz); }});
 }
 
 void Tqorexp::FindDialog1Find() {
-    HelpBox->FindNext();
+    ui_.helpPanel->FindNext();
 }
 
 void Tqorexp::ruecksetz() {}
 
 void Tqorexp::HiBtnEnglClick() {
-    HelpBox->JumpToEnglish();
+    ui_.helpPanel->JumpToEnglish();
 }
 
 void Tqorexp::Autoengl() {
-    if (English1->isChecked())
-        HelpBox->JumpToEnglish();
+    if (ui_.englishAction->isChecked())
+        ui_.helpPanel->JumpToEnglish();
 }
 
 void Tqorexp::Hi_abtClick() {

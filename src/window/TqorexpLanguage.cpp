@@ -22,40 +22,40 @@ void Tqorexp::English1Click() {
 }
 
 qor::Language Tqorexp::ActiveLanguage() const {
-    return English1->isChecked() ? qor::Language::English : qor::Language::German;
+    return ui_.englishAction->isChecked() ? qor::Language::English : qor::Language::German;
 }
 
 void Tqorexp::ApplyLanguage(qor::Language language) {
     const qor::ControlTexts &texts = qor::ControlTextsFor(language);
-    English1->setChecked(language == qor::Language::English);
-    Deutsch1->setChecked(language == qor::Language::German);
-    Datei1->setTitle(FromUtf8(texts.datei));
-    QORDateiffnen1->setText(FromUtf8(texts.openQorFile));
-    DatenExport1->setTitle(FromUtf8(texts.exportData));
-    Kurven1->setText(FromUtf8(texts.curves.showCurves));
-    Programmbeenden1->setText(FromUtf8(texts.closeProgram));
-    Bearbeiten1->setTitle(FromUtf8(texts.edit));
-    dtnk->setText(FromUtf8(texts.splitData));
-    Aufbereitung1->setText(FromUtf8(texts.processing.menuItem));
-    Hilfe1->setTitle(FromUtf8(texts.help));
-    Hi_Arb->setText(FromUtf8(texts.workingWith));
+    ui_.englishAction->setChecked(language == qor::Language::English);
+    ui_.germanAction->setChecked(language == qor::Language::German);
+    ui_.fileMenu->setTitle(FromUtf8(texts.datei));
+    ui_.openAction->setText(FromUtf8(texts.openQorFile));
+    ui_.exportMenu->setTitle(FromUtf8(texts.exportData));
+    ui_.showCurvesAction->setText(FromUtf8(texts.curves.showCurves));
+    ui_.quitAction->setText(FromUtf8(texts.closeProgram));
+    ui_.editMenu->setTitle(FromUtf8(texts.edit));
+    ui_.splitAction->setText(FromUtf8(texts.splitData));
+    ui_.processingAction->setText(FromUtf8(texts.processing.menuItem));
+    ui_.helpMenu->setTitle(FromUtf8(texts.help));
+    ui_.helpAction->setText(FromUtf8(texts.workingWith));
 
     std::size_t slot = 0;
-    for (HeaderBar *bar : {HC1, HC2, HC3})
+    for (HeaderBar *bar : {ui_.topHeaderBar, ui_.middleHeaderBar, ui_.bottomHeaderBar})
         for (int section = 0; section < bar->count(); ++section, ++slot)
             bar->SetSectionText(section, FromUtf8(texts.headerLabels[slot]) +
                                              FromCp1252(store_[qor::HeaderTextOrder[slot]]));
 
-    StaticText7->setText(FromUtf8(texts.originalFile));
-    StaticText8->setText(FromUtf8(texts.data));
-    StaticText9->setText(FromUtf8(texts.outputFile));
-    StaticText6->setText(FromUtf8(texts.dataLines));
-    CheckBox3->setText(FromUtf8(texts.splitData));
-    StaticText5->setText(FromUtf8(texts.decimalMark));
-    CheckBox1->setText(FromUtf8(texts.point));
+    ui_.rawListLabel->setText(FromUtf8(texts.originalFile));
+    ui_.dataListLabel->setText(FromUtf8(texts.data));
+    ui_.outputListLabel->setText(FromUtf8(texts.outputFile));
+    ui_.dataLinesLabel->setText(FromUtf8(texts.dataLines));
+    ui_.splitBox->setText(FromUtf8(texts.splitData));
+    ui_.decimalMarkLabel->setText(FromUtf8(texts.decimalMark));
+    ui_.pointBox->setText(FromUtf8(texts.point));
     store_.QuitQuestion = qor::Utf8ToCp1252(texts.quitQuestion);
     store_.TooManyColumnsMessage = qor::Utf8ToCp1252(qor::MessagesFor(language).tooManyColumns);
-    HelpBox->ApplyLanguage(texts);
+    ui_.helpPanel->ApplyLanguage(texts);
     if (curveWindow_ && curveWindow_->Language() != language) {
         curveWindow_->SetLanguage(language);
         if (processing_.AnyOn())
@@ -65,14 +65,14 @@ void Tqorexp::ApplyLanguage(qor::Language language) {
 
 // Shows the header slots behind the labels of the active language.
 void Tqorexp::RedrawHeaders() {
-    if (Deutsch1->isChecked())
+    if (ui_.germanAction->isChecked())
         Deutsch1Click();
-    if (English1->isChecked())
+    if (ui_.englishAction->isChecked())
         English1Click();
 }
 
 void Tqorexp::ClearHeaderSections() {
-    for (HeaderBar *bar : {HC1, HC2, HC3})
+    for (HeaderBar *bar : {ui_.topHeaderBar, ui_.middleHeaderBar, ui_.bottomHeaderBar})
         for (int section = 0; section < bar->count(); ++section)
             bar->SetSectionText(section, QString());
 }

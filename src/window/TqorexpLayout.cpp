@@ -42,7 +42,7 @@ void Tqorexp::BuildControls() {
     setCentralWidget(client);
     ControlFactory factory(font(), platform_);
     for (const auto &row : WindowDesign::MainControls()) {
-        QWidget *control = factory.Make(row, *this, client);
+        QWidget *control = factory.Make(row, ui_, client);
         if (row.kind == design::Kind::HeaderBar)
             client->AddTopBar(control);
     }
@@ -50,15 +50,15 @@ void Tqorexp::BuildControls() {
     rawModel_ = new TextListModel(store_.RawList, this);
     dataModel_ = new TextListModel(store_.DataList, this);
     outputModel_ = new TextListModel(store_.OutputList, this);
-    ListBox1->setModel(rawModel_);
-    ListBox2->setModel(dataModel_);
-    ListBox3->setModel(outputModel_);
+    ui_.rawList->setModel(rawModel_);
+    ui_.dataList->setModel(dataModel_);
+    ui_.outputList->setModel(outputModel_);
 }
 
 void Tqorexp::BuildMenu() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     for (const design::MenuItem &item : WindowDesign::MainMenu()) {
-        QMenu *parentMenu = item.parent ? this->*item.parent : nullptr;
+        QMenu *parentMenu = item.parent ? ui_.*item.parent : nullptr;
         if (item.parent && !parentMenu)
             qFatal("menu item %s comes before its menu", item.name);
         const QString caption = item.caption ? QString::fromUtf8(item.caption) : QString();
@@ -67,7 +67,7 @@ void Tqorexp::BuildMenu() {
             QMenu *menu = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
             menu->setObjectName(QString::fromUtf8(item.name));
             menu->menuAction()->setObjectName(QString::fromUtf8(item.name));
-            this->*std::get<QMenu * Tqorexp::*>(item.member) = menu;
+            ui_.*std::get<QMenu * MainWindowUi::*>(item.member) = menu;
             break;
         }
         case design::MenuKind::Item:
@@ -98,8 +98,8 @@ void Tqorexp::AddMenuItem(const design::MenuItem &item, QAction *action) {
     action->setChecked(item.checked);
     if (item.keys)
         action->setShortcut(QKeySequence(QString::fromLatin1(item.keys)));
-    if (const auto member = std::get_if<QAction * Tqorexp::*>(&item.member))
-        this->*(*member) = action;
+    if (const auto member = std::get_if<QAction * MainWindowUi::*>(&item.member))
+        ui_.*(*member) = action;
     connect(action, &QAction::triggered, this, [this, action, run = item.handler](bool flipped) {
         if (action->isCheckable())
             action->setChecked(!flipped);
@@ -109,13 +109,13 @@ void Tqorexp::AddMenuItem(const design::MenuItem &item, QAction *action) {
 
 // The handlers of the controls' rows, and the options that follow the controls' marks.
 void Tqorexp::ConnectHandlers() {
-    ConnectControls(WindowDesign::MainControls(), *this);
-    ConnectControls(WindowDesign::HelpPanelControls(), *HelpBox);
-    connect(HelpBox, &HelpPanel::FocusEntered, this, [this] { Run(&Tqorexp::Autoengl); });
+    ConnectControls(WindowDesign::MainControls(), ui_);
+    ConnectControls(WindowDesign::HelpPanelControls(), *ui_.helpPanel);
+    connect(ui_.helpPanel, &HelpPanel::FocusEntered, this, [this] { Run(&Tqorexp::Autoengl); });
 
     // The two options are the marks of CheckBox2 and dtnk; the store follows them.
-    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { store_.DecimalComma = on; });
-    connect(dtnk, &QAction::toggled, this, [this](bool on) { store_.Split = on; });
+    connect(ui_.commaBox, &QCheckBox::toggled, this, [this](bool on) { store_.DecimalComma = on; });
+    connect(ui_.splitAction, &QAction::toggled, this, [this](bool on) { store_.Split = on; });
 }
 
 // Connects each row's handler to its control's event: the click of a button, the release of a

@@ -7,13 +7,13 @@
 namespace qorwin {
 
 void Tqorexp::cb1wahr() {
-    CheckBox1->setChecked(true);
-    CheckBox2->setChecked(false);
+    ui_.pointBox->setChecked(true);
+    ui_.commaBox->setChecked(false);
 }
 
 void Tqorexp::cb2wahr() {
-    CheckBox2->setChecked(true);
-    CheckBox1->setChecked(false);
+    ui_.commaBox->setChecked(true);
+    ui_.pointBox->setChecked(false);
 }
 
 void Tqorexp::dtnkClick() {
@@ -26,9 +26,9 @@ void Tqorexp::CheckBox3MouseUp() {
 
 // The menu item's mark is the split option and decides; the box is set to show it.
 void Tqorexp::FlipSplitOption() {
-    const bool split = !dtnk->isChecked();
-    dtnk->setChecked(split);
-    CheckBox3->setChecked(split);
+    const bool split = !ui_.splitAction->isChecked();
+    ui_.splitAction->setChecked(split);
+    ui_.splitBox->setChecked(split);
 }
 
 } // namespace qorwin
