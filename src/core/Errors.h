@@ -14,7 +14,8 @@ class CommandError : public std::runtime_error {
   public:
     // `file`: the name of the file the failure concerns, when the failure knows it.
     explicit CommandError(const std::string &message, const std::string &file = {})
-        : std::runtime_error(message), texts_(std::make_shared<const Texts>(message, file)) {}
+        : std::runtime_error(message), texts_(std::make_shared<const Texts>(Texts{message, file})) {
+    }
 
     // The whole message. what() ends at the first NUL byte, which a value text quoted in the
     // message may hold; report this instead.
