@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <new>
+#include <system_error>
 #include <utility>
 
 namespace qor {
@@ -101,6 +102,9 @@ std::string FailureMessage(const std::exception &error) {
     if (dynamic_cast<const std::bad_alloc *>(&error) ||
         dynamic_cast<const std::length_error *>(&error))
         return OutOfMemoryMessage;
+    if (const auto *system = dynamic_cast<const std::system_error *>(&error);
+        system != nullptr && system->code().category() == std::generic_category())
+        return IoMessage(IoCodeFromErrno(system->code().value()));
     return error.what();
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -280,6 +282,22 @@ INSTANTIATE_TEST_SUITE_P(
                                       "...' ist kein g\xC3\xBCltiger Gleitkommawert.\n"),
                    "",
                    Folder{{"s.txt", LongValueSource}}},
+        // The output folder is made with every folder above it, as mkdir -p does; one that
+        // cannot be made is named.
+        SafetyCase{"OutDirWithMissingParents",
+                   Folder{{"s.txt", Source}},
+                   {"convert", "laud-frd", "@s.txt", "--out-dir", "@x/a/b"},
+                   0,
+                   "",
+                   "@x/a/b/s.frd\n",
+                   Folder{{"s.txt", Source}, {"x/a/b/s.frd", Curve1 + Curve2}}},
+        SafetyCase{"OutDirBelowAFile",
+                   Folder{{"s.txt", Source}, {"f", Old}},
+                   {"convert", "laud-frd", "@s.txt", "--out-dir", "@f/a"},
+                   1,
+                   Line("@f", "Ung\xC3\xBCltiger Dateiname.\n"),
+                   "",
+                   Folder{{"s.txt", Source}, {"f", Old}}},
         // A bad value after good rows replaced the earlier plot by a partial one.
         SafetyCase{"PlotThatFailsKeepsTheEarlierPlot",
                    Folder{{"s.txt", OverflowSource}, {"p.plt", Old}},
@@ -332,6 +350,28 @@ TEST(DataSafetyOutput, PipeIsReadAsAStream) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("\"data\": [\n    \"V1\",\n    \"1;2\"\n  ]"), std::string::npos)
         << result.out;
+}
+
+// A batch where the system starts fewer worker threads than there are cores, down to none (a
+// limit of processes for the user), converts every source all the same.
+TEST(DataSafetyOutput, BatchGoesOnWhenThreadsCannotStart) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "runs the program as another user, which only root may";
+    for (const char *processes : {"--nproc=1", "--nproc=2"}) {
+        const qortest::TempDir dir;
+        fs::permissions(dir.PathOf(""), fs::perms::all);
+        std::vector<std::string> args{processes,       "setpriv",        "--reuid=65534",
+                                      "--regid=65534", "--clear-groups", QOR_CLI_PATH,
+                                      "convert",       "laud-frd"};
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            args.push_back(dir.Write(name, Source));
+        args.insert(args.end(), {"--out-dir", dir.PathOf("out")});
+        const ProgramResult result = qortest::RunProgram("/usr/bin/prlimit", args, dir);
+        EXPECT_EQ(result.exitCode, 0) << processes;
+        EXPECT_EQ(result.err, "") << processes;
+        for (const char *name : {"out/a.frd", "out/b.frd", "out/c.frd"})
+            EXPECT_EQ(dir.Read(name), Curve1 + Curve2) << processes << " " << name;
+    }
 }
 
 } // namespace
