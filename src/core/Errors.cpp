@@ -45,12 +45,17 @@ std::string NotAFileMessage(NotAFileError::Kind kind) {
 constexpr std::size_t QuotedTextLimit = 200;
 constexpr unsigned char Delete = 127; // the control byte above the blank
 
+// The codes of errno values that have no platform code: the errno above this base. Their
+// message is the generic one with the errno's number.
+constexpr int UnmappedErrnoBase = 1 << 16;
+
 std::string IoMessage(int code) {
     for (const auto &[known, message] : IoMessages)
         if (known == code)
             return message;
+    const int number = code >= UnmappedErrnoBase ? code - UnmappedErrnoBase : code;
     char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, code).ptr;
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     return "E/A-Fehler " + std::string(digits, end);
 }
 
@@ -65,6 +70,7 @@ int IoCodeFromErrno(int err) noexcept {
         return 2;
     case ENOTDIR:
     case ENAMETOOLONG:
+    case ELOOP:
         return 3;
     case EMFILE:
     case ENFILE:
@@ -73,11 +79,13 @@ int IoCodeFromErrno(int err) noexcept {
     case EPERM:
     case EISDIR:
     case EROFS:
+    case ETXTBSY:
         return 5;
     case ENOSPC:
+    case EDQUOT:
         return 101;
     default:
-        return err;
+        return UnmappedErrnoBase + err;
     }
 }
 
