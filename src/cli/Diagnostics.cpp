@@ -68,13 +68,17 @@ void PrintFileNames(const std::vector<std::string> &names) {
     });
 }
 
-// Some file systems report a failed write only when the file is closed.
+// Some file systems report a failed write only when the file is closed. A command that succeeded
+// may have written through the stream without a check of its own (help, version): a failure
+// there is reported too.
 int FinishStandardOutput(int exitCode) {
     std::cout.flush();
-    if (std::fflush(stdout) == 0 &&
+    const bool unreported = exitCode == 0 && (!std::cout || std::ferror(stdout));
+    if (!unreported && std::fflush(stdout) == 0 &&
         (::close(STDOUT_FILENO) == 0 || errno == EBADF || errno == EINTR))
         return exitCode;
-    ReportFailure(qor::IoError(qor::IoCodeFromErrno(errno), std::string(StandardOutputName)));
+    ReportFailure(qor::IoError(qor::IoCodeFromErrno(errno != 0 ? errno : EIO),
+                               std::string(StandardOutputName)));
     return ExitFailure;
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -372,6 +373,57 @@ TEST(DataSafetyOutput, BatchGoesOnWhenThreadsCannotStart) {
         for (const char *name : {"out/a.frd", "out/b.frd", "out/c.frd"})
             EXPECT_EQ(dir.Read(name), Curve1 + Curve2) << processes << " " << name;
     }
+}
+
+// Help and version on a full disk said nothing and exited 0.
+TEST(DataSafetyOutput, HelpAndVersionToAFullDiskAreAnError) {
+    for (const std::vector<std::string> &args :
+         std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"convert", "--help"}}) {
+        const qortest::TempDir dir;
+        const ProgramResult result =
+            qortest::RunProgram(QOR_CLI_PATH, args, dir, std::nullopt, "/dev/full");
+        EXPECT_EQ(result.exitCode, 1) << args.front();
+        EXPECT_EQ(result.err, "qorexport-cli: standard output: Zu wenig Speicherplatz.\n")
+            << args.front();
+    }
+}
+
+// An output that is a device, a FIFO or a descriptor of the process is written as named: no
+// extension is appended and no regular file made beside it.
+TEST(DataSafetyOutput, DevicesAndPipesAreWrittenAsNamed) {
+    const qortest::TempDir dir;
+    const std::string source = dir.Write("s.txt", Source);
+    const std::string fifo = dir.PathOf("outpipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const std::vector<Case> cases{
+        {QOR_CLI_PATH, {"convert", "laud-frd", source, "/dev/null"}, "/dev/null\n"},
+        {QOR_CLI_PATH, {"plot", source, "/dev/null"}, "/dev/null\n"},
+        {"/bin/sh",
+         {"-c", "\"$0\" convert laud-frd \"$1\" /dev/fd/3 3>\"$2\"", QOR_CLI_PATH, source,
+          dir.PathOf("through-3")},
+         "/dev/fd/3\n"},
+        {"/bin/sh",
+         {"-c", "cat \"$2\" > \"$3\" & \"$0\" convert laud-frd \"$1\" \"$2\"; wait", QOR_CLI_PATH,
+          source, fifo, dir.PathOf("from-fifo")},
+         fifo + "\n"},
+    };
+    for (const Case &c : cases) {
+        const qortest::TempDir capture;
+        const ProgramResult result = qortest::RunProgram(c.program, c.args, capture);
+        EXPECT_EQ(result.exitCode, 0) << c.out << result.err;
+        EXPECT_EQ(result.out, c.out);
+    }
+    EXPECT_FALSE(fs::exists("/dev/null.frd"));
+    EXPECT_FALSE(fs::exists("/dev/null.plt"));
+    EXPECT_EQ(dir.Read("through-3"), Curve1 + Curve2);
+    EXPECT_EQ(dir.Read("from-fifo"), Curve1 + Curve2);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_FALSE(fs::exists(fifo + ".frd"));
 }
 
 } // namespace

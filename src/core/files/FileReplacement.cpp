@@ -37,6 +37,9 @@ constexpr mode_t SetIdBits = S_ISUID | S_ISGID;
 // Where the system shows an open file as a link to it, so that a file without a name can get one.
 constexpr std::string_view OpenFileLinks = "/proc/self/fd/";
 
+// The folders that show the process's open descriptors by number.
+constexpr std::string_view DescriptorFolders[] = {"/dev/fd/", "/proc/self/fd/"};
+
 // The standard streams a name such as /dev/stdout leads to.
 constexpr int OutputStreams[] = {STDOUT_FILENO, STDERR_FILENO};
 
@@ -81,7 +84,25 @@ Plan PlanForLink(const std::string &target) {
     return {Way::NewFile};
 }
 
+// The descriptor a name such as /dev/fd/3 stands for; -1 when it names none that is open.
+int DescriptorNamed(std::string_view target) {
+    for (const std::string_view folder : DescriptorFolders) {
+        if (!target.starts_with(folder))
+            continue;
+        const std::string_view digits = target.substr(folder.size());
+        int fd = -1;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), fd);
+        if (error == std::errc() && end == digits.data() + digits.size() &&
+            ::fcntl(fd, F_GETFD) >= 0)
+            return fd;
+    }
+    return -1;
+}
+
 Plan PlanFor(const std::string &target) {
+    // The caller's own descriptor, whatever file it is, is written where it stands.
+    if (const int fd = DescriptorNamed(target); fd >= 0)
+        return {Way::Direct, {}, fd};
     struct stat info {};
     if (::lstat(target.c_str(), &info) != 0) {
         if (errno == ENOENT)
@@ -180,8 +201,9 @@ FileReplacement::FileReplacement(const std::string &target) : target_(target) {
         return;
     }
     direct_ = true;
-    // An output stream of the program is written where it stands, after what it holds: it is
-    // not opened anew, which would start at its beginning and cut what was written before.
+    // An output stream of the program, or a descriptor it was given by number, is written where
+    // it stands, after what it holds: it is not opened anew, which would start at its beginning
+    // and cut what was written before.
     if (plan.stream >= 0) {
         fd_ = ::fcntl(plan.stream, F_DUPFD_CLOEXEC, 0);
         if (fd_ < 0)

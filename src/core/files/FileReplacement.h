@@ -11,8 +11,8 @@
 // set-user-ID and set-group-ID bits are dropped when owner or group differ from the old file's.
 // A symbolic link at the target's name is replaced, not written through. A target that is a device,
 // a FIFO or a socket (also through a link, such as /dev/stdout) is written directly and never
-// renamed over; one that is the program's own standard output or error is written through that
-// stream, after what it holds.
+// renamed over; one that is the program's own standard output or error, or an open descriptor
+// named as /dev/fd/N, is written through that descriptor, after what it holds.
 #include "core/files/TemporaryFiles.h"
 
 #include <string>
