@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandRun.h"
 #include "cli/ProcessingArguments.h"
+#include "cli/SourceLoading.h"
 
 #include "core/Cp1252.h"
 #include "core/Errors.h"
@@ -32,9 +33,12 @@ void PrintDiagnostic(std::string_view file, std::string_view cp1252Text) {
     std::cerr << line << std::flush;
 }
 
+// The standard input that "-" reads is named "-", as the user gave it.
 void ReportFailure(const std::exception &error, std::string_view file) {
     const auto *command = dynamic_cast<const qor::CommandError *>(&error);
-    const bool named = command != nullptr && !command->file().empty();
+    const bool named =
+        command != nullptr && !command->file().empty() &&
+        !(file == StandardStream && command->file() == SourcePath(std::string(file)));
     PrintDiagnostic(named ? std::string_view(command->file()) : file,
                     qor::ErrorBoxText(qor::FailureMessage(error)));
 }

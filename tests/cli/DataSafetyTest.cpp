@@ -426,4 +426,49 @@ TEST(DataSafetyOutput, DevicesAndPipesAreWrittenAsNamed) {
     EXPECT_FALSE(fs::exists(fifo + ".frd"));
 }
 
+// Read and convert take at most 1.5 times the source's size plus 20 MB: within that address
+// space they finish as without a limit. (Speed and the peak of larger files: bench/process.)
+TEST(DataSafetyOutput, ReadAndConvertFitInTheirMemoryGoal) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#else
+    constexpr std::size_t SourceBytes = std::size_t{20} << 20;
+    constexpr rlim_t Goal = SourceBytes + SourceBytes / 2 + (rlim_t{20} << 20);
+    const std::vector<std::pair<std::string, std::string>> kinds{
+        {"NUL bytes", std::string(1, '\0')},
+        {"one long line", "1000.0;"},
+        {"data lines", DataLine},
+    };
+    for (const auto &[kind, repeated] : kinds) {
+        const qortest::TempDir dir;
+        std::string bytes = "//VAL01 A\r\n";
+        while (bytes.size() < SourceBytes)
+            bytes += repeated;
+        const std::string source = dir.Write("s.txt", bytes);
+        bytes.clear();
+        bytes.shrink_to_fit();
+        for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+                 {"read", source}, {"convert", "laud-frd", source, dir.PathOf("out.frd")}}) {
+            const qortest::TempDir capture;
+            const ProgramResult unlimited = qortest::RunProgram(QOR_CLI_PATH, args, capture);
+            const ProgramResult limited = [&] {
+                const qortest::ResourceLimit limit(RLIMIT_AS, Goal);
+                return qortest::RunProgram(QOR_CLI_PATH, args, capture);
+            }();
+            EXPECT_EQ(limited.exitCode, unlimited.exitCode) << kind << " " << args.front();
+            EXPECT_EQ(limited.err, unlimited.err) << kind << " " << args.front();
+        }
+    }
+#endif
+}
+
+// Standard input read for "-" is named "-" in a message, as it was given.
+TEST(DataSafetyOutput, StandardInputIsNamedAsGiven) {
+    const qortest::TempDir dir;
+    const ProgramResult result =
+        qortest::RunProgram("/bin/sh", {"-c", "\"$0\" read - < /dev/zero", QOR_CLI_PATH}, dir);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "qorexport-cli: -: Ist ein Ger\xC3\xA4t, keine Datei.\n");
+}
+
 } // namespace
