@@ -3,7 +3,7 @@
 // into a dragged rectangle, shows the cursor position in the curves' units and saves the view
 // as a PNG or SVG picture.
 #include "core/reading/CurveData.h"
-#include "core/LanguageTexts.h"
+#include "view/ControlTexts.h"
 #include "window/WindowPlatform.h"
 
 #include <QLocale>

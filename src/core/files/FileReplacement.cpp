@@ -16,10 +16,6 @@
 namespace qor {
 namespace {
 
-// Platform I/O codes of a target that cannot be written.
-constexpr int InvalidFileName = 3;
-constexpr int AccessDenied = 5;
-
 // Temporary names: a hidden prefix, then random letters, 5 bits each (80 bits in all). Where
 // that name would be longer than the system takes, a dot and as many letters as still fit, or
 // one letter; a name taken meanwhile is never written over, another is drawn.
@@ -77,7 +73,7 @@ Plan PlanForLink(const std::string &target) {
     if (::stat(target.c_str(), &linked) != 0)
         return {Way::NewFile}; // a dangling or looping link
     if (S_ISDIR(linked.st_mode))
-        throw IoError(AccessDenied, target);
+        throw IoError(IoCode::AccessDenied, target);
     const int stream = OutputStreamOf(linked);
     if (!S_ISREG(linked.st_mode) || stream >= 0)
         return {Way::Direct, {}, stream};
@@ -112,7 +108,7 @@ Plan PlanFor(const std::string &target) {
     if (S_ISREG(info.st_mode))
         return {Way::ReplaceFile, info};
     if (S_ISDIR(info.st_mode))
-        throw IoError(AccessDenied, target);
+        throw IoError(IoCode::AccessDenied, target);
     if (S_ISLNK(info.st_mode))
         return PlanForLink(target);
     return {Way::Direct, {}, OutputStreamOf(info)};
@@ -244,7 +240,9 @@ void FileReplacement::CreateFile(const struct stat *old) {
     else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
         CreateNamedTemporary(mode); // no files without a name here
     else
-        throw IoError(errno == ENOENT ? InvalidFileName : IoCodeFromErrno(errno), target_);
+        throw IoError(errno == ENOENT ? static_cast<int>(IoCode::InvalidFileName)
+                                      : IoCodeFromErrno(errno),
+                      target_);
     if (old)
         KeepOwnerAndMode(fd_, *old);
 }
@@ -260,7 +258,9 @@ void FileReplacement::CreateNamedTemporary(mode_t mode) {
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
-            throw IoError(errno == ENOENT ? InvalidFileName : IoCodeFromErrno(errno), target_);
+            throw IoError(errno == ENOENT ? static_cast<int>(IoCode::InvalidFileName)
+                                          : IoCodeFromErrno(errno),
+                          target_);
         fd_ = fd;
         temporaryNamed_ = true;
         registration_ = std::move(registration);

@@ -1,12 +1,12 @@
 #include "core/processing/CurveProcessing.h"
 
 #include "core/Cp1252.h"
-#include "core/reading/DataPoint.h"
 #include "core/Errors.h"
+#include "core/numbers/ShortestText.h"
 #include "core/processing/Phase.h"
 #include "core/processing/Resampling.h"
-#include "core/numbers/ShortestText.h"
 #include "core/processing/Smoothing.h"
+#include "core/reading/DataPoint.h"
 
 #include <algorithm>
 #include <charconv>
@@ -156,7 +156,7 @@ class CurveSteps {
     }
 
     std::string NotRisingMessage(const Entry &entry) const {
-        const ProcessingTexts &texts = TextsFor(context_.language).processing;
+        const MessageTexts &texts = MessagesFor(context_.language);
         char number[24];
         const auto end = std::to_chars(number, number + sizeof number, entry.lineIndex + 1).ptr;
         return Utf8ToCp1252(texts.needsRisingFrequencies) + " " + Utf8ToCp1252(texts.dataLine) +
@@ -197,8 +197,7 @@ template <class Lines>
 TextList Processed(const Lines &data, const ProcessingOptions &options,
                    const ProcessingContext &context) {
     if (options.offset && context.kind == ValueKind::Impedance)
-        throw ProcessingError(
-            Utf8ToCp1252(TextsFor(context.language).processing.offsetForImpedance));
+        throw ProcessingError(Utf8ToCp1252(MessagesFor(context.language).offsetForImpedance));
     const CurveSteps steps(options, context);
     TextList processed;
     for (const CurveLines &curve : CurvesOf(data)) {
@@ -235,13 +234,6 @@ TextList ProcessData(const TextList &data, const ProcessingOptions &options,
 TextList ProcessData(const LineViews &data, const ProcessingOptions &options,
                      const ProcessingContext &context) {
     return Processed(data, options, context);
-}
-
-ProcessedData::ProcessedData(const TextList &data, const ProcessingOptions &options,
-                             const ProcessingContext &context)
-    : data_(data) {
-    if (options.AnyOn())
-        processed_ = ProcessData(data, options, context);
 }
 
 std::optional<int> CurveNumberOf(std::string_view marker) {

@@ -1,0 +1,138 @@
+#include "view/ControlTexts.h"
+
+namespace qor {
+namespace {
+
+const ControlTexts German{
+    .datei = "&Datei",
+    .openQorFile = "QOR-Datei ö&ffnen",
+    .exportData = "Daten-E&xport",
+    .closeProgram = "Programm be&enden",
+    .edit = "&Bearbeiten",
+    .splitData = "Daten nach Kurven &aufteilen",
+    .help = "&Hilfe",
+    .workingWith = "&Arbeiten mit QOR-Export",
+    .headerLabels = {"Parameter: ", "Überschrift: ", "Datum: ", "Messtyp: ", "Eingang: ",
+                     "Ausgang: ", "Einheiten: ", "Name: "},
+    .originalFile = "Originaldatei",
+    .data = "Daten",
+    .outputFile = "Ausgabedatei",
+    .dataLines = "Datenreihen",
+    .decimalMark = "Dezimaltrennung",
+    .point = "Punkt ( . )",
+    .quitQuestion = "Programm wirklich beenden?",
+    .helpBox = "Hilfe",
+    .find = "&Suchen",
+    .closeHelp = "Hilfe &beenden",
+    .capacityMessage = "Die Datei ist zu lang: nur die ersten 32700 Zeilen wurden gelesen.",
+    .oneFileAtATime = "Es wird immer nur eine Datei gelesen: die erste der abgelegten Dateien.",
+    .curves =
+        {
+            .showCurves = "&Kurven anzeigen",
+            .windowTitle = "Kurven",
+            .wholeView = "&Ganze Ansicht",
+            .saveImage = "Bild &speichern...",
+            .saveTitle = "Bild speichern",
+            .pngFiles = "PNG-Bild",
+            .svgFiles = "SVG-Grafik",
+            .frequencyAxis = "Frequenz (Hz)",
+            .valueAxis = "Pegel (dB) / Impedanz (Ohm)",
+            .phaseAxis = "Phase (Grad)",
+            .imageNotSaved = "Das Bild konnte nicht gespeichert werden:",
+        },
+    .processing =
+        {
+            .menuItem = "Auf&bereitung …",
+            .dialogTitle = "Aufbereitung",
+            .curves = "Kurven",
+            .range = "&Bereich von",
+            .rangeTo = "bis",
+            .offset = "Pegel&versatz (dB)",
+            .invert = "&Polarität umkehren",
+            .smoothing = "&Glättung",
+            .octave = "Oktave",
+            .pointsPerOctave = "P&unkte pro Oktave",
+            .off = "aus",
+            .allOff = "&Alles aus",
+            .ok = "OK",
+            .cancel = "Abbrechen",
+            .noteTitle = "Aufbereitung: ",
+            .noteCurves = "Kurven ",
+            .noteFrom = "ab ",
+            .noteTo = "bis ",
+            .noteInverted = "Polarität umgekehrt",
+            .noteSmoothed = " geglättet",
+            .notePointsPerOctave = " Punkte/Oktave",
+        },
+};
+
+const ControlTexts English{
+    .datei = "&File",
+    .openQorFile = "&Open QOR file",
+    .exportData = "E&xport Data",
+    .closeProgram = "&Close Program",
+    .edit = "&Edit",
+    .splitData = "&Split Data into Plots",
+    .help = "&Help",
+    .workingWith = "&Working with QOR-Export",
+    .headerLabels = {"Parameters: ", "Head line: ", "Date: ", "Measure type: ", "Input: ",
+                     "Output: ", "Values: ", "Name: "},
+    .originalFile = "Original file",
+    .data = "Data",
+    .outputFile = "Output file",
+    .dataLines = "Data lines",
+    .decimalMark = "Decimal point",
+    .point = "Point ( . )",
+    .quitQuestion = "Really Quit Program?",
+    .helpBox = "Help",
+    .find = "&Find",
+    .closeHelp = "&Close Help",
+    .capacityMessage = "The file is too long: only its first 32700 lines were read.",
+    .oneFileAtATime = "Only one file is read at a time: the first of the dropped files.",
+    .curves =
+        {
+            .showCurves = "&Show curves",
+            .windowTitle = "Curves",
+            .wholeView = "&Whole view",
+            .saveImage = "&Save image...",
+            .saveTitle = "Save image",
+            .pngFiles = "PNG image",
+            .svgFiles = "SVG drawing",
+            .frequencyAxis = "Frequency (Hz)",
+            .valueAxis = "Level (dB) / Impedance (Ohm)",
+            .phaseAxis = "Phase (degrees)",
+            .imageNotSaved = "The image could not be saved:",
+        },
+    .processing =
+        {
+            .menuItem = "&Processing …",
+            .dialogTitle = "Processing",
+            .curves = "Curves",
+            .range = "&Range from",
+            .rangeTo = "to",
+            .offset = "Level &offset (dB)",
+            .invert = "&Invert polarity",
+            .smoothing = "S&moothing",
+            .octave = "octave",
+            .pointsPerOctave = "Points per oc&tave",
+            .off = "off",
+            .allOff = "&All off",
+            .ok = "OK",
+            .cancel = "Cancel",
+            .noteTitle = "Processing: ",
+            .noteCurves = "curves ",
+            .noteFrom = "from ",
+            .noteTo = "up to ",
+            .noteInverted = "polarity inverted",
+            .noteSmoothed = " smoothing",
+            .notePointsPerOctave = " points/octave",
+        },
+};
+
+} // namespace
+
+const ControlTexts &ControlTextsFor(Language language) {
+    return language == Language::German ? German : English;
+}
+
+} // namespace qor
