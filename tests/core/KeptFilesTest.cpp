@@ -36,8 +36,9 @@ TEST(KeptFiles, OutputNamingTheSourceIsRefused) {
         std::filesystem::create_hard_link(source, dir.PathOf("h.txt"));
         qor::KeptFiles kept;
         kept.AddSource(source);
-        if (c.replaceSource)
+        if (c.replaceSource) {
             ASSERT_EQ(std::rename(dir.Write("new.txt", "edited").c_str(), source.c_str()), 0);
+        }
         bool refused = false;
         try {
             kept.RequireNoneKept({dir.PathOf(c.output)});
