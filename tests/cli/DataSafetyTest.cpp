@@ -451,10 +451,10 @@ TEST(DataSafetyOutput, ReadAndConvertFitInTheirMemoryGoal) {
                  {"read", source}, {"convert", "laud-frd", source, dir.PathOf("out.frd")}}) {
             const qortest::TempDir capture;
             const ProgramResult unlimited = qortest::RunProgram(QOR_CLI_PATH, args, capture);
-            const ProgramResult limited = [&] {
-                const qortest::ResourceLimit limit(RLIMIT_AS, Goal);
-                return qortest::RunProgram(QOR_CLI_PATH, args, capture);
-            }();
+            std::vector<std::string> limitedArgs{"--as=" + std::to_string(Goal), QOR_CLI_PATH};
+            limitedArgs.insert(limitedArgs.end(), args.begin(), args.end());
+            const ProgramResult limited =
+                qortest::RunProgram("/usr/bin/prlimit", limitedArgs, capture);
             EXPECT_EQ(limited.exitCode, unlimited.exitCode) << kind << " " << args.front();
             EXPECT_EQ(limited.err, unlimited.err) << kind << " " << args.front();
         }

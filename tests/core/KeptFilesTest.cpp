@@ -26,7 +26,7 @@ TEST(KeptFiles, OutputNamingTheSourceIsRefused) {
         {"SameNameAfterTheSourceWasReplaced", "s.txt", true, true},
         {"OtherSpelling", "sub/../s.txt", true, true},
         {"HardLinkOfTheSource", "h.txt", false, true},
-        {"HardLinkOfTheOldSource", "h.txt", true, false},
+        {"HardLinkOfTheSourceAsRead", "h.txt", true, true},
         {"OtherFile", "o.txt", true, false},
     };
     for (const KeptCase &c : cases) {
