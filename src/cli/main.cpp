@@ -29,7 +29,7 @@ int main(int argc, char **argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError &error) {
-        return qorcli::ReportParseError(app, error);
+        return qorcli::FinishStandardOutput(qorcli::ReportParseError(app, error));
     }
 
     int exitCode = qorcli::ExitFailure;

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <unistd.h>
 #include <functional>
 #include <optional>
 
@@ -388,6 +389,30 @@ class CurveWindowTest : public QObject {
         svg.render(&painter);
         painter.end();
         QVERIFY(HasDrawing(drawn));
+    }
+
+    // A picture replaces the file of its name as a whole, as every written file does: another
+    // name of the old file keeps the old bytes, and nothing else is left in the folder.
+    void savedPictureReplacesTheFileAsAWhole() {
+        window_->ShowData(TwoCurves, "Tweeter");
+        QTemporaryDir dir;
+        for (const QString &name : {QStringLiteral("old.png"), QStringLiteral("old.svg")}) {
+            const QString path = dir.filePath(name);
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+            old.close();
+            const QString other = path + QStringLiteral(".other");
+            QCOMPARE(::link(QFile::encodeName(path).constData(),
+                            QFile::encodeName(other).constData()),
+                     0);
+            QVERIFY(window_->SaveImage(path));
+            QFile kept(other);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("old"));
+            QVERIFY(QFileInfo(path).size() > 3);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
     }
 
     void pictureRightAfterNewDataShowsThem() {
