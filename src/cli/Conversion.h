@@ -4,14 +4,14 @@
 // straight into the bytes of the files, since no window shows them; or its numeric output. Reading
 // and building may run on any thread; the files are written in the order of the sources, so that no
 // file is written over that an earlier source wrote.
+#include "core/LanguageTexts.h"
+#include "core/SessionStore.h"
+#include "core/files/KeptFiles.h"
 #include "core/formats/ExportFormats.h"
 #include "core/formats/ExportPlan.h"
-#include "core/numbers/FormatNumber.h"
-#include "core/files/KeptFiles.h"
-#include "core/LanguageTexts.h"
 #include "core/formats/NumericExport.h"
+#include "core/numbers/FormatNumber.h"
 #include "core/processing/ProcessingOptions.h"
-#include "core/SessionStore.h"
 
 #include <exception>
 #include <memory>

@@ -5,8 +5,8 @@
 #include "cli/ProcessingArguments.h"
 #include "cli/SourceLoading.h"
 
-#include "core/processing/CurveProcessing.h"
 #include "core/files/KeptFiles.h"
+#include "core/processing/CurveProcessing.h"
 #include "hpgl/PlotWriter.h"
 
 #include <memory>
@@ -55,6 +55,11 @@ CommandRun AddPlotCommand(CLI::App &app) {
             store->DecimalComma = arguments->comma;
             const qor::ValueKind kind = qor::ValueKindOfUnits((*store)[qor::UnitsText]);
             RequireSourceTakes(qor::CurveNumbersIn(store->DataList), options, kind);
+            PrintWarnings(LeftOffTheLogAxisWarnings(
+                              qor::PointsLeftOffTheLogAxis(store->DataList, options,
+                                                           store->SystemDecimalSeparator),
+                              qor::Language::German),
+                          arguments->source);
             const qor::ProcessedData processed(
                 store->DataList, options,
                 {kind, store->SystemDecimalSeparator, qor::Language::German});

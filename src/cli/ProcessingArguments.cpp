@@ -1,5 +1,6 @@
 #include "cli/ProcessingArguments.h"
 
+#include "core/Cp1252.h"
 #include "core/numbers/FormatNumber.h"
 
 #include <algorithm>
@@ -126,6 +127,13 @@ void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::Process
     if (options.offset && kind == qor::ValueKind::Impedance)
         throw SourceUsageError("--offset: the source holds impedance curves (its units name "
                                "Ohm); a level offset applies to level curves only");
+}
+
+std::vector<std::string> LeftOffTheLogAxisWarnings(std::size_t count, qor::Language language) {
+    if (count == 0)
+        return {};
+    return {qor::Utf8ToCp1252(qor::TextsFor(language).processing.leftOffTheLogAxis) +
+            std::to_string(count)};
 }
 
 } // namespace qorcli

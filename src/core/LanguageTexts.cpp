@@ -69,11 +69,17 @@ const LanguageTexts German{
             .noteInverted = "Polarität umgekehrt",
             .noteSmoothed = " geglättet",
             .notePointsPerOctave = " Punkte/Oktave",
-            .needsRisingFrequencies = "Glättung und Punkte pro Oktave brauchen Frequenzen "
-                                      "über 0, die entlang jeder Kurve steigen.",
+            .needsRisingFrequencies = "Glättung und Punkte pro Oktave brauchen Frequenzen, "
+                                      "die entlang jeder Kurve steigen.",
             .dataLine = "Datenzeile ",
             .offsetForImpedance = "Ein Pegelversatz gilt nur für Pegelkurven (dB), nicht "
                                   "für Impedanzkurven (Ohm).",
+            .nothingLeft = "Die Aufbereitung lässt keinen Punkt übrig:",
+            .nothingLeftRange = "Bereich ",
+            .nothingLeftTo = " bis ",
+            .leftOffTheLogAxis = "Punkte bei 0 Hz oder darunter, die eine logarithmische "
+                                 "Frequenzachse nicht fasst, von Glättung und Punkten pro "
+                                 "Oktave ausgelassen: ",
         },
 };
 
@@ -139,11 +145,16 @@ const LanguageTexts English{
             .noteInverted = "polarity inverted",
             .noteSmoothed = " smoothing",
             .notePointsPerOctave = " points/octave",
-            .needsRisingFrequencies = "Smoothing and points per octave need frequencies above 0 "
-                                      "that rise along each curve.",
+            .needsRisingFrequencies = "Smoothing and points per octave need frequencies that "
+                                      "rise along each curve.",
             .dataLine = "Data line ",
             .offsetForImpedance = "A level offset applies to level curves (dB) only, not to "
                                   "impedance curves (Ohm).",
+            .nothingLeft = "The processing leaves no point:",
+            .nothingLeftRange = "range ",
+            .nothingLeftTo = " to ",
+            .leftOffTheLogAxis = "points at 0 Hz or below, which a logarithmic frequency axis "
+                                 "cannot hold, left out of smoothing and points per octave: ",
         },
 };
 

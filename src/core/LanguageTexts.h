@@ -61,6 +61,14 @@ struct ProcessingTexts {
     std::string_view needsRisingFrequencies;
     std::string_view dataLine;
     std::string_view offsetForImpedance;
+    // A curve choice or range that leaves no point: nothingLeft, then noteCurves and the
+    // numbers, then nothingLeftRange and the limits (noteFrom, nothingLeftTo or noteTo between
+    // them).
+    std::string_view nothingLeft;
+    std::string_view nothingLeftRange;
+    std::string_view nothingLeftTo;
+    // The warning for points at 0 Hz or below, followed by their count.
+    std::string_view leftOffTheLogAxis;
 };
 
 struct LanguageTexts {
