@@ -1,8 +1,8 @@
 #include "window/ProcessingDialog.h"
 
 #include "core/Errors.h"
-#include "core/numbers/FormatNumber.h"
 #include "core/LanguageTexts.h"
+#include "core/numbers/FormatNumber.h"
 #include "core/numbers/ShortestText.h"
 
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 // The main window: the session store, the three list boxes, the header bars, the options, the
 // menu with every command, the two languages and the help panel. Every handler asks its dialogs
 // through the WindowPlatform and leaves the work to the core.
-#include "core/processing/CurveProcessing.h"
-#include "core/formats/ExportFormats.h"
-#include "core/files/KeptFiles.h"
 #include "core/LanguageTexts.h"
-#include "core/processing/ProcessingOptions.h"
 #include "core/SessionStore.h"
+#include "core/files/KeptFiles.h"
+#include "core/formats/ExportFormats.h"
+#include "core/processing/CurveProcessing.h"
+#include "core/processing/ProcessingOptions.h"
 #include "window/WindowDesign.h"
 #include "window/WindowPlatform.h"
 
@@ -103,7 +103,6 @@ class Tqorexp : public QMainWindow {
     void ShowCurves();
     QList<CurveChoice> CurveChoices() const;
     std::string NameOfCurve(const std::string &marker) const;
-    std::string LastCurveName(const qor::TextList &shown) const;
     qor::ProcessingContext ProcessingContextFor(qor::ValueKind kind) const;
     // An export command: the format's rows, then the save dialog and the files.
     void RunExport(const qor::ExportFormat &format);
@@ -114,6 +113,7 @@ class Tqorexp : public QMainWindow {
     WindowPlatform &platform_;
     qor::SessionStore store_;
     qor::KeptFiles lastSource_; // the file read last, which no export or plot writes over
+    QString sourceName_;        // its name without the folder, the title of a curve image
     TextListModel *rawModel_ = nullptr;
     TextListModel *dataModel_ = nullptr;
     TextListModel *outputModel_ = nullptr;

@@ -3,13 +3,14 @@
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
 #include "core/reading/SourceReader.h"
+#include "hpgl/PlotWriter.h"
 #include "window/CurveWindow.h"
 #include "window/TextConversion.h"
 #include "window/TextListModel.h"
 #include "window/Tqorexp.h"
 #include "window/WindowTexts.h"
-#include "hpgl/PlotWriter.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScopeGuard>
 
@@ -57,6 +58,7 @@ bool Tqorexp::ReadChosenFile(const QString &fileName) {
     const std::string name = FileNameBytes(fileName);
     lastSource_ = {};
     lastSource_.AddSource(name);
+    sourceName_ = QFileInfo(fileName).fileName();
     qor::ReadSource(store_, name, report);
     return report.truncated;
 }
@@ -84,8 +86,9 @@ void Tqorexp::ShowCurvesOfData() {
 
 // The rows first: a format that cannot take the data list's columns asks no file name.
 void Tqorexp::RunExport(const qor::ExportFormat &format) {
-    const qor::ProcessedData processed(store_.DataList, processing_,
-                                       ProcessingContextFor(format.values));
+    const qor::ProcessedData processed(
+        store_.DataList, processing_,
+        ProcessingContextFor(qor::ValueKindOfUnits(store_[qor::UnitsText], format.values)));
     qor::BuildOutcome outcome;
     {
         const ListChange change{outputModel_};

@@ -48,28 +48,19 @@ QList<CurveChoice> Tqorexp::CurveChoices() const {
     return choices;
 }
 
-// The name the curve view gives the last curve it shows: the last curve line's, unless a choice
-// of curves left that curve out.
-std::string Tqorexp::LastCurveName(const qor::TextList &shown) const {
-    if (processing_.curves.empty())
-        return store_[qor::CurveName];
-    const auto reversed = shown | std::views::reverse;
-    const auto marker = std::ranges::find_if(reversed, &qor::IsCurveMarker);
-    return marker == reversed.end() ? std::string() : NameOfCurve(*marker);
-}
-
 // The curve window shows the data list as the options make it, with the options next to its
 // legend. Data that the options cannot take is shown as read, with the reason below the options.
 void Tqorexp::ShowCurves() {
     const QString note = FromUtf8(qor::ProcessingSummary(processing_, ActiveLanguage()));
+    const qor::ValueKind kind = qor::ValueKindOfUnits(store_[qor::UnitsText]);
     try {
-        const qor::ProcessedData processed(
-            store_.DataList, processing_,
-            ProcessingContextFor(qor::ValueKindOfUnits(store_[qor::UnitsText])));
-        curveWindow_->ShowData(processed.List(), LastCurveName(processed.List()), note);
+        const qor::ProcessedData processed(store_.DataList, processing_,
+                                           ProcessingContextFor(kind));
+        curveWindow_->ShowData(processed.List(), store_.CurveNames, kind, note, sourceName_);
     } catch (const qor::CommandError &error) {
-        curveWindow_->ShowData(store_.DataList, store_[qor::CurveName],
-                               note + u'\n' + FromCp1252(qor::ErrorBoxText(error.message())));
+        curveWindow_->ShowData(store_.DataList, store_.CurveNames, kind,
+                               note + u'\n' + FromCp1252(qor::ErrorBoxText(error.message())),
+                               sourceName_);
     }
 }
 
