@@ -18,10 +18,11 @@ run:
 	$(BUILD)/bin/Qorexport
 
 # Every suite in a normal build, then again under AddressSanitizer and UBSan; warnings are errors
-# in both (this is what CI runs).
+# in both. The benchmarks are built (not run) and the fuzz targets are built with clang and replay
+# their saved inputs, so that no build breaks unnoticed (this is what CI runs).
 test:
-	@scripts/install-deps.sh run test
-	$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON -DQOR_BENCHMARKS=OFF -DQOR_WERROR=ON
+	@scripts/install-deps.sh run test bench fuzz
+	$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON -DQOR_BENCHMARKS=ON -DQOR_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DQOR_SANITIZE=ON \
@@ -29,6 +30,10 @@ test:
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DQOR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQOR_WERROR=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@scripts/fuzz.sh replay $(FUZZ_BUILD)
 
 bench:
 	@scripts/install-deps.sh run test bench
@@ -40,7 +45,8 @@ bench:
 # libFuzzer targets, built with clang in a build of their own (no Qt there).
 fuzz-build:
 	@scripts/install-deps.sh run fuzz
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DQOR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DQOR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQOR_WERROR=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # Runs each target for FUZZ_SECONDS on its saved corpus in fuzz/corpus/.

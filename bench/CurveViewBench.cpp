@@ -53,7 +53,7 @@ void OpenCommand(benchmark::State &state) {
 void CurveView(benchmark::State &state) {
     bench::OpenCommand command(SourcePath(state));
     command.Run();
-    const qor::SessionStore &store = command.Window().Store();
+    const qorwin::SessionStore &store = command.Window().Store();
     qorwin::CurveWindow window(command.Platform());
     window.show();
     bench::WaitUntilExposed(window);
@@ -70,7 +70,7 @@ void CurveView(benchmark::State &state) {
 void NewCurveWindow(benchmark::State &state) {
     bench::OpenCommand command(SourcePath(state));
     command.Run();
-    const qor::SessionStore &store = command.Window().Store();
+    const qorwin::SessionStore &store = command.Window().Store();
     for (auto _ : state) {
         qorwin::CurveWindow window(command.Platform());
         window.ShowData(store.DataList, store.CurveNames);

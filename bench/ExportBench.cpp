@@ -1,9 +1,9 @@
 // Exporting the data of a 32700-line source in each of the nine formats, from the data list to
 // the written file, against writing the same bytes to a file with one buffered write.
+#include "core/files/TextFile.h"
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
 #include "core/reading/SourceReader.h"
-#include "core/files/TextFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,9 +39,9 @@ std::string TempName(std::string_view name) {
     return (std::filesystem::temp_directory_path() / name).string();
 }
 
-// The session after reading the source once: its data list is the input of every export.
-const qor::SessionStore &ReadStore() {
-    static const std::unique_ptr<qor::SessionStore> store = [] {
+// The contents after reading the source once: its data list is the input of every export.
+const qor::SourceContents &ReadContents() {
+    static const std::unique_ptr<qor::SourceContents> contents = [] {
         const std::string sourceName = TempName("qor-export-bench-source.txt");
         {
             qor::TextFile source;
@@ -49,24 +50,33 @@ const qor::SessionStore &ReadStore() {
             source.Write(SourceBytes());
             source.Close();
         }
-        auto read = std::make_unique<qor::SessionStore>();
+        auto read = std::make_unique<qor::SourceContents>();
         qor::ReadReport report;
         qor::ReadSource(*read, sourceName, report);
         std::filesystem::remove(sourceName);
         return read;
     }();
-    return *store;
+    return *contents;
 }
 
-void Export(qor::SessionStore &store, const qor::ExportFormat &format, const std::string &name) {
-    qor::BuildRows(store, format);
-    qor::WriteExport(store, format, name);
+// The data list and the output list its rows are built into, as the window holds them.
+struct ExportLists {
+    qor::TextList DataList;
+    qor::TextList OutputList;
+};
+
+// The window's export command after its dialog: the rows built, then written.
+void Export(ExportLists &lists, const qor::ExportFormat &format, const std::string &name) {
+    qor::BuildRows(lists.DataList, format, {}, lists.OutputList);
+    std::vector<std::string> finished;
+    qor::WriteExport(qor::PlanOfRows(format, false, lists.OutputList, lists.DataList), name,
+                     finished, &lists.OutputList);
 }
 
 // The data list of the source for the format: the two-column format takes the first two values.
-std::unique_ptr<qor::SessionStore> StoreFor(const qor::ExportFormat &format) {
-    auto store = std::make_unique<qor::SessionStore>();
-    store->DataList = ReadStore().DataList;
+std::unique_ptr<ExportLists> StoreFor(const qor::ExportFormat &format) {
+    auto store = std::make_unique<ExportLists>();
+    store->DataList = ReadContents().DataList;
     if (format.builder == qor::RowBuilder::TwoColumn)
         for (std::string &line : store->DataList)
             line = line.substr(0, line.rfind(';'));

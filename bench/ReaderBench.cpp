@@ -51,9 +51,9 @@ const SourceFile &Source() {
     return source;
 }
 
-// The window reads every file into the same store, so a read reuses the strings of the last.
+// The window reads every file into the same contents, so a read reuses the strings of the last.
 void ReadSource(benchmark::State &state) {
-    qor::SessionStore store;
+    qor::SourceContents store;
     for (auto _ : state) {
         qor::ReadReport report;
         qor::ReadSource(store, Source().Path(), report);
@@ -61,9 +61,9 @@ void ReadSource(benchmark::State &state) {
     }
 }
 
-// The first read after the window's creation; creating the store is not timed.
+// The first read after the window's creation; creating the contents is not timed.
 void ReadSourceFirstTime(benchmark::State &state) {
-    std::optional<qor::SessionStore> store;
+    std::optional<qor::SourceContents> store;
     for (auto _ : state) {
         state.PauseTiming();
         store.emplace();

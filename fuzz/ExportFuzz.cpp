@@ -11,6 +11,7 @@
 #include "core/Errors.h"
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
+#include "core/reading/SourceContents.h"
 #include "core/reading/SourceReader.h"
 #include "support/ExportModel.h"
 #include "support/FuzzCheck.h"
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,8 +37,17 @@ bool HasMoreThanTwoValues(const std::string &line) {
     return std::count(line.begin(), line.end(), ';') >= 2;
 }
 
+// What the window hands an export: the data list read, the output list its rows are built into,
+// and the options.
+struct Session {
+    qor::TextList DataList;
+    qor::TextList OutputList;
+    qor::NumberSettings numbers;
+    bool Split = false;
+};
+
 // A stop or a failed rendering: the rows built before the line it came at, nothing written.
-void CheckStop(const qor::SessionStore &store, const qor::ExportFormat &format) {
+void CheckStop(const Session &store, const qor::ExportFormat &format) {
     Require(format.builder == qor::RowBuilder::TwoColumn, "a stop in a format that has none");
     const auto stopLine =
         std::find_if(store.DataList.begin(), store.DataList.end(), HasMoreThanTwoValues);
@@ -46,7 +57,7 @@ void CheckStop(const qor::SessionStore &store, const qor::ExportFormat &format) 
             "the stop did not come at the first line with more than two values");
 }
 
-void CheckRows(const qor::SessionStore &store, const qor::ExportFormat &format) {
+void CheckRows(const Session &store, const qor::ExportFormat &format) {
     Require(format.builder != qor::RowBuilder::TwoColumn ||
                 std::none_of(store.DataList.begin(), store.DataList.end(), HasMoreThanTwoValues),
             "no stop at a line with more than two values");
@@ -68,25 +79,26 @@ std::map<std::string, std::string> ExpectedEntries(const ExpectedExport &expecte
     return entries;
 }
 
-void CheckWrite(qor::SessionStore &store, const qor::ExportFormat &format,
+void CheckWrite(Session &store, const qor::ExportFormat &format,
                 const qorfuzz::OutputDirectory &out) {
     const std::string fileName = out.PathOf("Kurve." + std::string(format.defaultExtension));
     const qor::TextList rows = store.OutputList;
-    const std::string labelBefore = store[qor::CurveLabel];
     const ExpectedExport expected =
         qorfuzz::ModelOfExport(rows, store.DataList, format, fileName, store.Split);
     std::vector<std::string> written;
-    const std::vector<std::string> planned = qor::ExportFileNames(store, format, fileName);
+    const qor::ExportPlan plan = qor::PlanOfRows(format, store.Split, rows, store.DataList);
+    const std::vector<std::string> planned = qor::ExportFileNames(plan, fileName);
     const bool fails = expected.failureCode || expected.repeatedLabel;
     try {
-        written = qor::WriteExport(store, format, fileName);
+        qor::WriteExport(plan, fileName, written, &store.OutputList);
         Require(!fails, "a curve file was written that should have failed");
     } catch (const qor::IoError &error) {
         Require(expected.failureCode == error.code(), "an export failed with the wrong error");
-    } catch (const qor::RepeatedCurveLabelError &) {
+        Require(error.file() == expected.currentFileName, "the failure names the wrong file");
+    } catch (const qor::RepeatedCurveLabelError &error) {
         Require(expected.repeatedLabel, "an export ended at a label that was not met twice");
+        Require(error.file() == expected.currentFileName, "the failure names the wrong file");
     }
-    Require(!store.WorkFile.IsOpen(), "the export left a file open");
     Require(out.Entries() == ExpectedEntries(expected, out),
             "the files written are not the files of the write step, each written once");
     if (!fails) {
@@ -96,20 +108,17 @@ void CheckWrite(qor::SessionStore &store, const qor::ExportFormat &format,
         Require(written == names, "the names reported are not the files written");
         Require(planned == names, "the names planned are not the files written");
     }
-    Require(store.CurrentFileName == expected.currentFileName, "CurrentFileName is wrong");
-    Require(store[qor::CurveLabel] == expected.curveLabel.value_or(labelBefore),
-            "CurveLabel is wrong");
     qor::TextList rowsAfter = rows;
     for (const std::size_t row : expected.curveFileRows)
         rowsAfter[row].clear();
     Require(store.OutputList == rowsAfter, "rows changed other than the curve files' markers");
 }
 
-void CheckExport(qor::SessionStore &store, const qor::ExportFormat &format,
+void CheckExport(Session &store, const qor::ExportFormat &format,
                  const qorfuzz::OutputDirectory &out) {
     qor::BuildOutcome outcome;
     try {
-        outcome = qor::BuildRows(store, format);
+        outcome = qor::BuildRows(store.DataList, format, store.numbers, store.OutputList);
     } catch (const qor::InvalidNumberError &) {
         Require(store.OutputList.size() < store.DataList.size(), "a failed row was kept");
         return;
@@ -133,11 +142,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static qorfuzz::OutputDirectory out;
     const qorfuzz::FuzzInput input = qorfuzz::SplitInput(data, size);
     source.Fill(input.source);
-    auto store = std::make_unique<qor::SessionStore>();
-    store->SystemDecimalSeparator = input.settings.systemSeparator;
-    store->DecimalComma = input.settings.decimalComma;
+    qor::SourceContents contents;
     qor::ReadReport report;
-    qor::ReadSource(*store, source.Name(), report);
+    qor::ReadSource(contents, source.Name(), report);
+    auto store = std::make_unique<Session>();
+    store->DataList = std::move(contents.DataList);
+    store->numbers = input.settings;
     for (const qor::ExportFormat &format : qor::ExportFormats)
         for (const bool split : {false, true}) {
             store->Split = split;

@@ -5,6 +5,7 @@
 // left. Rows, points and coordinates must be those of a plain model.
 // Input: first byte the options (see FuzzInput.h), then the source file.
 #include "core/Errors.h"
+#include "core/reading/SourceContents.h"
 #include "core/reading/SourceReader.h"
 #include "hpgl/PlotWriter.h"
 #include "support/FuzzCheck.h"
@@ -28,9 +29,10 @@ const std::string Header = "IN;\r\n"
                            "SP1;\r\n"
                            "PUPA0,0;ER50000000,120000;\r\n";
 
-PlotEnd Plot(qor::SessionStore &store, const std::string &fileName) {
+PlotEnd Plot(const qor::TextList &data, const qor::NumberSettings &numbers,
+             const std::string &fileName, qor::TextList &rows) {
     try {
-        hpgl::WritePlot(store, fileName, {});
+        hpgl::WritePlot(data, {numbers, {}}, fileName, rows);
         return PlotEnd::Written;
     } catch (const qor::InvalidNumberError &) {
         return PlotEnd::InvalidNumber;
@@ -46,19 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const qorfuzz::OutputDirectory out;
     const qorfuzz::FuzzInput input = qorfuzz::SplitInput(data, size);
     source.Fill(input.source);
-    auto store = std::make_unique<qor::SessionStore>();
-    store->SystemDecimalSeparator = input.settings.systemSeparator;
-    store->DecimalComma = input.settings.decimalComma;
+    auto contents = std::make_unique<qor::SourceContents>();
     qor::ReadReport report;
-    qor::ReadSource(*store, source.Name(), report);
+    qor::ReadSource(*contents, source.Name(), report);
 
-    const qorfuzz::ExpectedPlot expected = qorfuzz::ModelOfPlot(store->DataList, input.settings);
-    hpgl::BeginPlot(*store);
-    Require(store->LastDataIndex == static_cast<std::int32_t>(store->DataList.size()) - 1,
-            "LastDataIndex is not the data list's last index");
+    const qorfuzz::ExpectedPlot expected = qorfuzz::ModelOfPlot(contents->DataList, input.settings);
     const std::string fileName = out.PathOf("Kurve.plt");
-    Require(Plot(*store, fileName) == expected.end, "the plot ended otherwise than the model");
-    Require(store->OutputList == expected.rows, "the rows differ from the model");
+    qor::TextList rows;
+    Require(Plot(contents->DataList, input.settings, fileName, rows) == expected.end,
+            "the plot ended otherwise than the model");
+    Require(rows == expected.rows, "the rows differ from the model");
     const auto entries = out.Entries();
     if (expected.end != PlotEnd::Written)
         Require(entries.empty(), "a plot that failed left a file");

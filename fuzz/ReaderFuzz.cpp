@@ -85,35 +85,28 @@ void RequireTexts(const qor::TextList &actual, const std::vector<ModelEntry> &ex
     Require(same, std::string("the reader's ") + std::string(list) + " differs from the model");
 }
 
-void CheckRead(const qor::SessionStore &store, const qor::ReadReport &report,
-               const ModelRead &model, const std::string &name) {
+void CheckRead(const qor::SourceContents &store, const qor::ReadReport &report,
+               const ModelRead &model) {
     RequireTexts(store.RawList, model.raw, "raw list");
     RequireTexts(store.DataList, model.data, "data list");
     Require(store.RawList.size() <= qor::RawLineCapacity, "the raw list exceeds its capacity");
     Require(store.DataList.empty() || store.DataList.front() == "V1",
             "the data list does not start with V1");
-    for (const qor::Slot slot : qor::HeaderSlots) {
+    for (const qor::HeaderText slot : qor::HeaderTextOrder) {
         const auto written = model.headerSlots.find(slot);
         Require(store[slot] == (written == model.headerSlots.end() ? "" : written->second),
                 "a header slot differs from the model");
     }
-    for (std::size_t entry = qor::RawLineCapacity + 1; entry < qor::ParametersText; ++entry)
-        Require(store.LineTable[entry].empty(), "a line was stored past the line buffer");
     Require(report.lineIndex == model.lineIndex, "the line number differs from the model");
     Require(report.truncated == model.truncated, "the cut-short report differs from the model");
-    Require(store.LastDataIndex == static_cast<std::int32_t>(store.DataList.size()) - 1,
-            "LastDataIndex is not the data list's last index");
-    Require(store.OutputList.empty(), "the output list was not cleared");
-    Require(store.CurrentFileName == name, "CurrentFileName is not the source's name");
-    Require(!store.WorkFile.IsOpen(), "the source file was left open");
 }
 
-// The view of the same file holds what the store holds.
-void CheckView(const qor::SourceView &view, const qor::SessionStore &store,
+// The view of the same file holds what the contents hold.
+void CheckView(const qor::SourceView &view, const qor::SourceContents &store,
                const qor::ReadReport &report) {
     Require(std::ranges::equal(view.RawList(), store.RawList), "the view's raw list differs");
     Require(std::ranges::equal(view.DataList(), store.DataList), "the view's data list differs");
-    for (const qor::Slot slot : qor::HeaderSlots)
+    for (const qor::HeaderText slot : qor::HeaderTextOrder)
         Require(view[slot] == store[slot], "a header slot of the view differs");
     Require(view.Report().lineIndex == report.lineIndex &&
                 view.Report().truncated == report.truncated,
@@ -129,11 +122,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ModelRead model = qorfuzz::ModelOfRead(bytes);
     CheckModel(model);
 
-    qor::SessionStore store;
+    qor::SourceContents store;
     for (int read = 0; read < 2; ++read) {
         qor::ReadReport report;
         qor::ReadSource(store, source.Name(), report);
-        CheckRead(store, report, model, source.Name());
+        CheckRead(store, report, model);
         if (read == 1)
             CheckView(qor::SourceView(source.Name(), qor::SourceView::RawLines::Kept), store,
                       report);

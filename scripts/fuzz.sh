@@ -3,12 +3,14 @@
 #   fuzz.sh run BUILD     each target for FUZZ_SECONDS (default 60) on its saved corpus
 #                         (fuzz/corpus/<target>); new inputs go to BUILD/corpus/<target>, so the
 #                         repository is not touched. Ends with a line of figures per target.
+#   fuzz.sh replay BUILD  runs every saved input of each target once (libFuzzer -runs=0): the
+#                         clang build's check that `make test` makes, in seconds
 #   fuzz.sh merge BUILD   minimises the saved corpus with what the runs found (libFuzzer
 #                         -merge=1): the seeds, then only inputs that reach new coverage.
 # A crash or a failed property stops the run; its input is kept under BUILD/artifacts/.
 set -euo pipefail
 
-mode=${1:?run or merge}
+mode=${1:?run, replay or merge}
 build=${2:?fuzzing build directory}
 seconds=${FUZZ_SECONDS:-60}
 cd "$(dirname "$0")/.."
@@ -35,6 +37,11 @@ for target in "$build"/fuzz/*Fuzz; do
       ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
       corp=$(sed -n 's/.* corp: \([0-9]*\/[0-9]*[a-zA-Z]*\).*/\1/p' <<<"$last")
       summary+=("$name: $runs runs in ${seconds} s, coverage $cov edges, $ft features, corpus $corp")
+      ;;
+    replay)
+      "$target" "${options[@]}" -runs=0 "$saved" >"$log" 2>&1 \
+        || { tail -n 40 "$log"; echo "$name failed: see $log"; exit 1; }
+      echo "$name: $(ls "$saved" | wc -l) saved inputs replayed"
       ;;
     merge)
       # The hand-made seeds and regression inputs stay; of all other inputs, saved or found,

@@ -55,7 +55,6 @@ ExpectedExport ModelOfExport(const qor::TextList &rows, const qor::TextList &dat
         const bool marker = IsMarker(data, i);
         if (marker && split) {
             const std::string label = Trimmed(rows[i]);
-            expected.curveLabel = label;
             expected.currentFileName = qor::CurveFileName(fileName, label);
             if (EndsAtName(label, expected))
                 return expected;

@@ -4,7 +4,7 @@
 // at the markers with the split option, and the end of the export at a curve file that cannot
 // be written (an invalid name, or the name of a file this export already finished).
 #include "core/formats/ExportFormats.h"
-#include "core/SessionStore.h"
+#include "core/reading/SourceContents.h"
 
 #include <cstddef>
 #include <optional>
@@ -23,8 +23,7 @@ struct ExpectedExport {
     std::optional<int> failureCode;         // the I/O code that ends the export, if one does
     bool repeatedLabel = false;             // the export ends at a curve label met twice
     std::vector<std::size_t> curveFileRows; // rows at which a curve file was begun
-    std::optional<std::string> curveLabel;  // CurveLabel afterwards; unchanged when empty
-    std::string currentFileName;            // CurrentFileName afterwards
+    std::string currentFileName;            // the file begun last, which a failure names
 };
 
 ExpectedExport ModelOfExport(const qor::TextList &rows, const qor::TextList &data,

@@ -5,7 +5,7 @@
 // decimal value in thousandths, rounded half to even. The command ends at the first rendering
 // that fails, or at the first coordinate beyond the signed 32-bit range.
 #include "core/numbers/FormatNumber.h"
-#include "core/SessionStore.h"
+#include "core/reading/SourceContents.h"
 
 #include <string>
 

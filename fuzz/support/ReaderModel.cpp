@@ -10,7 +10,7 @@ namespace {
 struct Block {
     std::string_view keyword;
     std::size_t position; // counted from 0
-    qor::Slot slot;
+    qor::HeaderText slot;
     std::string_view joiner;
 };
 

@@ -3,7 +3,7 @@
 // file's lines by the line rules, slowly and without the reader's buffering, and every entry
 // keeps the position of the file line it came from. The reader must agree with it entry for
 // entry; the positions let the target check which lines went where.
-#include "core/SessionStore.h"
+#include "core/reading/SourceContents.h"
 
 #include <cstdint>
 #include <map>
@@ -27,7 +27,8 @@ struct ModelRead {
     std::size_t fileLines = 0;
     std::vector<ModelEntry> raw;
     std::vector<ModelEntry> data;
-    std::map<qor::Slot, std::string> headerSlots; // the slots the read wrote, all others empty
+    std::map<qor::HeaderText, std::string>
+        headerSlots; // the texts the read wrote, all others empty
     std::optional<std::int32_t> lineIndex;
     bool truncated = false;
 };

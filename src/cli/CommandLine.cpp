@@ -1,13 +1,13 @@
 #include "cli/CommandLine.h"
 
+#include "cli/CommandRun.h"
+
 #include "version/ProgramVersion.h"
 
 #include <string>
 
 namespace qorcli {
 namespace {
-
-constexpr int ExitUsage = 2;
 
 // The first word that the app or one of its chosen commands left over, with the app that left
 // it; empty when every word was taken.

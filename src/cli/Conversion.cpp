@@ -5,39 +5,14 @@
 #include "cli/SourceLoading.h"
 #include "cli/SystemDecimalSeparator.h"
 
+#include "core/Cp1252.h"
 #include "core/Errors.h"
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
 #include "core/processing/CurveProcessing.h"
 #include "core/reading/SourceReader.h"
 
-#include <optional>
-
 namespace qorcli {
-
-namespace {
-
-// The data lines the files are built from: the data list as read, or as processed.
-class ConvertedLines {
-  public:
-    ConvertedLines(const qor::LineViews &data, const qor::ProcessingOptions &options,
-                   const qor::ProcessingContext &context)
-        : data_(data) {
-        if (!options.AnyOn())
-            return;
-        processed_ = qor::ProcessData(data, options, context);
-        views_.assign(processed_->begin(), processed_->end());
-    }
-
-    const qor::LineViews &Lines() const { return processed_ ? views_ : data_; }
-
-  private:
-    const qor::LineViews &data_;
-    std::optional<qor::TextList> processed_;
-    qor::LineViews views_;
-};
-
-} // namespace
 
 OutputFormat OutputFormat::Named(std::string_view name) {
     return {qor::FindFormatByCliName(name), qor::FindNumericOutput(name)};
@@ -54,9 +29,7 @@ qor::ValueKind OutputFormat::KindFor(std::string_view unitsText) const {
 Converter::Converter(const OutputFormat &format, const ConvertSettings &settings)
     : format_(format), split_(settings.split), language_(settings.language),
       processing_(settings.processing), numbers_{SystemDecimalSeparatorFromEnvironment(),
-                                                 settings.comma} {
-    qor::ApplyLanguageSlots(store_, settings.language);
-}
+                                                 settings.comma} {}
 
 PreparedConversion Converter::Prepare(const std::string &source) const {
     PreparedConversion prepared;
@@ -79,19 +52,19 @@ void Converter::Build(const std::string &source, PreparedConversion &prepared) c
              qor::PointsLeftOffTheLogAxis(view.DataList(), processing_, numbers_.systemSeparator),
              language_))
         prepared.warnings.push_back(std::move(warning));
-    const ConvertedLines lines(view.DataList(), processing_,
-                               {kind, numbers_.systemSeparator, language_});
+    const qor::ProcessedData lines(view.DataList(), processing_,
+                                   {kind, numbers_.systemSeparator, language_});
     if (format_.numbers) {
         prepared.numericFiles = qor::PlanNumericExport(
             *format_.numbers,
-            qor::NumericCurvesOf(lines.Lines(), view.CurveNames(), numbers_.systemSeparator), kind,
-            view.Slots(), split_);
+            qor::NumericCurvesOf(lines.List(), view.CurveNames(), numbers_.systemSeparator), kind,
+            view.Headers(), split_);
         return;
     }
     prepared.plan = std::make_unique<qor::ExportPlan>(*format_.rows, split_);
-    if (qor::PlanExport(lines.Lines(), numbers_, *prepared.plan) ==
+    if (qor::PlanExport(lines.List(), numbers_, *prepared.plan) ==
         qor::BuildOutcome::TooManyColumns)
-        throw qor::CommandError(store_[qor::TooManyColumnsMessage]);
+        throw qor::CommandError(qor::Utf8ToCp1252(qor::MessagesFor(language_).tooManyColumns));
 }
 
 void Converter::Write(const PreparedConversion &prepared, const std::string &source,
@@ -113,9 +86,9 @@ std::vector<std::string> Converter::WriteFiles(const PreparedConversion &prepare
     std::vector<std::string> finished;
     try {
         if (prepared.plan)
-            qor::WriteExport(store_, *prepared.plan, fileName, finished);
+            qor::WriteExport(*prepared.plan, fileName, finished);
         else
-            qor::WriteNumericFiles(store_, prepared.numericFiles, fileName, finished);
+            qor::WriteNumericFiles(prepared.numericFiles, fileName, finished);
     } catch (const std::exception &) {
         kept.AddWritten(finished, source);
         throw;

@@ -5,7 +5,6 @@
 // and building may run on any thread; the files are written in the order of the sources, so that no
 // file is written over that an earlier source wrote.
 #include "core/LanguageTexts.h"
-#include "core/SessionStore.h"
 #include "core/files/KeptFiles.h"
 #include "core/formats/ExportFormats.h"
 #include "core/formats/ExportPlan.h"
@@ -65,16 +64,15 @@ class Converter {
 
   private:
     void Build(const std::string &source, PreparedConversion &prepared) const;
-    std::vector<std::string> WriteFiles(const PreparedConversion &prepared,
-                                        const std::string &fileName, qor::KeptFiles &kept,
-                                        const std::string &source);
+    static std::vector<std::string> WriteFiles(const PreparedConversion &prepared,
+                                               const std::string &fileName, qor::KeptFiles &kept,
+                                               const std::string &source);
 
     OutputFormat format_;
     bool split_;
     qor::Language language_;
     qor::ProcessingOptions processing_;
     qor::NumberSettings numbers_;
-    qor::SessionStore store_; // the language's texts; the file variable of every file written
 };
 
 // Converts every source into outDir, made when missing, as DIR/<source name without

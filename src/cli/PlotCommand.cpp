@@ -4,6 +4,7 @@
 #include "cli/Diagnostics.h"
 #include "cli/ProcessingArguments.h"
 #include "cli/SourceLoading.h"
+#include "cli/SystemDecimalSeparator.h"
 
 #include "core/files/KeptFiles.h"
 #include "core/processing/CurveProcessing.h"
@@ -50,25 +51,25 @@ CommandRun AddPlotCommand(CLI::App &app) {
     return [arguments] {
         const qor::ProcessingOptions options = ProcessingOptionsOf(arguments->processing);
         return RunOnSource(arguments->source, [&] {
-            auto store = std::make_unique<qor::SessionStore>();
-            LoadSource(*store, arguments->source);
-            store->DecimalComma = arguments->comma;
-            const qor::ValueKind kind = qor::ValueKindOfUnits((*store)[qor::UnitsText]);
-            RequireSourceTakes(qor::CurveNumbersIn(store->DataList), options, kind);
+            const qor::SourceContents source = LoadSource(arguments->source);
+            const hpgl::PlotSettings settings{
+                {SystemDecimalSeparatorFromEnvironment(), arguments->comma}, arguments->window};
+            const qor::ValueKind kind = qor::ValueKindOfUnits(source[qor::UnitsText]);
+            RequireSourceTakes(qor::CurveNumbersIn(source.DataList), options, kind);
             PrintWarnings(LeftOffTheLogAxisWarnings(
-                              qor::PointsLeftOffTheLogAxis(store->DataList, options,
-                                                           store->SystemDecimalSeparator),
+                              qor::PointsLeftOffTheLogAxis(source.DataList, options,
+                                                           settings.numbers.systemSeparator),
                               qor::Language::German),
                           arguments->source);
             const qor::ProcessedData processed(
-                store->DataList, options,
-                {kind, store->SystemDecimalSeparator, qor::Language::German});
-            hpgl::BeginPlot(*store, processed.List());
+                source.DataList, options,
+                {kind, settings.numbers.systemSeparator, qor::Language::German});
             const std::string name = OutputPath(arguments->output, PlotExtension);
             qor::KeptFiles kept;
             kept.AddSource(SourcePath(arguments->source));
             kept.RequireNoneKept({name});
-            hpgl::WritePlot(*store, name, arguments->window, processed.List());
+            qor::TextList rows;
+            hpgl::WritePlot(processed.List(), settings, name, rows);
             if (arguments->output != StandardStream)
                 PrintFileNames({name});
             return 0;

@@ -132,7 +132,7 @@ void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::Process
 std::vector<std::string> LeftOffTheLogAxisWarnings(std::size_t count, qor::Language language) {
     if (count == 0)
         return {};
-    return {qor::Utf8ToCp1252(qor::TextsFor(language).processing.leftOffTheLogAxis) +
+    return {qor::Utf8ToCp1252(qor::MessagesFor(language).leftOffTheLogAxis) +
             std::to_string(count)};
 }
 

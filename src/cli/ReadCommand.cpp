@@ -78,9 +78,9 @@ void WriteReadResult(JsonWriter &json, const qor::SourceView &view,
     WriteTexts(json, "data", view.DataList());
     json.Key("headers");
     json.BeginObject();
-    for (const auto &[slot, key] : qor::HeaderSlotNames) {
+    for (const auto &[header, key] : qor::HeaderTextNames) {
         json.Key(key);
-        json.Text(view[slot]);
+        json.Text(view[header]);
     }
     json.EndObject();
     json.Key("lineIndex");

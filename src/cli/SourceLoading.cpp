@@ -1,7 +1,6 @@
 #include "cli/SourceLoading.h"
 
 #include "cli/Diagnostics.h"
-#include "cli/SystemDecimalSeparator.h"
 
 #include "core/formats/ExportWriter.h"
 
@@ -33,11 +32,12 @@ std::string OutputPath(const std::string &output, std::string_view extension) {
                                     : qor::WithDefaultExtension(output, extension);
 }
 
-void LoadSource(qor::SessionStore &store, const std::string &source) {
-    store.SystemDecimalSeparator = SystemDecimalSeparatorFromEnvironment();
+qor::SourceContents LoadSource(const std::string &source) {
+    qor::SourceContents contents;
     qor::ReadReport report;
-    qor::ReadSource(store, SourcePath(source), report, qor::Reading::FilesAndStreams);
-    PrintWarnings(ReadWarnings(report, store.DataList.empty()), source);
+    qor::ReadSource(contents, SourcePath(source), report, qor::Reading::FilesAndStreams);
+    PrintWarnings(ReadWarnings(report, contents.DataList.empty()), source);
+    return contents;
 }
 
 std::vector<std::string> ReadWarnings(const qor::ReadReport &report, bool dataListEmpty) {

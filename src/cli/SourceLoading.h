@@ -1,7 +1,7 @@
 #pragma once
-// The first step of every command that works on a source file: read it into a fresh store, and
-// say what the read did not take as the measurement's data.
-#include "core/SessionStore.h"
+// The first step of every command that works on a source file: read it, and say what the read
+// did not take as the measurement's data.
+#include "core/reading/SourceContents.h"
 #include "core/reading/SourceReader.h"
 
 #include <string>
@@ -20,10 +20,9 @@ std::string SourcePath(const std::string &source);
 // name with "." and the extension appended when it has none.
 std::string OutputPath(const std::string &output, std::string_view extension);
 
-// Reads source as the window's open command does once a file was chosen, under the system
-// decimal separator of the environment; a FIFO or pipe is read as a stream. Prints the read's
-// warnings on stderr. Throws IoError or NotAFileError.
-void LoadSource(qor::SessionStore &store, const std::string &source);
+// Reads source as the window's open command does once a file was chosen; a FIFO or pipe is read
+// as a stream. Prints the read's warnings on stderr. Throws IoError or NotAFileError.
+qor::SourceContents LoadSource(const std::string &source);
 
 // The warnings of a read, in this order: each line that begins with "//VAL" but was taken as a
 // data line, the capacity that cut the read short, a file without any curve line (its data list

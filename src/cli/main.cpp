@@ -8,7 +8,9 @@
 #include "core/Errors.h"
 #include "core/files/TemporaryFiles.h"
 
-#include <iostream>
+#include <string>
+#include <string_view>
+#include <utility>
 
 int main(int argc, char **argv) {
     qor::RemoveTemporariesOnSignals();
@@ -17,9 +19,12 @@ int main(int argc, char **argv) {
                  std::string(qorcli::ProgramName)};
     qorcli::AddVersionFlag(app);
     app.require_subcommand(1);
-    const qorcli::CommandRun runRead = qorcli::AddReadCommand(app);
-    const qorcli::CommandRun runConvert = qorcli::AddConvertCommand(app);
-    const qorcli::CommandRun runPlot = qorcli::AddPlotCommand(app);
+    // Each command's run, under the command's name.
+    const std::pair<std::string_view, qorcli::CommandRun> commands[] = {
+        {"read", qorcli::AddReadCommand(app)},
+        {"convert", qorcli::AddConvertCommand(app)},
+        {"plot", qorcli::AddPlotCommand(app)},
+    };
 
     try {
         app.parse(argc, argv);
@@ -29,9 +34,9 @@ int main(int argc, char **argv) {
 
     int exitCode = qorcli::ExitFailure;
     try {
-        exitCode = app.got_subcommand("read")      ? runRead()
-                   : app.got_subcommand("convert") ? runConvert()
-                                                   : runPlot();
+        for (const auto &[name, run] : commands)
+            if (app.got_subcommand(std::string(name)))
+                exitCode = run();
     } catch (const std::exception &error) {
         qorcli::ReportFailure(error);
     }

@@ -12,16 +12,20 @@ namespace qor {
 namespace {
 
 // The platform's German messages for its I/O codes, in the system's code page.
-constexpr std::array<std::pair<int, const char *>, 7> IoMessages{{
-    {2, "Datei nicht gefunden"},
-    {3, "Ung\xFCltiger Dateiname"},
-    {4, "Zu viele ge\xF6"
-        "ffnete Dateien"},
-    {5, "Dateizugriff verweigert"},
-    {100, "Versuch hinter dem Dateiende zu lesen"},
-    {101, "Zu wenig Speicherplatz"},
-    {106, "Ung\xFCltige numerische Eingabe"},
+constexpr std::array<std::pair<IoCode, const char *>, 7> IoMessages{{
+    {IoCode::FileNotFound, "Datei nicht gefunden"},
+    {IoCode::InvalidFileName, "Ung\xFCltiger Dateiname"},
+    {IoCode::TooManyOpenFiles, "Zu viele ge\xF6"
+                               "ffnete Dateien"},
+    {IoCode::AccessDenied, "Dateizugriff verweigert"},
+    {IoCode::ReadBeyondEnd, "Versuch hinter dem Dateiende zu lesen"},
+    {IoCode::DiskFull, "Zu wenig Speicherplatz"},
+    {IoCode::InvalidNumericInput, "Ung\xFCltige numerische Eingabe"},
 }};
+
+constexpr int CodeOf(IoCode code) {
+    return static_cast<int>(code);
+}
 
 // What a name that is refused as a source leads to, in the system's code page.
 constexpr std::array<std::pair<NotAFileError::Kind, const char *>, 4> NotAFileMessages{{
@@ -46,7 +50,7 @@ constexpr unsigned char Delete = 127; // the control byte above the blank
 
 std::string IoMessage(int code) {
     for (const auto &[known, message] : IoMessages)
-        if (known == code)
+        if (CodeOf(known) == code)
             return message;
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, code).ptr;
@@ -61,20 +65,20 @@ IoError::IoError(int code, const std::string &file)
 int IoCodeFromErrno(int err) noexcept {
     switch (err) {
     case ENOENT:
-        return 2;
+        return CodeOf(IoCode::FileNotFound);
     case ENOTDIR:
     case ENAMETOOLONG:
-        return 3;
+        return CodeOf(IoCode::InvalidFileName);
     case EMFILE:
     case ENFILE:
-        return 4;
+        return CodeOf(IoCode::TooManyOpenFiles);
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-        return 5;
+        return CodeOf(IoCode::AccessDenied);
     case ENOSPC:
-        return 101;
+        return CodeOf(IoCode::DiskFull);
     default:
         return err;
     }

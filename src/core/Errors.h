@@ -14,7 +14,8 @@ class CommandError : public std::runtime_error {
   public:
     // `file`: the name of the file the failure concerns, when the failure knows it.
     explicit CommandError(const std::string &message, const std::string &file = {})
-        : std::runtime_error(message), texts_(std::make_shared<const Texts>(message, file)) {}
+        : std::runtime_error(message), texts_(std::make_shared<const Texts>(Texts{message, file})) {
+    }
 
     // The whole message. what() ends at the first NUL byte, which a value text quoted in the
     // message may hold; report this instead.
@@ -30,12 +31,25 @@ class CommandError : public std::runtime_error {
     std::shared_ptr<const Texts> texts_; // shared, so that copying cannot throw
 };
 
-// A failed open, read, write, flush or close. Carries the platform I/O code
-// (2 file not found, 3 invalid name, 4 too many open files, 5 access denied,
-// 100 read beyond end of file, 101 disk full, 106 invalid numeric input, or any other number).
+// The platform I/O codes that have a name; an I/O error may carry any other number as well.
+enum class IoCode : int {
+    FileNotFound = 2,
+    InvalidFileName = 3,
+    TooManyOpenFiles = 4,
+    AccessDenied = 5,
+    ReadBeyondEnd = 100,
+    DiskFull = 101,
+    FileNotOpen = 103,
+    InvalidNumericInput = 106,
+};
+
+// A failed open, read, write, flush or close. Carries the platform I/O code: one of IoCode, or
+// any other number.
 class IoError : public CommandError {
   public:
     explicit IoError(int code, const std::string &file = {});
+    explicit IoError(IoCode code, const std::string &file = {})
+        : IoError(static_cast<int>(code), file) {}
     int code() const noexcept { return code_; }
 
   private:

@@ -1,111 +1,34 @@
 #pragma once
-// The window's language-dependent texts: one table per language, written by the two language
-// routines. Texts are UTF-8 here; the two that live in the line table are stored in the
-// system's code page.
-#include "core/SessionStore.h"
-
-#include <array>
+// The languages of the programs' own messages, and the messages that both programs show: one
+// table per language. Texts are UTF-8 here.
 #include <string_view>
 
 namespace qor {
 
 enum class Language { German, English };
 
-// The texts of the curve window and of the menu item that opens it.
-struct CurveViewTexts {
-    // Menu item of Datei1 that opens the curve window.
-    std::string_view showCurves;
-    std::string_view windowTitle;
-    // Buttons: back from a zoom to the whole view; save the view as a picture.
-    std::string_view wholeView;
-    std::string_view saveImage;
-    // The save dialog's title and file types.
-    std::string_view saveTitle;
-    std::string_view pngFiles;
-    std::string_view svgFiles;
-    // Axis titles.
-    std::string_view frequencyAxis;
-    std::string_view levelAxis;
-    std::string_view impedanceAxis;
-    std::string_view phaseAxis;
-    // The legend's key to the lines: solid for the second values, dashed for the phase.
-    std::string_view solidLevel;
-    std::string_view solidImpedance;
-    std::string_view dashedPhase;
-    // The message when the picture could not be written; the file name follows it.
-    std::string_view imageNotSaved;
-};
-
-// The texts of the processing options: the menu item and dialog that set them, the note that
-// shows them beside the curve view's legend, and the messages when data cannot take them.
-struct ProcessingTexts {
-    std::string_view menuItem; // Aufbereitung1 of Bearbeiten1
-    std::string_view dialogTitle;
-    std::string_view curves; // the group of the curves' check boxes
-    std::string_view range;  // the label of the range: from, "to", until, "Hz"
-    std::string_view rangeTo;
-    std::string_view offset;
-    std::string_view invert;
-    std::string_view smoothing;
-    std::string_view octave; // after "1/N"
-    std::string_view pointsPerOctave;
-    std::string_view off;    // smoothing and points per octave switched off
-    std::string_view allOff; // the button that switches every option off
-    std::string_view ok;
-    std::string_view cancel;
-    // The note: its title, then the options that are on, separated by " · ".
-    std::string_view noteTitle;
-    std::string_view noteCurves;          // before the chosen numbers
-    std::string_view noteFrom;            // before a lower limit alone
-    std::string_view noteTo;              // before an upper limit alone
-    std::string_view noteInverted;        // polarity
-    std::string_view noteSmoothed;        // after "1/N octave"
-    std::string_view notePointsPerOctave; // after N
-    // Messages. The one for non-rising frequencies is followed by dataLine, the line's number
-    // in the data list and the line.
+struct MessageTexts {
+    // A data line with more than two values for a two-column format.
+    std::string_view tooManyColumns;
+    // Frequencies that smoothing or resampling cannot take; followed by dataLine, the line's
+    // number in the data list and the line.
     std::string_view needsRisingFrequencies;
     std::string_view dataLine;
+    // A level offset for impedance curves.
     std::string_view offsetForImpedance;
-    // A curve choice or range that leaves no point: nothingLeft, then noteCurves and the
-    // numbers, then nothingLeftRange and the limits (noteFrom, nothingLeftTo or noteTo between
-    // them).
+    // A curve choice or range that leaves no point: nothingLeft, then nothingLeftCurves and the
+    // numbers, then nothingLeftRange and the limits (nothingLeftFrom before a lower limit alone,
+    // nothingLeftTo between two, nothingLeftUpTo before an upper limit alone).
     std::string_view nothingLeft;
+    std::string_view nothingLeftCurves;
     std::string_view nothingLeftRange;
+    std::string_view nothingLeftFrom;
     std::string_view nothingLeftTo;
+    std::string_view nothingLeftUpTo;
     // The warning for points at 0 Hz or below, followed by their count.
     std::string_view leftOffTheLogAxis;
 };
 
-struct LanguageTexts {
-    std::string_view datei;                       // menu Datei1
-    std::string_view openQorFile;                 // QORDateiffnen1
-    std::string_view exportData;                  // DatenExport1
-    std::string_view closeProgram;                // Programmbeenden1
-    std::string_view edit;                        // Bearbeiten1
-    std::string_view splitData;                   // dtnk and CheckBox3
-    std::string_view help;                        // Hilfe1
-    std::string_view workingWith;                 // Hi_Arb
-    std::array<std::string_view, 8> headerLabels; // HC1 1-3, HC2 1-3, HC3 1-2
-    std::string_view originalFile;                // StaticText7
-    std::string_view data;                        // StaticText8
-    std::string_view outputFile;                  // StaticText9
-    std::string_view dataLines;                   // StaticText6
-    std::string_view decimalMark;                 // StaticText5
-    std::string_view point;                       // CheckBox1
-    std::string_view quitQuestion;                // slot QuitQuestion
-    std::string_view tooManyColumns;              // slot TooManyColumnsMessage
-    std::string_view helpBox;                     // HelpBox
-    std::string_view find;                        // SuBtn
-    std::string_view closeHelp;                   // Button2
-    std::string_view capacityMessage; // after a read that the raw list's capacity cut short
-    std::string_view oneFileAtATime;  // after several files were dropped and the first read
-    CurveViewTexts curves;            // the curve window
-    ProcessingTexts processing;
-};
-
-const LanguageTexts &TextsFor(Language language);
-
-// Writes the two language-dependent slots of the line table for the language.
-void ApplyLanguageSlots(SessionStore &store, Language language);
+const MessageTexts &MessagesFor(Language language);
 
 } // namespace qor

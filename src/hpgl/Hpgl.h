@@ -6,7 +6,7 @@
 
 namespace hpgl {
 
-// The plot writer's own file, apart from the session's WorkFile.
+// The plot writer's file.
 using PlotFile = qor::TextFile;
 
 // IN;

@@ -18,17 +18,10 @@ struct Point {
 
 class PlotWriter {
   public:
-    PlotWriter(qor::SessionStore &store, const qor::TextList &data)
-        : store_(store), data_(data), settings_{store.SystemDecimalSeparator, store.DecimalComma},
+    PlotWriter(const qor::TextList &data, const PlotSettings &settings, qor::TextList &rows)
+        : data_(data), settings_(settings.numbers),
+          window_(PlotWindowOf(settings.window, settings.numbers.systemSeparator)), rows_(rows),
           renderer_(qor::FourDecimalRow, settings_) {}
-
-    void ReadPlotWindow(const PlotWindowTexts &texts) {
-        const char separator = store_.SystemDecimalSeparator;
-        store_.PlotXMin = PlotCoordinate(texts.xMin, separator);
-        store_.PlotXMax = PlotCoordinate(texts.xMax, separator);
-        store_.PlotYMin = PlotCoordinate(texts.yMin, separator);
-        store_.PlotYMax = PlotCoordinate(texts.yMax, separator);
-    }
 
     void Write(const std::string &fileName) {
         PlotFile file;
@@ -36,9 +29,9 @@ class PlotWriter {
         file.Assign(fileName);
         file.Rewrite();
         HpglInit(file);
-        HpglScale(file, store_.PlotXMin, store_.PlotXMax, store_.PlotYMin, store_.PlotYMax);
+        HpglScale(file, window_.xMin, window_.xMax, window_.yMin, window_.yMax);
         HpglSelectPen(file, Pen);
-        HpglFrame(file, store_.PlotXMin, store_.PlotYMin, store_.PlotXMax, store_.PlotYMax);
+        HpglFrame(file, window_.xMin, window_.yMin, window_.xMax, window_.yMax);
         WritePoints(file);
         file.Close();
     }
@@ -47,11 +40,9 @@ class PlotWriter {
     // One polyline per curve: the pen goes up before the first point and after every marker.
     void WritePoints(PlotFile &file) {
         bool penUp = true;
-        const auto count = static_cast<std::size_t>(store_.LastDataIndex + 1);
-        for (std::size_t i = 0; i < count && i < data_.size(); ++i) {
-            const std::string &entry = data_[i];
+        for (const std::string &entry : data_) {
             if (qor::IsCurveMarker(entry)) {
-                store_.OutputList.push_back(entry);
+                rows_.push_back(entry);
                 penUp = true;
                 continue;
             }
@@ -71,10 +62,10 @@ class PlotWriter {
     std::optional<Point> RenderEntry(const std::string &entry) {
         const qor::SplitText head = qor::SplitAtFirstSemicolon(entry);
         if (head.after.find(';') == std::string_view::npos) {
-            store_.OutputList.push_back(renderer_.Row({head.before, head.after}));
+            rows_.push_back(renderer_.Row({head.before, head.after}));
         } else {
             const qor::ThreeValues values = qor::SplitThree(entry);
-            store_.OutputList.push_back(renderer_.Row({values.first, values.second, values.third}));
+            rows_.push_back(renderer_.Row({values.first, values.second, values.third}));
         }
         const std::string_view first = renderer_.Rendering(0);
         const std::string_view second = renderer_.Rendering(1);
@@ -84,23 +75,24 @@ class PlotWriter {
         return Point{PlotCoordinate(first, mark), PlotCoordinate(second, mark)};
     }
 
-    qor::SessionStore &store_;
     const qor::TextList &data_;
     qor::NumberSettings settings_;
+    PlotWindow window_;
+    qor::TextList &rows_;
     qor::RowRenderer renderer_;
 };
 
 } // namespace
 
-void BeginPlot(qor::SessionStore &store, const qor::TextList &data) {
-    store.LastDataIndex = static_cast<std::int32_t>(data.size()) - 1;
+PlotWindow PlotWindowOf(const PlotWindowTexts &texts, char systemSeparator) {
+    return {
+        PlotCoordinate(texts.xMin, systemSeparator), PlotCoordinate(texts.xMax, systemSeparator),
+        PlotCoordinate(texts.yMin, systemSeparator), PlotCoordinate(texts.yMax, systemSeparator)};
 }
 
-void WritePlot(qor::SessionStore &store, const std::string &fileName, const PlotWindowTexts &texts,
-               const qor::TextList &data) {
-    PlotWriter writer(store, data);
-    writer.ReadPlotWindow(texts);
-    writer.Write(fileName);
+void WritePlot(const qor::TextList &data, const PlotSettings &settings, const std::string &fileName,
+               qor::TextList &rows) {
+    PlotWriter(data, settings, rows).Write(fileName);
 }
 
 } // namespace hpgl

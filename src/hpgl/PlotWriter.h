@@ -1,7 +1,9 @@
 #pragma once
-// The plot command without its dialog: writes the data list as an HPGL plot file.
-#include "core/SessionStore.h"
+// The plot command without its dialog: writes a data list as an HPGL plot file.
+#include "core/numbers/FormatNumber.h"
+#include "core/reading/SourceContents.h"
 
+#include <cstdint>
 #include <string>
 
 namespace hpgl {
@@ -14,22 +16,29 @@ struct PlotWindowTexts {
     std::string yMax = "120";
 };
 
-// Sets LastDataIndex from the list the plot draws: the data list, or what processing made of
-// it. The command does this before its dialog.
-void BeginPlot(qor::SessionStore &store, const qor::TextList &data);
-inline void BeginPlot(qor::SessionStore &store) {
-    BeginPlot(store, store.DataList);
-}
+// The plot window in plot coordinates.
+struct PlotWindow {
+    std::int32_t xMin;
+    std::int32_t xMax;
+    std::int32_t yMin;
+    std::int32_t yMax;
+};
 
-// Writes the plot file of `data` under fileName: header, then one polyline per curve; appends
-// the rendered rows to the output list. Throws IoError, InvalidNumberError or OverflowError; the
-// plot file is closed in every case, and after a failure a file of its name keeps its earlier
-// content.
-void WritePlot(qor::SessionStore &store, const std::string &fileName, const PlotWindowTexts &texts,
-               const qor::TextList &data);
-inline void WritePlot(qor::SessionStore &store, const std::string &fileName,
-                      const PlotWindowTexts &texts) {
-    WritePlot(store, fileName, texts, store.DataList);
-}
+// The plot window of the edits' texts, read with the system decimal separator. Throws
+// InvalidNumberError or OverflowError.
+PlotWindow PlotWindowOf(const PlotWindowTexts &texts, char systemSeparator);
+
+// What a plot takes as a value: how its rows are rendered, and its window.
+struct PlotSettings {
+    qor::NumberSettings numbers;
+    PlotWindowTexts window;
+};
+
+// Writes the plot file of `data` (the data list, or what processing made of it) under fileName:
+// header, then one polyline per curve; appends the rendered rows to `rows`, the output list.
+// Throws IoError, InvalidNumberError or OverflowError; the plot file is closed in every case,
+// and after a failure a file of its name keeps its earlier content.
+void WritePlot(const qor::TextList &data, const PlotSettings &settings, const std::string &fileName,
+               qor::TextList &rows);
 
 } // namespace hpgl

@@ -14,7 +14,7 @@ constexpr std::string_view RangeDash = "\u2013";
 class Summary {
   public:
     explicit Summary(Language language)
-        : texts_(TextsFor(language).processing), comma_(language == Language::German) {}
+        : texts_(ControlTextsFor(language).processing), comma_(language == Language::German) {}
 
     void Add(const std::string &part) { parts_.push_back(part); }
 

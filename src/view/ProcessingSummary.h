@@ -1,7 +1,7 @@
 #pragma once
 // The processing options in one line of the window's language, as the curve view shows them.
-#include "core/LanguageTexts.h"
 #include "core/processing/ProcessingOptions.h"
+#include "view/ControlTexts.h"
 
 #include <string>
 

@@ -135,7 +135,7 @@ bool CurveWindow::SaveImage(const QString &path) {
 
 void CurveWindow::SetLanguage(qor::Language language) {
     language_ = language;
-    const qor::CurveViewTexts &texts = qor::TextsFor(language).curves;
+    const qor::CurveViewTexts &texts = qor::ControlTextsFor(language).curves;
     setWindowTitle(FromUtf8(texts.windowTitle));
     wholeViewButton_->setText(FromUtf8(texts.wholeView));
     saveButton_->setText(FromUtf8(texts.saveImage));
@@ -153,7 +153,7 @@ void CurveWindow::ShowWholeView() {
 }
 
 void CurveWindow::SaveImageAs() {
-    const qor::CurveViewTexts &texts = qor::TextsFor(language_).curves;
+    const qor::CurveViewTexts &texts = qor::ControlTextsFor(language_).curves;
     const std::optional<QString> fileName = platform_.AskImageFileName(
         this, FromUtf8(texts.saveTitle),
         {{FromUtf8(texts.pngFiles), PngSuffix}, {FromUtf8(texts.svgFiles), SvgSuffix}});
@@ -179,7 +179,7 @@ void CurveWindow::keyPressEvent(QKeyEvent *event) {
 }
 
 void CurveWindow::ShowTexts() {
-    const qor::CurveViewTexts &texts = qor::TextsFor(language_).curves;
+    const qor::CurveViewTexts &texts = qor::ControlTextsFor(language_).curves;
     const bool level = kind_ == qor::ValueKind::Level;
     chart_->SetAxisTitles(FromUtf8(texts.frequencyAxis),
                           FromUtf8(level ? texts.levelAxis : texts.impedanceAxis),

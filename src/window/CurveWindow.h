@@ -2,9 +2,9 @@
 // The curve window: a separate, non-modal window that shows the curves of the data list, zooms
 // into a dragged rectangle, shows the cursor position in the curves' units and saves the view
 // as a PNG or SVG picture.
-#include "core/LanguageTexts.h"
 #include "core/processing/ProcessingOptions.h"
 #include "core/reading/CurveData.h"
+#include "view/ControlTexts.h"
 #include "window/WindowPlatform.h"
 
 #include <QLocale>

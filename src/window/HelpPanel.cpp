@@ -48,7 +48,7 @@ void HelpPanel::ApplyLook() {
     RichEdit1->setPalette(text);
 }
 
-void HelpPanel::ApplyLanguage(const qor::LanguageTexts &texts) {
+void HelpPanel::ApplyLanguage(const qor::ControlTexts &texts) {
     setTitle(FromUtf8(texts.helpBox));
     SuBtn->setText(FromUtf8(texts.find));
     Button2->setText(FromUtf8(texts.closeHelp));

@@ -3,7 +3,7 @@
 // find dialog, jump to the English part and close the panel. It maps the editor's selection to
 // positions of the help text, searches the text, and follows the window's focus to report when
 // the focus enters the panel.
-#include "core/LanguageTexts.h"
+#include "view/ControlTexts.h"
 #include "window/HelpText.h"
 #include "window/WindowPlatform.h"
 
@@ -24,7 +24,7 @@ class HelpPanel : public QGroupBox {
     HelpPanel(WindowPlatform &platform, QWidget *parent);
 
     const HelpText &Text() const { return text_; }
-    void ApplyLanguage(const qor::LanguageTexts &texts);
+    void ApplyLanguage(const qor::ControlTexts &texts);
 
     // Opens the find dialog beside the middle of the help text; the dialog reports through the
     // events.

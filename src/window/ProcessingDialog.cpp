@@ -1,9 +1,10 @@
 #include "window/ProcessingDialog.h"
 
 #include "core/Errors.h"
-#include "core/LanguageTexts.h"
 #include "core/numbers/FormatNumber.h"
 #include "core/numbers/ShortestText.h"
+#include "view/ControlTexts.h"
+#include "window/TextConversion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,10 +26,6 @@ namespace {
 // The curve list shows this many curves at most before it scrolls.
 constexpr int VisibleCurves = 6;
 const QString InvalidFieldStyle = QStringLiteral("QLineEdit { background: #ffd6d6; }");
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // What a number field holds: nothing, a number, or text that is no number.
 struct FieldValue {
@@ -77,7 +74,7 @@ ProcessingDialog::ProcessingDialog(const ProcessingRequest &request, QWidget *pa
 }
 
 void ProcessingDialog::BuildControls(const ProcessingRequest &request) {
-    const qor::ProcessingTexts &texts = qor::TextsFor(language_).processing;
+    const qor::ProcessingTexts &texts = qor::ControlTextsFor(language_).processing;
     setWindowTitle(FromUtf8(texts.dialogTitle));
     curveList_->setObjectName(QStringLiteral("curves"));
     for (const CurveChoice &curve : request.curves) {

@@ -1,7 +1,7 @@
 #pragma once
 // A read-only list model over one of the session's working lists: the list box shows the list
 // itself, decoded from Windows-1252 row by row as it is drawn, without a copy.
-#include "core/SessionStore.h"
+#include "core/reading/SourceContents.h"
 
 #include <QAbstractListModel>
 

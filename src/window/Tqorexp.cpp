@@ -68,7 +68,7 @@ void Tqorexp::closeEvent(QCloseEvent *event) {
 }
 
 void Tqorexp::rcl(bool &canClose) {
-    if (platform_.ConfirmQuit(FromCp1252(store_[qor::QuitQuestion])) == QuitAnswer::No)
+    if (platform_.ConfirmQuit(FromCp1252(store_.QuitQuestion)) == QuitAnswer::No)
         canClose = false;
 }
 

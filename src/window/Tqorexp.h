@@ -3,11 +3,12 @@
 // menu with every command, the two languages and the help panel. Every handler asks its dialogs
 // through the WindowPlatform and leaves the work to the core.
 #include "core/LanguageTexts.h"
-#include "core/SessionStore.h"
 #include "core/files/KeptFiles.h"
 #include "core/formats/ExportFormats.h"
+#include "core/numbers/FormatNumber.h"
 #include "core/processing/CurveProcessing.h"
 #include "core/processing/ProcessingOptions.h"
+#include "window/SessionStore.h"
 #include "window/WindowDesign.h"
 #include "window/WindowPlatform.h"
 
@@ -36,7 +37,7 @@ class Tqorexp : public QMainWindow {
   public:
     explicit Tqorexp(WindowPlatform &platform, QWidget *parent = nullptr);
 
-    const qor::SessionStore &Store() const { return store_; }
+    const SessionStore &Store() const { return store_; }
     const HelpText &Help() const;
     const qor::ProcessingOptions &Processing() const { return processing_; }
 
@@ -104,6 +105,7 @@ class Tqorexp : public QMainWindow {
     QList<CurveChoice> CurveChoices() const;
     std::string NameOfCurve(const std::string &marker) const;
     qor::ProcessingContext ProcessingContextFor(qor::ValueKind kind) const;
+    qor::NumberSettings ShownNumberSettings() const;
     // An export command: the format's rows, then the save dialog and the files.
     void RunExport(const qor::ExportFormat &format);
     void FlipSplitOption();
@@ -111,7 +113,7 @@ class Tqorexp : public QMainWindow {
     void SetOuterSize(QSize outer);
 
     WindowPlatform &platform_;
-    qor::SessionStore store_;
+    SessionStore store_;
     qor::KeptFiles lastSource_; // the file read last, which no export or plot writes over
     QString sourceName_;        // its name without the folder, the title of a curve image
     TextListModel *rawModel_ = nullptr;

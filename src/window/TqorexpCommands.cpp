@@ -30,7 +30,7 @@ void Tqorexp::QORDateiffnen1Click() {
         OpenChosenFile(*fileName);
         return;
     }
-    qor::SetLastDataIndex(store_);
+    store_.LastDataIndex = LastIndexOf(store_.DataList);
     RedrawHeaders();
 }
 
@@ -40,7 +40,7 @@ void Tqorexp::OpenChosenFile(const QString &fileName) {
     const bool truncated = ReadChosenFile(fileName);
     RedrawHeaders();
     if (truncated)
-        platform_.ShowMessage(FromUtf8(qor::TextsFor(ActiveLanguage()).capacityMessage));
+        platform_.ShowMessage(FromUtf8(qor::ControlTextsFor(ActiveLanguage()).capacityMessage));
 }
 
 // Reads the chosen file into the store; true when the raw list's capacity cut the read short.
@@ -59,7 +59,9 @@ bool Tqorexp::ReadChosenFile(const QString &fileName) {
     lastSource_ = {};
     lastSource_.AddSource(name);
     sourceName_ = QFileInfo(fileName).fileName();
+    store_.OutputList.clear();
     qor::ReadSource(store_, name, report);
+    store_.LastDataIndex = LastIndexOf(store_.DataList);
     return report.truncated;
 }
 
@@ -92,10 +94,11 @@ void Tqorexp::RunExport(const qor::ExportFormat &format) {
     qor::BuildOutcome outcome;
     {
         const ListChange change{outputModel_};
-        outcome = qor::BuildRows(store_, format, processed.List());
+        outcome =
+            qor::BuildRows(processed.List(), format, ShownNumberSettings(), store_.OutputList);
     }
     if (outcome == qor::BuildOutcome::TooManyColumns) {
-        platform_.ShowMessage(FromCp1252(store_[qor::TooManyColumnsMessage]));
+        platform_.ShowMessage(FromCp1252(store_.TooManyColumnsMessage));
         return;
     }
     const std::optional<QString> fileName =
@@ -104,9 +107,12 @@ void Tqorexp::RunExport(const qor::ExportFormat &format) {
     if (!fileName)
         return;
     const std::string name = FileNameBytes(*fileName);
-    lastSource_.RequireNoneKept(qor::ExportFileNames(store_, format, name, processed.List()));
+    const qor::ExportPlan plan =
+        qor::PlanOfRows(format, store_.Split, store_.OutputList, processed.List());
+    lastSource_.RequireNoneKept(qor::ExportFileNames(plan, name));
     const ListChange change{outputModel_};
-    qor::WriteExport(store_, format, name, processed.List());
+    std::vector<std::string> finished;
+    qor::WriteExport(plan, name, finished, &store_.OutputList);
 }
 
 // The plot command: the data list as an HPGL plot file, its window from the hidden edits.
@@ -114,18 +120,19 @@ void Tqorexp::HPGLplt1Click() {
     const qor::ProcessedData processed(
         store_.DataList, processing_,
         ProcessingContextFor(qor::ValueKindOfUnits(store_[qor::UnitsText])));
-    hpgl::BeginPlot(store_, processed.List());
+    store_.LastDataIndex = LastIndexOf(processed.List());
     const std::optional<QString> fileName =
         platform_.AskSaveFileName(FilterOf(texts::PlotFilterDescription, texts::PlotFilterPattern),
                                   FromUtf8(texts::PlotDefaultExtension));
     if (!fileName)
         return;
-    const hpgl::PlotWindowTexts window{ToCp1252(EditXMin->text()), ToCp1252(EditXmax->text()),
-                                       ToCp1252(EditYMin->text()), ToCp1252(EditYMax->text())};
+    const hpgl::PlotSettings settings{ShownNumberSettings(),
+                                      {ToCp1252(EditXMin->text()), ToCp1252(EditXmax->text()),
+                                       ToCp1252(EditYMin->text()), ToCp1252(EditYMax->text())}};
     const std::string name = FileNameBytes(*fileName);
     lastSource_.RequireNoneKept({name});
     const ListChange change{outputModel_};
-    hpgl::WritePlot(store_, name, window, processed.List());
+    hpgl::WritePlot(processed.List(), settings, name, store_.OutputList);
 }
 
 } // namespace qorwin

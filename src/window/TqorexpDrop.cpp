@@ -1,6 +1,7 @@
 // Files dropped on the main window or named on the command line: the first is opened as if it
 // had been chosen in the open dialog. A drag that carries anything but local files is refused
 // before the drop.
+#include "view/ControlTexts.h"
 #include "window/TextConversion.h"
 #include "window/Tqorexp.h"
 
@@ -65,7 +66,7 @@ void Tqorexp::OpenFiles(const QStringList &fileNames) {
         return;
     Run([this, &fileNames] { OpenChosenFile(fileNames.front()); });
     if (fileNames.size() > 1)
-        platform_.ShowMessage(FromUtf8(qor::TextsFor(ActiveLanguage()).oneFileAtATime));
+        platform_.ShowMessage(FromUtf8(qor::ControlTextsFor(ActiveLanguage()).oneFileAtATime));
 }
 
 } // namespace qorwin

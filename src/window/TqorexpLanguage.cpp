@@ -1,4 +1,5 @@
 // The two language routines: each writes every language-dependent text of the window.
+#include "core/Cp1252.h"
 #include "window/CurveWindow.h"
 #include "window/HeaderBar.h"
 #include "window/HelpPanel.h"
@@ -25,7 +26,7 @@ qor::Language Tqorexp::ActiveLanguage() const {
 }
 
 void Tqorexp::ApplyLanguage(qor::Language language) {
-    const qor::LanguageTexts &texts = qor::TextsFor(language);
+    const qor::ControlTexts &texts = qor::ControlTextsFor(language);
     English1->setChecked(language == qor::Language::English);
     Deutsch1->setChecked(language == qor::Language::German);
     Datei1->setTitle(FromUtf8(texts.datei));
@@ -43,7 +44,7 @@ void Tqorexp::ApplyLanguage(qor::Language language) {
     for (HeaderBar *bar : {HC1, HC2, HC3})
         for (int section = 0; section < bar->count(); ++section, ++slot)
             bar->SetSectionText(section, FromUtf8(texts.headerLabels[slot]) +
-                                             FromCp1252(store_[qor::HeaderSlots[slot]]));
+                                             FromCp1252(store_[qor::HeaderTextOrder[slot]]));
 
     StaticText7->setText(FromUtf8(texts.originalFile));
     StaticText8->setText(FromUtf8(texts.data));
@@ -52,7 +53,8 @@ void Tqorexp::ApplyLanguage(qor::Language language) {
     CheckBox3->setText(FromUtf8(texts.splitData));
     StaticText5->setText(FromUtf8(texts.decimalMark));
     CheckBox1->setText(FromUtf8(texts.point));
-    qor::ApplyLanguageSlots(store_, language);
+    store_.QuitQuestion = qor::Utf8ToCp1252(texts.quitQuestion);
+    store_.TooManyColumnsMessage = qor::Utf8ToCp1252(qor::MessagesFor(language).tooManyColumns);
     HelpBox->ApplyLanguage(texts);
     if (curveWindow_ && curveWindow_->Language() != language) {
         curveWindow_->SetLanguage(language);

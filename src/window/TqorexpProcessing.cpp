@@ -26,6 +26,12 @@ qor::ProcessingContext Tqorexp::ProcessingContextFor(qor::ValueKind kind) const 
     return {kind, store_.SystemDecimalSeparator, ActiveLanguage()};
 }
 
+// The number settings of the exports and the plot: the system's decimal separator and the
+// decimal comma option as the window shows them now.
+qor::NumberSettings Tqorexp::ShownNumberSettings() const {
+    return {store_.SystemDecimalSeparator, store_.DecimalComma};
+}
+
 // The name of the curve line of a marker's curve; empty when there is none.
 std::string Tqorexp::NameOfCurve(const std::string &marker) const {
     const std::optional<int> number = qor::CurveNumberOf(marker);

@@ -1,12 +1,13 @@
 // Faults of the file system while an export writes: the export ends with the platform's
-// message, closes every file, leaves the files it finished as written and the session store as
-// far as the write step came.
+// message naming the file that failed, closes every file, leaves the files it finished as written
+// and the output list as far as the write step came.
 #include "core/Errors.h"
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
 
 #include "common/OpenFiles.h"
 #include "common/TempDir.h"
+#include "common/WindowSession.h"
 
 #include <gtest/gtest.h>
 
@@ -40,26 +41,25 @@ class ExportWriterFault : public testing::Test {
     std::string FailingExport(std::string_view format, const std::string &chosen) {
         const ExportFormat &exportFormat = *FindFormatByCliName(format);
         store->DataList = ThreeCurves;
-        EXPECT_EQ(BuildRows(*store, exportFormat), BuildOutcome::Built);
+        EXPECT_EQ(qortest::BuildRows(*store, exportFormat), BuildOutcome::Built);
         rowsBuilt = store->OutputList;
         filesBefore = qortest::OpenFileCount();
         try {
-            WriteExport(*store, exportFormat, chosen);
+            qortest::WriteExport(*store, exportFormat, chosen);
         } catch (const IoError &error) {
+            failedFile = error.file();
             return ErrorBoxText(error.message());
         }
         ADD_FAILURE() << "the export to " << chosen << " did not fail";
         return "";
     }
 
-    void ExpectEverythingClosed() {
-        EXPECT_FALSE(store->WorkFile.IsOpen());
-        EXPECT_EQ(qortest::OpenFileCount(), filesBefore);
-    }
+    void ExpectEverythingClosed() { EXPECT_EQ(qortest::OpenFileCount(), filesBefore); }
 
     qortest::TempDir dir;
-    std::unique_ptr<SessionStore> store = std::make_unique<SessionStore>();
+    std::unique_ptr<qortest::WindowSession> store = std::make_unique<qortest::WindowSession>();
     TextList rowsBuilt;
+    std::string failedFile; // the file the failure names
     long filesBefore = 0;
 };
 
@@ -78,9 +78,8 @@ TEST_F(ExportWriterFault, ChosenFileCannotBeCreated) {
         store->Split = true;
         EXPECT_EQ(FailingExport("clio-spl", c.chosen), c.message) << c.chosen;
         ExpectEverythingClosed();
-        EXPECT_EQ(store->CurrentFileName, c.chosen);
+        EXPECT_EQ(failedFile, c.chosen);
         EXPECT_EQ(store->OutputList, rowsBuilt) << "no curve file was begun";
-        EXPECT_EQ(store->LineTable[CurveLabel], "");
     }
     EXPECT_EQ(FileNamesIn(dir), (std::vector<std::string>{"Kurve.txt", "plain"}));
     EXPECT_TRUE(fs::is_empty(dir.PathOf("Kurve.txt")));
@@ -92,26 +91,25 @@ TEST_F(ExportWriterFault, FullDisk) {
     fs::create_symlink("/dev/full", dir.PathOf("Kurve.frd"));
     EXPECT_EQ(FailingExport("laud-frd", dir.PathOf("Kurve.frd")), "Zu wenig Speicherplatz.");
     ExpectEverythingClosed();
-    EXPECT_EQ(store->CurrentFileName, dir.PathOf("Kurve.frd"));
+    EXPECT_EQ(failedFile, dir.PathOf("Kurve.frd"));
     EXPECT_EQ(store->OutputList, rowsBuilt);
 }
 
 // Closing the chosen file to begin the first curve file fails: no curve file is made, and the
-// store shows the label of the curve that was to begin.
+// failure names the chosen file.
 TEST_F(ExportWriterFault, FullDiskBeforeTheFirstCurveFile) {
     store->Split = true;
     fs::create_symlink("/dev/full", dir.PathOf("Kurve.txt"));
     EXPECT_EQ(FailingExport("clio-spl", dir.PathOf("Kurve.txt")), "Zu wenig Speicherplatz.");
     ExpectEverythingClosed();
     EXPECT_EQ(FileNamesIn(dir), std::vector<std::string>{"Kurve.txt"});
-    EXPECT_EQ(store->LineTable[CurveLabel], "V1");
-    EXPECT_EQ(store->CurrentFileName, dir.PathOf("Kurve.txt"));
+    EXPECT_EQ(failedFile, dir.PathOf("Kurve.txt"));
     EXPECT_EQ(store->OutputList, rowsBuilt);
 }
 
 // A directory stands under the name of the second curve file: the files before it stay as
-// written, the label and the name of the curve file that failed are in the store, and only the
-// marker rows of the curve files begun are empty.
+// written, the failure names the curve file that failed, and only the marker rows of the curve
+// files begun are empty.
 TEST_F(ExportWriterFault, CurveFileCannotBeCreatedInTheMiddleOfASplit) {
     store->Split = true;
     fs::create_directory(dir.PathOf("KurveV2.txt"));
@@ -120,8 +118,7 @@ TEST_F(ExportWriterFault, CurveFileCannotBeCreatedInTheMiddleOfASplit) {
     EXPECT_EQ(dir.Read("Kurve.txt"), SplHeader);
     EXPECT_EQ(dir.Read("KurveV1.txt"), SplHeader + SplRow1);
     EXPECT_FALSE(fs::exists(dir.PathOf("KurveV3.txt")));
-    EXPECT_EQ(store->LineTable[CurveLabel], "V2");
-    EXPECT_EQ(store->CurrentFileName, dir.PathOf("KurveV2.txt"));
+    EXPECT_EQ(failedFile, dir.PathOf("KurveV2.txt"));
     TextList rows = rowsBuilt;
     rows[0].clear();
     EXPECT_EQ(store->OutputList, rows);

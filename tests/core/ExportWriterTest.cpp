@@ -3,6 +3,7 @@
 #include "core/formats/RowBuilders.h"
 
 #include "common/TempDir.h"
+#include "common/WindowSession.h"
 
 #include <gtest/gtest.h>
 
@@ -68,11 +69,13 @@ class ExportWriterTest : public ::testing::Test {
                                     std::string_view chosenName) {
         store->DataList = std::move(data);
         const ExportFormat &exportFormat = *FindFormatByCliName(format);
-        EXPECT_EQ(BuildRows(*store, exportFormat), BuildOutcome::Built);
+        EXPECT_EQ(qortest::BuildRows(*store, exportFormat), BuildOutcome::Built);
         const std::string chosen = dir->PathOf(chosenName);
-        const std::vector<std::string> planned = ExportFileNames(*store, exportFormat, chosen);
-        std::vector<std::string> names = WriteExport(*store, exportFormat, chosen);
+        const std::vector<std::string> planned =
+            qortest::ExportFileNames(*store, exportFormat, chosen);
+        std::vector<std::string> names = qortest::WriteExport(*store, exportFormat, chosen);
         EXPECT_EQ(names, planned);
+        lastWritten = names.empty() ? std::string() : names.back();
         for (std::string &name : names)
             name = std::filesystem::path(name).filename().string();
         return names;
@@ -91,7 +94,8 @@ class ExportWriterTest : public ::testing::Test {
     }
 
     std::unique_ptr<qortest::TempDir> dir = std::make_unique<qortest::TempDir>();
-    std::unique_ptr<SessionStore> store = std::make_unique<SessionStore>();
+    std::unique_ptr<qortest::WindowSession> store = std::make_unique<qortest::WindowSession>();
+    std::string lastWritten; // the file written last
 };
 
 struct WriteCase {
@@ -169,9 +173,7 @@ TEST_F(ExportWriterTest, SplitEmptiesTheMarkerRowsItStartsFilesAt) {
     store->Split = true;
     Export("mlssa-fm", TwoValues, "Kurve.fm");
     EXPECT_EQ(store->OutputList, (TextList{"", A2, B2, "", C2}));
-    EXPECT_EQ((*store)[CurveLabel], "V2");
-    EXPECT_EQ(store->CurrentFileName, dir->PathOf("KurveV2.fm"));
-    EXPECT_FALSE(store->WorkFile.IsOpen());
+    EXPECT_EQ(lastWritten, dir->PathOf("KurveV2.fm"));
 
     // First row index 1: the first marker is never considered.
     Export("laud-frd", ThreeValues, "Kurve.frd");
@@ -179,11 +181,9 @@ TEST_F(ExportWriterTest, SplitEmptiesTheMarkerRowsItStartsFilesAt) {
 }
 
 TEST_F(ExportWriterTest, WithoutSplitMarkersStayAndTheChosenNameIsCurrent) {
-    (*store)[CurveLabel] = "V7";
     Export("clio-spl", ThreeValues, "Kurve.txt");
     EXPECT_EQ(store->OutputList, (TextList{"V1", ASpl, BSpl, "V2", CSpl}));
-    EXPECT_EQ((*store)[CurveLabel], "V7");
-    EXPECT_EQ(store->CurrentFileName, dir->PathOf("Kurve.txt"));
+    EXPECT_EQ(lastWritten, dir->PathOf("Kurve.txt"));
 }
 
 TEST_F(ExportWriterTest, OnlyAMarkerOrNothing) {
@@ -253,10 +253,13 @@ TEST_F(ExportWriterTest, FailedCreateWritesNothing) {
 TEST_F(ExportWriterTest, FailedCurveFileKeepsFinishedFilesAndClosesTheFile) {
     store->Split = true;
     std::filesystem::create_directory(dir->PathOf("KurveV2.fmp"));
-    EXPECT_THROW(Export("mlssa-fmp", ThreeValues, "Kurve.fmp"), IoError);
+    try {
+        Export("mlssa-fmp", ThreeValues, "Kurve.fmp");
+        FAIL() << "a directory was written as a curve file";
+    } catch (const IoError &error) {
+        EXPECT_EQ(error.file(), dir->PathOf("KurveV2.fmp"));
+    }
     EXPECT_EQ(dir->Read("Kurve.fmp"), CrLf({FmpHeader, A3, B3}));
-    EXPECT_FALSE(store->WorkFile.IsOpen());
-    EXPECT_EQ(store->CurrentFileName, dir->PathOf("KurveV2.fmp"));
 }
 
 // Every data line that begins with "V" counts as a curve marker, so two curves can carry one
@@ -275,7 +278,6 @@ TEST_F(ExportWriterTest, RepeatedCurveLabelDoesNotReplaceAFinishedFile) {
     }
     EXPECT_EQ(FileNamesIn(*dir), (std::vector<std::string>{"Kurve.txt", "KurveV1.txt"}));
     EXPECT_EQ(dir->Read("KurveV1.txt"), SplHeader + Lf({ASpl}));
-    EXPECT_FALSE(store->WorkFile.IsOpen());
     EXPECT_EQ(store->OutputList[2], "V1") << "no curve file was begun at the second marker";
 }
 

@@ -1,6 +1,6 @@
 #include "core/formats/NumericExport.h"
-#include "core/processing/CurveProcessing.h"
 #include "core/Errors.h"
+#include "core/processing/CurveProcessing.h"
 
 #include "common/TempDir.h"
 
@@ -32,14 +32,15 @@ class NumericExportTest : public ::testing::Test {
     // Writes the output under `chosen` in the scratch directory; the names written, relative.
     std::vector<std::string> Write(std::string_view output, const std::string &chosen,
                                    const TextList &data) {
-        std::vector<std::string> names =
-            WriteNumericExport(*store, *FindNumericOutput(output), dir->PathOf(chosen), data);
+        std::vector<std::string> names = WriteNumericExport(*FindNumericOutput(output), *store,
+                                                            data, {{}, split}, dir->PathOf(chosen));
         for (std::string &name : names)
             name = std::filesystem::path(name).filename().string();
         return names;
     }
 
-    std::unique_ptr<SessionStore> store = std::make_unique<SessionStore>();
+    std::unique_ptr<SourceContents> store = std::make_unique<SourceContents>();
+    bool split = false; // the split option
     std::unique_ptr<qortest::TempDir> dir = std::make_unique<qortest::TempDir>();
 };
 
@@ -58,7 +59,7 @@ TEST_F(NumericExportTest, CsvHasOneRowPerPointAtFullPrecision) {
 TEST_F(NumericExportTest, JsonHoldsCurvesAsNumbersAndTheHeaders) {
     const std::string text =
         JsonText(Curves({"V1", "20;85.123456789012345;-12.5", "1000;90", "V2"}), ValueKind::Level,
-                 store->LineTable);
+                 store->Headers);
     const Json json = Json::parse(text);
     const Json expected = {
         {"curves",
@@ -82,11 +83,11 @@ TEST_F(NumericExportTest, JsonHoldsCurvesAsNumbersAndTheHeaders) {
 }
 
 TEST_F(NumericExportTest, JsonOfNoCurvesAndOfCurvesWithoutNumbers) {
-    const Json empty = Json::parse(JsonText({}, ValueKind::Impedance, store->LineTable));
+    const Json empty = Json::parse(JsonText({}, ValueKind::Impedance, store->Headers));
     EXPECT_EQ(empty["curves"], Json::array());
     store->CurveNames = {"\x01\x7F"};
     const Json unmarked =
-        Json::parse(JsonText(Curves({"5;1", "Vx", "V1"}), ValueKind::Impedance, store->LineTable));
+        Json::parse(JsonText(Curves({"5;1", "Vx", "V1"}), ValueKind::Impedance, store->Headers));
     EXPECT_EQ(unmarked["curves"][0]["number"], nullptr);
     EXPECT_EQ(unmarked["curves"][0]["unit"], "Ohm");
     EXPECT_EQ(unmarked["curves"][1]["number"], nullptr);
@@ -97,7 +98,7 @@ TEST_F(NumericExportTest, WritesOneFileOrOneFilePerCurveNamedAsTheExports) {
     EXPECT_EQ(Write("csv", "Kurve.csv", TwoCurves), std::vector<std::string>{"Kurve.csv"});
     EXPECT_EQ(dir->Read("Kurve.csv"), CsvText(Curves(TwoCurves), ValueKind::Level));
 
-    store->Split = true;
+    split = true;
     EXPECT_EQ(Write("json", "Kurve.json", TwoCurves),
               (std::vector<std::string>{"KurveV1.json", "KurveV2.json"}));
     const Json first = Json::parse(dir->Read("KurveV1.json"));
@@ -124,7 +125,7 @@ TEST_F(NumericExportTest, ProcessedDataIsWrittenWithTheCurvesNames) {
 
 // A label met twice would replace the curve file written first.
 TEST_F(NumericExportTest, SplitNeverReplacesAFileItWrote) {
-    store->Split = true;
+    split = true;
     EXPECT_THROW(Write("csv", "Kurve.csv", {"V1", "20;1", "V1", "20;2"}), RepeatedCurveLabelError);
     EXPECT_EQ(dir->Read("KurveV1.csv"), "curve,name,frequency_hz,level_db,phase_deg\n"
                                         "1,Woofer,20,1,\n");

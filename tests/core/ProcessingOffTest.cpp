@@ -1,14 +1,15 @@
 // Processing that changes nothing must leave every output byte for byte as it is without it:
 // every option off, and options that keep every line (all curves chosen, a range around every
 // frequency). Checked in every format on the sources in tests/data and the saved fuzz inputs.
-#include "core/processing/CurveProcessing.h"
-#include "core/reading/DataPoint.h"
 #include "core/Errors.h"
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
+#include "core/processing/CurveProcessing.h"
+#include "core/reading/DataPoint.h"
 #include "core/reading/SourceReader.h"
 
 #include "common/TempDir.h"
+#include "common/WindowSession.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,16 @@ std::vector<std::string> Sources() {
 using Outcome = std::map<std::string, std::string>;
 
 // Writes into `dir`, whose files the next export replaces.
-Outcome Export(SessionStore &store, const ExportFormat &format, const TextList &data,
+Outcome Export(const ExportFormat &format, const TextList &data, bool split,
                const qortest::TempDir &dir) {
     Outcome outcome;
+    qortest::WindowSession session;
+    session.Split = split;
     try {
-        if (BuildRows(store, format, data) == BuildOutcome::TooManyColumns)
+        if (qortest::BuildRows(session, format, data) == BuildOutcome::TooManyColumns)
             return {{"stop", ""}};
-        for (const std::string &name : WriteExport(store, format, dir.PathOf("Kurve.x"), data)) {
+        for (const std::string &name :
+             qortest::WriteExport(session, format, dir.PathOf("Kurve.x"), data)) {
             const std::string file = std::filesystem::path(name).filename().string();
             outcome[file] = dir.Read(file);
         }
@@ -91,7 +95,7 @@ TextList WithoutEmptyLines(TextList lines) {
 // The same data lines on every source (a range drops empty lines, which no output writes); the
 // same files on the sources of tests/data.
 TEST(ProcessingOff, EveryOutputStaysByteForByte) {
-    const auto store = std::make_unique<SessionStore>();
+    const auto store = std::make_unique<SourceContents>();
     const qortest::TempDir dir;
     const std::vector<std::string> sources = Sources();
     ASSERT_GT(sources.size(), 100u);
@@ -111,9 +115,8 @@ TEST(ProcessingOff, EveryOutputStaysByteForByte) {
                 for (const bool split : {false, true}) {
                     if (!compareFiles)
                         break;
-                    store->Split = split;
-                    const Outcome plain = Export(*store, format, store->DataList, dir);
-                    EXPECT_EQ(Export(*store, format, data.List(), dir), plain)
+                    const Outcome plain = Export(format, store->DataList, split, dir);
+                    EXPECT_EQ(Export(format, data.List(), split, dir), plain)
                         << source << " " << format.cliName << " " << split;
                 }
             }

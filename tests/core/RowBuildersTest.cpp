@@ -1,6 +1,8 @@
 #include "core/formats/RowBuilders.h"
 #include "core/Errors.h"
 
+#include "common/WindowSession.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,10 +15,10 @@ class RowBuildersTest : public ::testing::Test {
     // Builds the rows of the format with the command-line name from the given data list.
     BuildOutcome Build(std::string_view format, TextList data) {
         store->DataList = std::move(data);
-        return BuildRows(*store, *FindFormatByCliName(format));
+        return qortest::BuildRows(*store, *FindFormatByCliName(format));
     }
 
-    std::unique_ptr<SessionStore> store = std::make_unique<SessionStore>();
+    std::unique_ptr<qortest::WindowSession> store = std::make_unique<qortest::WindowSession>();
 };
 
 struct BuildCase {
@@ -63,7 +65,7 @@ TEST_F(RowBuildersTest, DecimalCommaOptionGivesCommas) {
 TEST_F(RowBuildersTest, EmptyDataListClearsTheOutputList) {
     store->OutputList = {"rows of an earlier export"};
     for (const ExportFormat &format : ExportFormats) {
-        EXPECT_EQ(BuildRows(*store, format), BuildOutcome::Built);
+        EXPECT_EQ(qortest::BuildRows(*store, format), BuildOutcome::Built);
         EXPECT_TRUE(store->OutputList.empty()) << format.cliName;
     }
 }

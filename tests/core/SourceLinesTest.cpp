@@ -1,5 +1,6 @@
 #include "core/reading/SourceLines.h"
 
+#include "common/IoCode.h"
 #include "common/TempDir.h"
 #include "core/Errors.h"
 
@@ -33,14 +34,7 @@ Lines ReadAllLines(const std::string &path) {
     return lines;
 }
 
-int IoCodeOf(const std::function<void()> &action) {
-    try {
-        action();
-    } catch (const IoError &error) {
-        return error.code();
-    }
-    return 0;
-}
+using qortest::IoCodeOf;
 
 struct LineCase {
     const char *name;

@@ -81,9 +81,7 @@ TEST(SourceReaderFault, SourceVanishesDuringTheRead) {
     const std::string path = dir.Write("source.txt", bytes);
     // The reads stop in the middle of line 20, the second line of the pass that examines line 19.
     const auto failAt = static_cast<off_t>(bytes.find("85.6;-13.4"));
-    qor::SessionStore store;
-    store.LastDataIndex = 7;
-    store.OutputList = {"row of an earlier export"};
+    qor::SourceContents store;
     const long filesBefore = qortest::OpenFileCount();
 
     qor::ReadReport report;
@@ -96,19 +94,15 @@ TEST(SourceReaderFault, SourceVanishesDuringTheRead) {
         EXPECT_EQ(qor::ErrorBoxText(error.message()), "E/A-Fehler " + std::to_string(ESTALE) + ".");
     }
 
-    EXPECT_FALSE(store.WorkFile.IsOpen());
     EXPECT_EQ(qortest::OpenFileCount(), filesBefore);
     Lines raw(ExampleLines.begin(), ExampleLines.begin() + 17);
     raw.push_back(ExampleLines[18]);
     EXPECT_EQ(store.RawList, raw);
     EXPECT_EQ(store.DataList, (Lines{"V1", "20.0;85.1;-12.5"}));
-    EXPECT_TRUE(store.OutputList.empty());
     EXPECT_EQ(store[qor::HeadlineText], "Wooferin box");
     EXPECT_EQ(store[qor::UnitsText], "Hz;dB;deg SPL");
     EXPECT_EQ(store[qor::CurveName], "Woofer");
-    EXPECT_EQ(store.CurrentFileName, path);
     EXPECT_EQ(report.lineIndex, 17);
-    EXPECT_EQ(store.LastDataIndex, 7) << "LastDataIndex is set only after a read that ends";
 }
 
 } // namespace

@@ -13,12 +13,12 @@
 
 namespace {
 
+using qor::HeaderText;
 using qor::ReadReport;
-using qor::Slot;
 using qortest::ExampleLines;
 using qortest::Joined;
 using qortest::Lines;
-using Slots = std::map<Slot, std::string>;
+using Slots = std::map<HeaderText, std::string>;
 
 const Slots ExampleSlots{
     {qor::ParametersText, "Sweep 20 Hz - 20 kHz"},
@@ -38,12 +38,17 @@ Lines ExampleRawList() {
     return raw;
 }
 
+// The index of the data list's last entry, as the window and the read command give it.
+std::int32_t LastDataIndex(const qor::SourceContents &contents) {
+    return static_cast<std::int32_t>(contents.DataList.size()) - 1;
+}
+
 const Lines ExampleDataList{"V1", "20.0;85.1;-12.5", "22.0;85.6;-13.4",
                             "V2", "20.0;70.2;5.0",   "22.0;70.5;4.6"};
 
 class SourceReader : public testing::Test {
   protected:
-    // Reads into the store; the same file read as a view must give the same lists and slots.
+    // Reads into the contents; the same file read as a view must give the same lists and slots.
     ReadReport Read(const std::string &bytes) {
         ReadReport report;
         const std::string path = dir.Write("source.txt", bytes);
@@ -55,15 +60,15 @@ class SourceReader : public testing::Test {
     void ExpectTheSameView(const qor::SourceView &view, const ReadReport &report) {
         EXPECT_EQ(Lines(view.RawList().begin(), view.RawList().end()), store.RawList);
         EXPECT_EQ(Lines(view.DataList().begin(), view.DataList().end()), store.DataList);
-        for (const Slot slot : qor::HeaderSlots)
+        for (const HeaderText slot : qor::HeaderTextOrder)
             EXPECT_EQ(view[slot], store[slot]) << "slot " << static_cast<int>(slot);
         EXPECT_EQ(view.Report().lineIndex, report.lineIndex);
         EXPECT_EQ(view.Report().truncated, report.truncated);
-        EXPECT_EQ(view.LastDataIndex(), store.LastDataIndex);
+        EXPECT_EQ(view.LastDataIndex(), LastDataIndex(store));
     }
 
-    void ExpectHeaderSlots(const Slots &expected) {
-        for (const Slot slot : qor::HeaderSlots) {
+    void ExpectHeaderTextOrder(const Slots &expected) {
+        for (const HeaderText slot : qor::HeaderTextOrder) {
             const auto found = expected.find(slot);
             EXPECT_EQ(store[slot], found == expected.end() ? "" : found->second)
                 << "slot " << static_cast<int>(slot);
@@ -73,23 +78,19 @@ class SourceReader : public testing::Test {
     void ExpectExampleRead(const ReadReport &report) {
         EXPECT_EQ(store.RawList, ExampleRawList());
         EXPECT_EQ(store.DataList, ExampleDataList);
-        EXPECT_TRUE(store.OutputList.empty());
-        ExpectHeaderSlots(ExampleSlots);
+        ExpectHeaderTextOrder(ExampleSlots);
         EXPECT_EQ(report.lineIndex, 19);
         EXPECT_FALSE(report.truncated);
-        EXPECT_EQ(store.LastDataIndex, 5);
+        EXPECT_EQ(LastDataIndex(store), 5);
     }
 
     qortest::TempDir dir;
-    qor::SessionStore store;
+    qor::SourceContents store;
 };
 
 TEST_F(SourceReader, ReadsTheExampleFile) {
-    store.OutputList = {"row of an earlier export"};
     const ReadReport report = Read(Joined(ExampleLines));
     ExpectExampleRead(report);
-    EXPECT_EQ(store.CurrentFileName, dir.PathOf("source.txt"));
-    EXPECT_FALSE(store.WorkFile.IsOpen());
 }
 
 // Files written on Linux end their lines with LF alone; they must read like CR LF files.
@@ -105,14 +106,12 @@ TEST_F(SourceReader, MixedLineEnds) {
     ExpectExampleRead(Read(bytes));
 }
 
-TEST_F(SourceReader, HeaderSlotsEmptiedByANewRead) {
+TEST_F(SourceReader, HeaderTextOrderEmptiedByANewRead) {
     Read(Joined(ExampleLines));
-    store.OutputList = {"row"};
     const ReadReport report = Read(Joined({"//DATE", "13.03.2001", "//VAL", "1;2"}));
-    ExpectHeaderSlots({{qor::DateText, "13.03.2001"}});
+    ExpectHeaderTextOrder({{qor::DateText, "13.03.2001"}});
     EXPECT_EQ(store.RawList, (Lines{"//DATE", "13.03.2001", "//VAL"}));
     EXPECT_EQ(store.DataList, (Lines{"V1", "1;2"}));
-    EXPECT_TRUE(store.OutputList.empty());
     EXPECT_EQ(report.lineIndex, 2);
 }
 
@@ -134,8 +133,8 @@ TEST_P(SourceReaderCases, FillsListsAndSlots) {
     EXPECT_EQ(store.DataList, expected.data);
     EXPECT_EQ(report.lineIndex, expected.lineIndex);
     EXPECT_FALSE(report.truncated);
-    EXPECT_EQ(store.LastDataIndex, static_cast<std::int32_t>(expected.data.size()) - 1);
-    ExpectHeaderSlots(expected.slots);
+    EXPECT_EQ(LastDataIndex(store), static_cast<std::int32_t>(expected.data.size()) - 1);
+    ExpectHeaderTextOrder(expected.slots);
 }
 
 const std::string LongCurveLine = "//VAL01 " + std::string(30, 'n') + "cut";
@@ -254,7 +253,6 @@ TEST_F(SourceReader, ReadCutShortAtCapacityIsReported) {
     EXPECT_TRUE(store.DataList.empty());
     EXPECT_EQ(report.lineIndex, 32699);
     EXPECT_TRUE(report.truncated);
-    EXPECT_FALSE(store.WorkFile.IsOpen());
 }
 
 TEST_F(SourceReader, FileOfExactlyCapacityIsNotTruncated) {
@@ -274,10 +272,8 @@ TEST_F(SourceReader, CapacityWithCurvesLeavesTheNamedSlotsAlone) {
     EXPECT_EQ(store.DataList[1], "0");
     EXPECT_EQ(store.RawList.back(), "65397");
     EXPECT_EQ(store.DataList.back(), "65398");
-    EXPECT_EQ(store.LastDataIndex, 32700);
+    EXPECT_EQ(LastDataIndex(store), 32700);
     EXPECT_TRUE(report.truncated);
-    for (std::size_t entry = 32701; entry <= 32713; ++entry)
-        EXPECT_EQ(store.LineTable[entry], "") << "entry " << entry;
 }
 
 TEST_F(SourceReader, CapacityEndsABlock) {
@@ -302,7 +298,6 @@ TEST_F(SourceReader, CapacityEndsABlock) {
 
 TEST_F(SourceReader, MissingFileFailsAfterClearing) {
     Read(Joined(ExampleLines));
-    store.LastDataIndex = 7;
     const std::string missing = dir.PathOf("missing.txt");
     ReadReport report;
     try {
@@ -314,9 +309,7 @@ TEST_F(SourceReader, MissingFileFailsAfterClearing) {
     }
     EXPECT_TRUE(store.RawList.empty());
     EXPECT_TRUE(store.DataList.empty());
-    ExpectHeaderSlots({});
-    EXPECT_EQ(store.CurrentFileName, missing);
-    EXPECT_EQ(store.LastDataIndex, 7);
+    ExpectHeaderTextOrder({});
     EXPECT_FALSE(report.lineIndex.has_value());
 }
 
@@ -328,7 +321,6 @@ TEST_F(SourceReader, DirectoryIsRefused) {
     } catch (const qor::NotAFileError &error) {
         EXPECT_EQ(error.message(), "Ist ein Verzeichnis, keine Datei");
     }
-    EXPECT_FALSE(store.WorkFile.IsOpen());
 }
 
 // The name of every curve, so that outputs can name each curve and not only the last.

@@ -1,5 +1,6 @@
 #include "core/files/TextFile.h"
 
+#include "common/IoCode.h"
 #include "common/TempDir.h"
 #include "core/Errors.h"
 
@@ -15,14 +16,7 @@ namespace {
 using qor::IoError;
 using qor::TextFile;
 
-int IoCodeOf(const std::function<void()> &action) {
-    try {
-        action();
-    } catch (const IoError &error) {
-        return error.code();
-    }
-    return 0;
-}
+using qortest::IoCodeOf;
 
 TEST(TextFile, WritesBytesExactlyAndReplacesTheFile) {
     const qortest::TempDir dir;

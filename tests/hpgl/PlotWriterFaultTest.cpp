@@ -4,6 +4,7 @@
 
 #include "common/OpenFiles.h"
 #include "common/TempDir.h"
+#include "common/WindowSession.h"
 #include "core/Errors.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,8 @@ class PlotCommandFault : public testing::Test {
         store->DataList = {"V1", "20.000;85.3", "1000.0;90.25"};
         store->OutputList = {"row of an earlier export"};
         filesBefore = qortest::OpenFileCount();
-        BeginPlot(*store);
         try {
-            WritePlot(*store, fileName, {});
+            qortest::WritePlot(*store, fileName, {});
         } catch (const qor::IoError &error) {
             return qor::ErrorBoxText(error.message());
         }
@@ -36,7 +36,7 @@ class PlotCommandFault : public testing::Test {
     }
 
     qortest::TempDir dir;
-    std::unique_ptr<qor::SessionStore> store = std::make_unique<qor::SessionStore>();
+    std::unique_ptr<qortest::WindowSession> store = std::make_unique<qortest::WindowSession>();
     long filesBefore = 0;
 };
 
@@ -46,8 +46,7 @@ TEST_F(PlotCommandFault, PlotFileIsADirectory) {
     EXPECT_EQ(qortest::OpenFileCount(), filesBefore);
     EXPECT_EQ(store->OutputList, qor::TextList{"row of an earlier export"})
         << "the file is created before any row";
-    EXPECT_EQ(store->LastDataIndex, 2);
-    EXPECT_EQ(store->PlotXMax, 50000000);
+    EXPECT_EQ(PlotWindowOf({}, '.').xMax, 50000000);
 }
 
 // The plot file is written in blocks, so a full disk shows when it is closed, after every row.

@@ -1,6 +1,7 @@
 #include "hpgl/PlotWriter.h"
 
 #include "common/TempDir.h"
+#include "common/WindowSession.h"
 #include "core/Errors.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +22,12 @@ class PlotCommandTest : public ::testing::Test {
     // Runs the plot command on the data list to p.plt; returns the file's bytes.
     std::string Plot(qor::TextList data, const PlotWindowTexts &texts = {}) {
         store->DataList = std::move(data);
-        BeginPlot(*store);
-        WritePlot(*store, dir.PathOf("p.plt"), texts);
+        qortest::WritePlot(*store, dir.PathOf("p.plt"), texts);
         return dir.Read("p.plt");
     }
 
     qortest::TempDir dir;
-    std::unique_ptr<qor::SessionStore> store = std::make_unique<qor::SessionStore>();
+    std::unique_ptr<qortest::WindowSession> store = std::make_unique<qortest::WindowSession>();
 };
 
 TEST_F(PlotCommandTest, TwoEntryExample) {
@@ -36,9 +36,8 @@ TEST_F(PlotCommandTest, TwoEntryExample) {
                                                               "PD;PA1000000,90250;\r\n");
     EXPECT_EQ(store->OutputList,
               (qor::TextList{"    20.0000       85.3000", "  1000.0000       90.2500"}));
-    EXPECT_EQ(store->LastDataIndex, 1);
-    EXPECT_EQ(store->PlotXMax, 50000000);
-    EXPECT_EQ(store->PlotYMax, 120000);
+    EXPECT_EQ(PlotWindowOf({}, '.').xMax, 50000000);
+    EXPECT_EQ(PlotWindowOf({}, '.').yMax, 120000);
 }
 
 TEST_F(PlotCommandTest, ThirdValueShownButNotPlotted) {
@@ -76,7 +75,6 @@ TEST_F(PlotCommandTest, DecimalCommaPlotsTheSamePoints) {
 
 TEST_F(PlotCommandTest, EmptyDataListGivesTheHeaderOnly) {
     EXPECT_EQ(Plot({}), Header);
-    EXPECT_EQ(store->LastDataIndex, -1);
     EXPECT_TRUE(store->OutputList.empty());
 }
 
@@ -90,7 +88,7 @@ TEST_F(PlotCommandTest, PlotWindowFromTheTexts) {
 
 TEST_F(PlotCommandTest, InvalidWindowTextCreatesNoFile) {
     store->DataList = {"20.0;85.0"};
-    EXPECT_THROW(WritePlot(*store, dir.PathOf("p.plt"), {"0", "5O000", "0", "120"}),
+    EXPECT_THROW(qortest::WritePlot(*store, dir.PathOf("p.plt"), {"0", "5O000", "0", "120"}),
                  qor::InvalidNumberError);
     EXPECT_FALSE(std::filesystem::exists(dir.PathOf("p.plt")));
 }
@@ -106,7 +104,7 @@ TEST_F(PlotCommandTest, OverflowEndsTheCommandAndKeepsTheEarlierPlot) {
 
 TEST_F(PlotCommandTest, FailedCreateIsAnIoError) {
     try {
-        WritePlot(*store, dir.PathOf("missing/p.plt"), {});
+        qortest::WritePlot(*store, dir.PathOf("missing/p.plt"), {});
         FAIL();
     } catch (const qor::IoError &error) {
         EXPECT_EQ(error.code(), 3) << "a folder that does not exist";

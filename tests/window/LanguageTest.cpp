@@ -1,8 +1,8 @@
 // The two language routines: every language-dependent text, the marks, the two slots, the
 // texts that stay, and the header labels in front of the stored header texts.
-#include "window/Tqorexp.h"
 #include "support/FakePlatform.h"
 #include "support/WindowDriver.h"
+#include "window/Tqorexp.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -83,15 +83,15 @@ void LanguageTest::EveryTextInBothLanguages() {
     const QStringList englishHeaders = {u"Parameters: "_s,   u"Head line: "_s, u"Date: "_s,
                                         u"Measure type: "_s, u"Input: "_s,     u"Output: "_s,
                                         u"Values: "_s,       u"Name: "_s};
-    const qor::SessionStore &store = window.Store();
+    const qorwin::SessionStore &store = window.Store();
 
     for (int round = 0; round < 2; ++round) {
         Choose(window, "English1");
         QCOMPARE(TextsOf(window), Expected(&LanguageRow::english, englishHeaders));
         QVERIFY(Checked(window, "English1"));
         QVERIFY(!Checked(window, "Deutsch1"));
-        QCOMPARE(store[qor::QuitQuestion], std::string("Really Quit Program?"));
-        QCOMPARE(store[qor::TooManyColumnsMessage],
+        QCOMPARE(store.QuitQuestion, std::string("Really Quit Program?"));
+        QCOMPARE(store.TooManyColumnsMessage,
                  std::string("The source file contains more than 2 parameters !\n\rPlease "
                              "choose a different output format."));
 
@@ -99,8 +99,8 @@ void LanguageTest::EveryTextInBothLanguages() {
         QCOMPARE(TextsOf(window), Expected(&LanguageRow::german, germanHeaders));
         QVERIFY(!Checked(window, "English1"));
         QVERIFY(Checked(window, "Deutsch1"));
-        QCOMPARE(store[qor::QuitQuestion], std::string("Programm wirklich beenden?"));
-        QCOMPARE(store[qor::TooManyColumnsMessage],
+        QCOMPARE(store.QuitQuestion, std::string("Programm wirklich beenden?"));
+        QCOMPARE(store.TooManyColumnsMessage,
                  std::string("Die Quelldatei hat mehr als 2 Parameter !\n\rBitte w\xE4hlen Sie "
                              "ein anderes Ausgabeformat."));
     }

@@ -1,10 +1,10 @@
 // The window as created: controls and menu under their design names, start state, outer size,
 // centring on the screen and scaling by the font's text height.
+#include "support/FakePlatform.h"
+#include "support/WindowDriver.h"
 #include "window/ApplicationTitle.h"
 #include "window/DesignScale.h"
 #include "window/Tqorexp.h"
-#include "support/FakePlatform.h"
-#include "support/WindowDriver.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -231,11 +231,11 @@ void StartTest::StartState() {
     const auto cursor = Named<QPlainTextEdit>(window, "RichEdit1")->textCursor();
     QCOMPARE(cursor.position(), 0);
     QVERIFY(!cursor.hasSelection());
-    const qor::SessionStore &store = window.Store();
+    const qorwin::SessionStore &store = window.Store();
     QVERIFY(!store.DecimalComma);
     QVERIFY(!store.Split);
     QCOMPARE(store.LastDataIndex, 0);
-    QCOMPARE(store[qor::QuitQuestion], std::string("Programm wirklich beenden?"));
+    QCOMPARE(store.QuitQuestion, std::string("Programm wirklich beenden?"));
 }
 
 void StartTest::MenuAsDesigned() {

@@ -12,10 +12,6 @@
 namespace qor {
 namespace {
 
-// Platform I/O codes of a target that cannot be written.
-constexpr int InvalidFileName = 3;
-constexpr int AccessDenied = 5;
-
 // Temporary names: a hidden prefix, then random letters, 5 bits each (80 bits in all).
 constexpr std::string_view TemporaryPrefix = ".qorexport-";
 constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz234567";
@@ -62,7 +58,7 @@ Plan PlanForLink(const std::string &target) {
     if (::stat(target.c_str(), &linked) != 0)
         return {Way::NewFile, 0}; // a dangling or looping link
     if (S_ISDIR(linked.st_mode))
-        throw IoError(AccessDenied, target);
+        throw IoError(IoCode::AccessDenied, target);
     const int stream = OutputStreamOf(linked);
     if (!S_ISREG(linked.st_mode) || stream >= 0)
         return {Way::Direct, 0, stream};
@@ -79,7 +75,7 @@ Plan PlanFor(const std::string &target) {
     if (S_ISREG(info.st_mode))
         return {Way::ReplaceFile, info.st_mode & ModeBits};
     if (S_ISDIR(info.st_mode))
-        throw IoError(AccessDenied, target);
+        throw IoError(IoCode::AccessDenied, target);
     if (S_ISLNK(info.st_mode))
         return PlanForLink(target);
     return {Way::Direct, 0, OutputStreamOf(info)};
@@ -152,7 +148,9 @@ void FileReplacement::CreateTemporary(mode_t mode, bool keepMode) {
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
-            throw IoError(errno == ENOENT ? InvalidFileName : IoCodeFromErrno(errno), target_);
+            throw IoError(errno == ENOENT ? static_cast<int>(IoCode::InvalidFileName)
+                                          : IoCodeFromErrno(errno),
+                          target_);
         // The umask may have narrowed the mode. A file system without modes refuses; the file
         // then has the mode it gives every file.
         if (keepMode)

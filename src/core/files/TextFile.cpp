@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::size_t BufferSize = std::size_t{1} << 16;
 
-// The platform I/O code of a name that names no file.
-constexpr int InvalidFileName = 3;
-// The platform I/O code of a file variable that is not open.
-constexpr int FileNotOpen = 103;
-
 [[noreturn]] void ThrowIoError(int err, const std::string &name) {
     throw IoError(IoCodeFromErrno(err), name);
 }
@@ -49,14 +44,14 @@ void TextFile::Assign(std::string name) {
 
 void TextFile::RequireOpen() const {
     if (fd_ < 0)
-        throw IoError(FileNotOpen, name_);
+        throw IoError(IoCode::FileNotOpen, name_);
 }
 
 void TextFile::Rewrite() {
     Close();
     // The system would take the name only up to a NUL byte, and so open another file.
     if (name_.find('\0') != std::string::npos)
-        throw IoError(InvalidFileName, name_);
+        throw IoError(IoCode::InvalidFileName, name_);
     output_ = FileReplacement(name_);
     if (!buffer_)
         buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);

@@ -1,6 +1,6 @@
 #include "core/formats/ExportPlan.h"
 
-#include "core/SessionStore.h"
+#include "core/reading/SourceContents.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@ namespace qor {
 // index, curve markers, rows empty after trimming, a new file at every curve marker with the
 // split option) applied to each pair of data line and output row as it comes, the rows kept as
 // the bytes that the files will hold. A command whose output list no window shows builds its
-// rows straight into a plan; WriteExport writes the output list through one.
+// rows straight into a plan (PlanExport); the window makes one of its output list (PlanOfRows).
 class ExportPlan {
   public:
     // A file of the plan: the chosen file first, then one per curve file, each with its label

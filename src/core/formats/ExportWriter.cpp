@@ -1,14 +1,12 @@
 #include "core/formats/ExportWriter.h"
 
 #include "core/Errors.h"
+#include "core/files/TextFile.h"
 
 #include <algorithm>
 
 namespace qor {
 namespace {
-
-// The platform I/O code of a curve file whose name would lie in another directory.
-constexpr int InvalidFileName = 3;
 
 // Position of the dot that starts the extension of the name's last part, npos when it has none.
 std::size_t ExtensionDot(std::string_view name) {
@@ -17,88 +15,80 @@ std::size_t ExtensionDot(std::string_view name) {
     return dot != std::string_view::npos && dot >= lastPartStart ? dot : std::string_view::npos;
 }
 
-bool IsCurveMarkerAt(const TextList &dataList, std::size_t i) {
-    return i < dataList.size() && IsCurveMarker(dataList[i]);
-}
-
-// Writes the files of a plan through the store's WorkFile: opens each, writes its header line
-// and its rows. With `outputRows`, the marker row at which a curve file begins shows empty.
+// Writes the files of a plan: opens each, writes its header line and its rows. With
+// `shownRows`, the marker row at which a curve file begins shows empty.
 class ExportWriter {
   public:
-    ExportWriter(SessionStore &store, const ExportPlan &plan, const std::string &fileName,
-                 TextList *outputRows, std::vector<std::string> &finished)
-        : store_(store), plan_(plan), format_(plan.Format()), fileName_(fileName),
-          outputRows_(outputRows), finished_(finished) {}
+    ExportWriter(const ExportPlan &plan, const std::string &fileName, TextList *shownRows,
+                 std::vector<std::string> &finished)
+        : plan_(plan), format_(plan.Format()), fileName_(fileName), shownRows_(shownRows),
+          finished_(finished) {}
 
     void Write() {
-        CloseOnExit closer(store_.WorkFile);
-        store_.CurrentFileName = fileName_;
+        CloseOnExit closer(file_);
         Open(fileName_);
         const std::vector<ExportPlan::File> &files = plan_.Files();
         for (std::size_t file = 0; file < files.size(); ++file) {
             if (file > 0)
                 StartCurveFile(files[file]);
-            store_.WorkFile.Write(plan_.BytesOf(file));
+            file_.Write(plan_.BytesOf(file));
         }
         Finish();
     }
 
   private:
     void Open(const std::string &name) {
-        store_.WorkFile.Assign(name);
-        store_.WorkFile.Rewrite();
+        file_.Assign(name);
+        file_.Rewrite();
         if (format_.headerLine.empty())
             return;
-        store_.WorkFile.Write(format_.headerLine);
+        file_.Write(format_.headerLine);
         if (format_.headerNeedsLineEnd)
-            store_.WorkFile.Write(format_.lineEnd);
+            file_.Write(format_.lineEnd);
     }
 
     void Finish() {
-        store_.WorkFile.Close();
-        finished_.push_back(store_.WorkFile.Name());
+        file_.Close();
+        finished_.push_back(file_.Name());
     }
 
     // The marker row gives the curve's label and the new file's name, then shows empty.
     void StartCurveFile(const ExportPlan::File &file) {
-        store_[CurveLabel] = file.label;
         Finish();
-        store_.CurrentFileName = CurveFileName(fileName_, store_[CurveLabel]);
-        RequireCurveFileOfItsOwn(store_[CurveLabel], store_.CurrentFileName, finished_);
-        Open(store_.CurrentFileName);
-        if (outputRows_)
-            (*outputRows_)[file.markerRow].clear();
+        const std::string name = CurveFileName(fileName_, file.label);
+        RequireCurveFileOfItsOwn(file.label, name, finished_);
+        Open(name);
+        if (shownRows_)
+            (*shownRows_)[file.markerRow].clear();
     }
 
-    SessionStore &store_;
     const ExportPlan &plan_;
     const ExportFormat &format_;
     const std::string fileName_;
-    TextList *outputRows_;
+    TextList *shownRows_;
     std::vector<std::string> &finished_;
+    TextFile file_;
 };
 
 } // namespace
 
-std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
-                                     const std::string &fileName, const TextList &data) {
-    std::vector<std::string> finished;
-    WriteExport(store, format, fileName, data, finished);
-    return finished;
-}
-
-void WriteExport(SessionStore &store, const ExportFormat &format, const std::string &fileName,
-                 const TextList &data, std::vector<std::string> &finished) {
-    ExportPlan plan(format, store.Split);
-    const TextList &rows = store.OutputList;
+ExportPlan PlanOfRows(const ExportFormat &format, bool split, const TextList &rows,
+                      const TextList &data) {
+    ExportPlan plan(format, split);
     for (std::size_t i = 0; i < rows.size(); ++i)
         plan.Add(i < data.size() ? std::string_view(data[i]) : std::string_view(), rows[i]);
-    ExportWriter(store, plan, fileName, &store.OutputList, finished).Write();
+    return plan;
 }
 
-void WriteExport(SessionStore &store, const ExportPlan &plan, const std::string &fileName,
-                 std::vector<std::string> &finished) {
-    ExportWriter(store, plan, fileName, nullptr, finished).Write();
+void WriteExport(const ExportPlan &plan, const std::string &fileName,
+                 std::vector<std::string> &finished, TextList *shownRows) {
+    ExportWriter(plan, fileName, shownRows, finished).Write();
+}
+
+std::vector<std::string> WriteExport(const ExportPlan &plan, const std::string &fileName) {
+    std::vector<std::string> finished;
+    WriteExport(plan, fileName, finished);
+    return finished;
 }
 
 std::vector<std::string> ExportFileNames(const ExportPlan &plan, const std::string &fileName) {
@@ -108,25 +98,13 @@ std::vector<std::string> ExportFileNames(const ExportPlan &plan, const std::stri
     return names;
 }
 
-std::vector<std::string> ExportFileNames(const SessionStore &store, const ExportFormat &format,
-                                         const std::string &fileName, const TextList &data) {
-    std::vector<std::string> names{fileName};
-    if (!store.Split)
-        return names;
-    const TextList &rows = store.OutputList;
-    for (auto i = static_cast<std::size_t>(format.firstRowIndex); i < rows.size(); ++i)
-        if (IsCurveMarkerAt(data, i))
-            names.push_back(CurveFileName(fileName, Trimmed(rows[i])));
-    return names;
-}
-
 // The label is source text. A curve file must lie in the chosen file's directory, so a label with
 // a "/" (or a NUL byte, which ends a name for the system) makes an invalid name; and it must not
 // replace a file the export finished, which a label met twice would name again.
 void RequireCurveFileOfItsOwn(std::string_view label, const std::string &name,
                               const std::vector<std::string> &finished) {
     if (label.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
-        throw IoError(InvalidFileName, name);
+        throw IoError(IoCode::InvalidFileName, name);
     if (std::ranges::find(finished, name) != finished.end())
         throw RepeatedCurveLabelError(label, name);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The write step of an export: the output list or a plan written to the chosen file (and, with
-// the split option, to one file per curve), and the names of those files.
+// The write step of an export: a plan written to the chosen file (and, with the split option,
+// to one file per curve), and the names of those files.
 #include "core/formats/ExportFormats.h"
 #include "core/formats/ExportPlan.h"
-#include "core/SessionStore.h"
+#include "core/reading/SourceContents.h"
 
 #include <string>
 #include <string_view>
@@ -11,41 +11,26 @@
 
 namespace qor {
 
-// Writes the output list to fileName: header line, rows, curve files with the split option;
-// output row i is paired with line i of `data`, the list the rows were built from.
-// Returns the names of the files written, in order. Throws IoError; files finished before the
-// error stay as written, and the file being written is dropped, so that a file of its name keeps
-// its earlier content. A curve file whose label holds a "/" or a NUL byte ends the export as an
-// invalid name (3), one whose name this export already wrote with RepeatedCurveLabelError, so
-// that no finished file is replaced.
-std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
-                                     const std::string &fileName, const TextList &data);
-inline std::vector<std::string> WriteExport(SessionStore &store, const ExportFormat &format,
-                                            const std::string &fileName) {
-    return WriteExport(store, format, fileName, store.DataList);
-}
-// The same, appending the name of every file to `finished` as it is finished, so that the list
-// holds the files written also when an error ends the export.
-void WriteExport(SessionStore &store, const ExportFormat &format, const std::string &fileName,
-                 const TextList &data, std::vector<std::string> &finished);
+// The plan of rows that BuildRows built into an output list: output row i paired with line i of
+// `data`, the list the rows were built from.
+ExportPlan PlanOfRows(const ExportFormat &format, bool split, const TextList &rows,
+                      const TextList &data);
 
-// The names of the files the export of the rows as built from `data` would write, in order: the
-// chosen file, then with the split option a curve file at every curve marker.
-std::vector<std::string> ExportFileNames(const SessionStore &store, const ExportFormat &format,
-                                         const std::string &fileName, const TextList &data);
-inline std::vector<std::string> ExportFileNames(const SessionStore &store,
-                                                const ExportFormat &format,
-                                                const std::string &fileName) {
-    return ExportFileNames(store, format, fileName, store.DataList);
-}
+// Writes the planned files under fileName: header line, rows, curve files with the split
+// option, appending the name of every file to `finished` as it is finished, so that the list
+// holds the files written also when an error ends the export. With `shownRows`, the output
+// list the plan was made of, the marker row at which a curve file begins shows empty once that
+// file is open. Throws IoError; files finished before the error stay as written, and the file
+// being written is dropped, so that a file of its name keeps its earlier content. A curve file
+// whose label holds a "/" or a NUL byte ends the export as an invalid name, one whose name this
+// export already wrote with RepeatedCurveLabelError, so that no finished file is replaced.
+void WriteExport(const ExportPlan &plan, const std::string &fileName,
+                 std::vector<std::string> &finished, TextList *shownRows = nullptr);
+// The same, returning the names of the files written, in order.
+std::vector<std::string> WriteExport(const ExportPlan &plan, const std::string &fileName);
 
-// Writes the planned files, as WriteExport does, through the store's WorkFile, appending the
-// name of every file to `finished` as it is finished; sets CurrentFileName and CurveLabel as it
-// goes. Throws as WriteExport.
-void WriteExport(SessionStore &store, const ExportPlan &plan, const std::string &fileName,
-                 std::vector<std::string> &finished);
-
-// The names of the files the plan would write, in order, as ExportFileNames gives them.
+// The names of the files the plan would write, in order: the chosen file, then with the split
+// option a curve file at every curve marker.
 std::vector<std::string> ExportFileNames(const ExportPlan &plan, const std::string &fileName);
 
 // Ends an export before it writes a curve file under `name`, made from `label`, that would lie

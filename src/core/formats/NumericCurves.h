@@ -1,7 +1,7 @@
 #pragma once
 // The curves of a data list as numbers, for the outputs that write plain numbers (CSV, JSON).
 #include "core/reading/CurveData.h"
-#include "core/SessionStore.h"
+#include "core/reading/SourceContents.h"
 #include "core/reading/SourceReader.h"
 
 #include <optional>

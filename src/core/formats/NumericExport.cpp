@@ -1,6 +1,7 @@
 #include "core/formats/NumericExport.h"
 
 #include "core/Cp1252.h"
+#include "core/files/TextFile.h"
 #include "core/formats/ExportWriter.h"
 #include "core/formats/JsonText.h"
 #include "core/numbers/ShortestText.h"
@@ -82,21 +83,21 @@ void AppendJsonCurve(std::string &out, const NumericCurve &curve, ValueKind kind
     out.append("]\n").append(Indent).append(Indent).append("}");
 }
 
-void AppendJsonHeaders(std::string &out, const LineTable &headers) {
+void AppendJsonHeaders(std::string &out, const HeaderTexts &headers) {
     out.append(Indent).append("\"headers\": {");
     bool first = true;
-    for (const NamedSlot &header : HeaderSlotNames) {
+    for (const NamedHeaderText &header : HeaderTextNames) {
         out.append(first ? "\n" : ",\n").append(Indent).append(Indent);
         AppendJsonString(out, header.name);
         out += ": ";
-        AppendJsonString(out, Cp1252ToUtf8(headers[header.slot]));
+        AppendJsonString(out, Cp1252ToUtf8(headers[header.header]));
         first = false;
     }
     out.append("\n").append(Indent).append("}\n");
 }
 
 std::string FileText(const NumericOutput &output, const std::vector<NumericCurve> &curves,
-                     ValueKind kind, const LineTable &headers) {
+                     ValueKind kind, const HeaderTexts &headers) {
     return output.format == NumericFormat::Csv ? CsvText(curves, kind)
                                                : JsonText(curves, kind, headers);
 }
@@ -121,7 +122,7 @@ std::string CsvText(const std::vector<NumericCurve> &curves, ValueKind kind) {
 }
 
 std::string JsonText(const std::vector<NumericCurve> &curves, ValueKind kind,
-                     const LineTable &headers) {
+                     const HeaderTexts &headers) {
     std::string text = "{\n";
     text.append(Indent).append("\"curves\": [");
     for (std::size_t i = 0; i < curves.size(); ++i) {
@@ -138,7 +139,7 @@ std::string JsonText(const std::vector<NumericCurve> &curves, ValueKind kind,
 
 std::vector<NumericFile> PlanNumericExport(const NumericOutput &output,
                                            const std::vector<NumericCurve> &curves, ValueKind kind,
-                                           const LineTable &headers, bool split) {
+                                           const HeaderTexts &headers, bool split) {
     if (!split)
         return {{{}, FileText(output, curves, kind, headers)}};
     std::vector<NumericFile> files;
@@ -156,14 +157,13 @@ std::vector<std::string> NumericFileNames(const std::vector<NumericFile> &files,
     return names;
 }
 
-void WriteNumericFiles(SessionStore &store, const std::vector<NumericFile> &files,
-                       const std::string &fileName, std::vector<std::string> &finished) {
-    TextFile &file = store.WorkFile;
+void WriteNumericFiles(const std::vector<NumericFile> &files, const std::string &fileName,
+                       std::vector<std::string> &finished) {
+    TextFile file;
     CloseOnExit closer(file);
     for (const NumericFile &numeric : files) {
         const std::string name = CurveFileName(fileName, numeric.label);
         RequireCurveFileOfItsOwn(numeric.label, name, finished);
-        store.CurrentFileName = name;
         file.Assign(name);
         file.Rewrite();
         file.Write(numeric.text);
@@ -172,14 +172,16 @@ void WriteNumericFiles(SessionStore &store, const std::vector<NumericFile> &file
     }
 }
 
-std::vector<std::string> WriteNumericExport(SessionStore &store, const NumericOutput &output,
-                                            const std::string &fileName, const TextList &data) {
+std::vector<std::string> WriteNumericExport(const NumericOutput &output,
+                                            const SourceContents &source, const TextList &data,
+                                            const ExportSettings &settings,
+                                            const std::string &fileName) {
     const std::vector<NumericCurve> curves =
-        NumericCurvesOf(data, store.CurveNames, store.SystemDecimalSeparator);
+        NumericCurvesOf(data, source.CurveNames, settings.numbers.systemSeparator);
     const std::vector<NumericFile> files = PlanNumericExport(
-        output, curves, ValueKindOfUnits(store[UnitsText]), store.LineTable, store.Split);
+        output, curves, ValueKindOfUnits(source[UnitsText]), source.Headers, settings.split);
     std::vector<std::string> finished;
-    WriteNumericFiles(store, files, fileName, finished);
+    WriteNumericFiles(files, fileName, finished);
     return finished;
 }
 

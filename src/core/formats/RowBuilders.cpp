@@ -68,14 +68,20 @@ struct OutputRows {
 
 } // namespace
 
-BuildOutcome BuildRows(SessionStore &store, const ExportFormat &format, const TextList &data) {
-    store.OutputList.clear();
-    store.OutputList.reserve(data.size());
-    OutputRows rows{store.OutputList};
-    return Build(data, format, {store.SystemDecimalSeparator, store.DecimalComma}, rows);
+BuildOutcome BuildRows(const TextList &data, const ExportFormat &format,
+                       const NumberSettings &settings, TextList &rows) {
+    rows.clear();
+    rows.reserve(data.size());
+    OutputRows output{rows};
+    return Build(data, format, settings, output);
 }
 
 BuildOutcome PlanExport(const LineViews &data, const NumberSettings &settings, ExportPlan &plan) {
+    plan.Reserve(data.size());
+    return Build(data, plan.Format(), settings, plan);
+}
+
+BuildOutcome PlanExport(const TextList &data, const NumberSettings &settings, ExportPlan &plan) {
     plan.Reserve(data.size());
     return Build(data, plan.Format(), settings, plan);
 }

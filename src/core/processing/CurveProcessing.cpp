@@ -76,21 +76,21 @@ void AppendHertz(std::string &text, double frequency) {
 
 // What the curve choice and the range were, for the message that they leave no point.
 std::string NothingLeftMessage(const ProcessingOptions &options, Language language) {
-    const ProcessingTexts &texts = TextsFor(language).processing;
+    const MessageTexts &texts = MessagesFor(language);
     std::string message(texts.nothingLeft);
     if (!options.curves.empty()) {
-        message.append(" ").append(texts.noteCurves);
+        message.append(" ").append(texts.nothingLeftCurves);
         for (std::size_t i = 0; i < options.curves.size(); ++i)
             message.append(i > 0 ? "," : "").append(std::to_string(options.curves[i]));
     }
     if (options.from || options.to) {
         message.append(options.curves.empty() ? " " : "; ").append(texts.nothingLeftRange);
         if (options.from) {
-            message.append(options.to ? "" : texts.noteFrom);
+            message.append(options.to ? "" : texts.nothingLeftFrom);
             AppendHertz(message, *options.from);
         }
         if (options.to) {
-            message.append(options.from ? texts.nothingLeftTo : texts.noteTo);
+            message.append(options.from ? texts.nothingLeftTo : texts.nothingLeftUpTo);
             AppendHertz(message, *options.to);
         }
     }
@@ -199,7 +199,7 @@ class CurveSteps {
     }
 
     std::string NotRisingMessage(const Entry &entry) const {
-        const ProcessingTexts &texts = TextsFor(context_.language).processing;
+        const MessageTexts &texts = MessagesFor(context_.language);
         char number[24];
         const auto end = std::to_chars(number, number + sizeof number, entry.lineIndex + 1).ptr;
         return Utf8ToCp1252(texts.needsRisingFrequencies) + " " + Utf8ToCp1252(texts.dataLine) +
@@ -240,8 +240,7 @@ template <class Lines>
 TextList Processed(const Lines &data, const ProcessingOptions &options,
                    const ProcessingContext &context) {
     if (options.offset && context.kind == ValueKind::Impedance)
-        throw ProcessingError(
-            Utf8ToCp1252(TextsFor(context.language).processing.offsetForImpedance));
+        throw ProcessingError(Utf8ToCp1252(MessagesFor(context.language).offsetForImpedance));
     const CurveSteps steps(options, context);
     TextList processed;
     for (const CurveLines &curve : CurvesOf(data)) {
@@ -299,13 +298,6 @@ TextList ProcessData(const TextList &data, const ProcessingOptions &options,
 TextList ProcessData(const LineViews &data, const ProcessingOptions &options,
                      const ProcessingContext &context) {
     return Processed(data, options, context);
-}
-
-ProcessedData::ProcessedData(const TextList &data, const ProcessingOptions &options,
-                             const ProcessingContext &context)
-    : data_(data) {
-    if (options.AnyOn())
-        processed_ = ProcessData(data, options, context);
 }
 
 std::size_t PointsLeftOffTheLogAxis(const TextList &data, const ProcessingOptions &options,

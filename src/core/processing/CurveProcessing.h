@@ -3,12 +3,13 @@
 // options make it, in the same form (curve markers, then data lines of values separated by
 // ";"), so that the row builders, the plot writer and the curve view work on it unchanged.
 #include "core/LanguageTexts.h"
-#include "core/SessionStore.h"
 #include "core/processing/ProcessingOptions.h"
+#include "core/reading/SourceContents.h"
 #include "core/reading/SourceReader.h"
 
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace qor {
@@ -44,19 +45,35 @@ std::size_t PointsLeftOffTheLogAxis(const LineViews &data, const ProcessingOptio
                                     char systemSeparator);
 
 // The data list an output works from: the list itself when no option is on, else what
-// ProcessData makes of it.
-class ProcessedData {
+// ProcessData makes of it, in the form of the list given (texts, or views into the source's
+// bytes).
+template <class Lines> class ProcessedData {
   public:
-    ProcessedData(const TextList &data, const ProcessingOptions &options,
-                  const ProcessingContext &context);
+    ProcessedData(const Lines &data, const ProcessingOptions &options,
+                  const ProcessingContext &context)
+        : data_(data) {
+        if (!options.AnyOn())
+            return;
+        processed_ = ProcessData(data, options, context);
+        if constexpr (std::is_same_v<Lines, LineViews>)
+            views_.assign(processed_->begin(), processed_->end());
+    }
     ProcessedData(const ProcessedData &) = delete;
     ProcessedData &operator=(const ProcessedData &) = delete;
 
-    const TextList &List() const { return processed_ ? *processed_ : data_; }
+    const Lines &List() const {
+        if (!processed_)
+            return data_;
+        if constexpr (std::is_same_v<Lines, LineViews>)
+            return views_;
+        else
+            return *processed_;
+    }
 
   private:
-    const TextList &data_;
+    const Lines &data_;
     std::optional<TextList> processed_;
+    LineViews views_; // views into processed_, for a list of views
 };
 
 // The number of a curve marker ("V12" is 12); nullopt for a marker of other text.

@@ -1,7 +1,7 @@
 #pragma once
 // The curves of the data list as the curve view draws them: one curve per curve marker, one
 // point per data line that gives a frequency above 0 and a second value.
-#include "core/SessionStore.h"
+#include "core/reading/SourceContents.h"
 
 #include <optional>
 #include <string>

@@ -21,9 +21,6 @@ constexpr unsigned char LineFeed = 10;
 constexpr unsigned char CarriageReturn = 13;
 constexpr unsigned char EndOfFileMark = 26; // Ctrl-Z
 
-// The platform I/O code of a name that names no file.
-constexpr int InvalidFileName = 3;
-
 [[noreturn]] void ThrowIoError(int err, const std::string &name) {
     throw IoError(IoCodeFromErrno(err), name);
 }
@@ -77,7 +74,7 @@ void RequireReadable(mode_t mode, Reading reading, const std::string &name) {
 int OpenForReading(const std::string &name, Reading reading) {
     // The system would take the name only up to a NUL byte, and so open another file.
     if (name.find('\0') != std::string::npos)
-        throw IoError(InvalidFileName, name);
+        throw IoError(IoCode::InvalidFileName, name);
     struct stat info {};
     if (::stat(name.c_str(), &info) != 0)
         ThrowIoError(errno, name);

@@ -10,11 +10,11 @@ namespace qor {
 namespace {
 
 // A header block: found by its keyword at a fixed position of the keyword line, closed by the
-// next line that begins with "//"; its lines go to its slot, joined as given.
+// next line that begins with "//"; its lines go to its header text, joined as given.
 struct BlockKind {
     std::string_view keyword;
     std::size_t position; // where the keyword's first occurrence must begin, counted from 0
-    Slot slot;
+    HeaderText header;
     std::string_view joiner; // put between the block's lines
 };
 
@@ -70,7 +70,7 @@ class CurveMarker {
 };
 
 // One read of an open source file into lists (the Lists type: Examined, Marker and Data take
-// the lines of the raw list and the data list, Slot gives a named slot's text, CurveNamed takes
+// the lines of the raw list and the data list, Header gives a header text, CurveNamed takes
 // the name of every curve). The examined line is the line buffer's entry i_; the raw list holds
 // i_ + 1 lines once it is read.
 template <class Lists> class Reader {
@@ -103,8 +103,8 @@ template <class Lists> class Reader {
         report_.lineIndex = i_;
         if (examined_.starts_with(CurveLineStart)) {
             ++curveCount_;
-            lists_.Slot(CurveName) = CurveNameOf(examined_);
-            lists_.CurveNamed(lists_.Slot(CurveName));
+            lists_.Header(CurveName) = CurveNameOf(examined_);
+            lists_.CurveNamed(lists_.Header(CurveName));
         }
         ++i_;
         if (curveCount_ > 0)
@@ -118,7 +118,7 @@ template <class Lists> class Reader {
             return;
         ++i_;
         ReadExamined();
-        std::string &text = lists_.Slot(kind.slot);
+        std::string &text = lists_.Header(kind.header);
         if (!examined_.starts_with(BlockEnd))
             text = examined_;
         while (!examined_.starts_with(BlockEnd)) {
@@ -185,40 +185,34 @@ class ListRefill {
     std::size_t next_ = 0;
 };
 
-// The session store's lists, refilled.
-class StoreLists {
+// The lists of the source contents, refilled.
+class ContentsLists {
   public:
-    explicit StoreLists(SessionStore &store)
-        : store_(store), raw_(store.RawList), data_(store.DataList) {}
+    explicit ContentsLists(SourceContents &contents)
+        : contents_(contents), raw_(contents.RawList), data_(contents.DataList) {}
 
     void Examined(std::string_view line) { raw_.Append(line); }
     void Marker(std::string_view marker) { data_.Append(marker); }
     void Data(std::string_view line) { data_.Append(line); }
-    std::string &Slot(qor::Slot slot) { return store_[slot]; }
-    void CurveNamed(const std::string &name) { store_.CurveNames.push_back(name); }
+    std::string &Header(HeaderText header) { return contents_[header]; }
+    void CurveNamed(const std::string &name) { contents_.CurveNames.push_back(name); }
 
   private:
-    SessionStore &store_;
+    SourceContents &contents_;
     ListRefill raw_;
     ListRefill data_;
 };
 
 } // namespace
 
-void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report,
+void ReadSource(SourceContents &contents, const std::string &fileName, ReadReport &report,
                 Reading reading) {
-    StoreLists lists(store);
-    store.OutputList.clear();
-    store.CurveNames.clear();
-    for (const Slot slot : HeaderSlots)
-        store[slot].clear();
-    store.CurrentFileName = fileName;
-
+    ContentsLists lists(contents);
+    contents.CurveNames.clear();
+    contents.Headers.Clear();
     SourceLines lines(fileName, reading);
     Reader(lines, lists, report).Run();
     lines.Close();
-
-    SetLastDataIndex(store);
 }
 
 // The lists of a source view: views into the file's bytes; the markers' texts kept beside them.
@@ -238,7 +232,7 @@ class SourceView::Lists {
         view_.data_.push_back(view_.markers_.emplace_back(marker));
     }
     void Data(std::string_view line) { view_.data_.push_back(line); }
-    std::string &Slot(qor::Slot slot) { return view_.slots_[slot]; }
+    std::string &Header(HeaderText header) { return view_.headers_[header]; }
     void CurveNamed(const std::string &name) { view_.curveNames_.push_back(name); }
 
   private:

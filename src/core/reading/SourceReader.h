@@ -1,9 +1,9 @@
 #pragma once
 // Reads a measurement export file: the examined lines into the raw list, curve markers and data
-// lines into the data list, the header blocks into the header slots. The window reads into its
-// session store; a command that shows nothing takes the lists as views into the file's bytes.
-// Both follow the same rules, in one reader.
-#include "core/SessionStore.h"
+// lines into the data list, the header blocks into the header texts. The window reads into the
+// source contents it shows; a command that shows nothing takes the lists as views into the
+// file's bytes. Both follow the same rules, in one reader.
+#include "core/reading/SourceContents.h"
 #include "core/reading/SourceLines.h"
 
 #include <cstdint>
@@ -25,19 +25,20 @@ struct ReadReport {
     std::vector<std::int32_t> curveLinesTakenAsData;
 };
 
-// Runs the read once a file was chosen: clears the three lists, the curve names and the header
-// slots, sets CurrentFileName, reads, closes the file and sets LastDataIndex. `report` is updated
-// as the read goes, so it holds the last line number also when an IoError ends the read.
-// `reading` says whether a FIFO or pipe is read as a stream or refused.
-void ReadSource(SessionStore &store, const std::string &fileName, ReadReport &report,
+// Runs the read once a file was chosen: clears the lists, the curve names and the header texts
+// of `contents`, reads into them and closes the file. The lists' strings are reused, so that
+// reading again allocates no memory for the lines. `report` and `contents` are updated as the
+// read goes, so they hold what was read also when an IoError ends the read. `reading` says
+// whether a FIFO or pipe is read as a stream or refused.
+void ReadSource(SourceContents &contents, const std::string &fileName, ReadReport &report,
                 Reading reading = Reading::FilesOnly);
 
 using LineViews = std::vector<std::string_view>;
 
 // A read that no window shows: the raw list and the data list are views into the file's bytes,
-// which this object holds, and the header slots are texts of its own, as a store's would be
-// after the same read. A FIFO or pipe is read as a stream. The read runs in the constructor;
-// throws IoError or NotAFileError.
+// which this object holds, and the header texts are texts of its own, as ReadSource gives them. A
+// FIFO or pipe is read as a stream. The read runs in the constructor; throws IoError or
+// NotAFileError.
 class SourceView {
   public:
     enum class RawLines { Counted, Kept }; // Counted: the raw list stays empty
@@ -46,9 +47,9 @@ class SourceView {
 
     const LineViews &RawList() const { return raw_; }
     const LineViews &DataList() const { return data_; }
-    const std::string &operator[](Slot slot) const { return slots_[slot]; }
-    const LineTable &Slots() const { return slots_; }
-    // The name part of every curve line, as a store's CurveNames.
+    const std::string &operator[](HeaderText header) const { return headers_[header]; }
+    const HeaderTexts &Headers() const { return headers_; }
+    // The name part of every curve line, as SourceContents::CurveNames.
     const TextList &CurveNames() const { return curveNames_; }
     const ReadReport &Report() const { return report_; }
     std::int32_t LastDataIndex() const { return static_cast<std::int32_t>(data_.size()) - 1; }
@@ -60,7 +61,7 @@ class SourceView {
     LineViews raw_;
     LineViews data_;
     std::deque<std::string> markers_; // the texts of the curve markers in data_
-    LineTable slots_;
+    HeaderTexts headers_;
     TextList curveNames_;
     ReadReport report_;
 };
