@@ -7,9 +7,9 @@
 #include "cli/SourceLoading.h"
 
 #include "core/Errors.h"
-#include "core/formats/ExportFormats.h"
-#include "core/files/KeptFiles.h"
 #include "core/LanguageTexts.h"
+#include "core/files/KeptFiles.h"
+#include "core/formats/ExportFormats.h"
 #include "core/formats/NumericExport.h"
 
 #include <algorithm>
@@ -70,7 +70,7 @@ CLI::Validator KnownFormat() {
 }
 
 // The usage errors that the words show: the number of files, standard input and output where
-// they cannot serve, a level offset for an impedance format, a range that falls.
+// they cannot serve, a range that falls.
 void CheckArguments(const ConvertArguments &arguments) {
     const std::size_t count = arguments.files.size();
     const bool batch = !arguments.outDir.empty();
@@ -83,10 +83,6 @@ void CheckArguments(const ConvertArguments &arguments) {
         throw CLI::ValidationError("--out-dir", "- (standard input) is no source of a batch");
     if (!batch && arguments.files[1] == StandardStream && arguments.split)
         throw CLI::ValidationError("--split", "writes files, not standard output (-)");
-    const qor::ExportFormat *rows = qor::FindFormatByCliName(arguments.format);
-    if (!arguments.processing.offset.empty() && rows && rows->values == qor::ValueKind::Impedance)
-        throw CLI::ValidationError("--offset", "a level offset applies to level formats, not to " +
-                                                   arguments.format);
     ProcessingOptionsOf(arguments.processing);
 }
 

@@ -56,6 +56,11 @@ CommandRun AddPlotCommand(CLI::App &app) {
                 {SystemDecimalSeparatorFromEnvironment(), arguments->comma}, arguments->window};
             const qor::ValueKind kind = qor::ValueKindOfUnits(source[qor::UnitsText]);
             RequireSourceTakes(qor::CurveNumbersIn(source.DataList), options, kind);
+            PrintWarnings(LeftOffTheLogAxisWarnings(
+                              qor::PointsLeftOffTheLogAxis(source.DataList, options,
+                                                           settings.numbers.systemSeparator),
+                              qor::Language::German),
+                          arguments->source);
             const qor::ProcessedData processed(
                 source.DataList, options,
                 {kind, settings.numbers.systemSeparator, qor::Language::German});

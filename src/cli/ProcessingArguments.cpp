@@ -1,5 +1,6 @@
 #include "cli/ProcessingArguments.h"
 
+#include "core/Cp1252.h"
 #include "core/numbers/FormatNumber.h"
 
 #include <algorithm>
@@ -84,13 +85,19 @@ void AddProcessingOptions(CLI::App &command, ProcessingArguments &arguments) {
     command.add_option("--to", arguments.to, "Only the points up to this frequency (Hz)")
         ->type_name("HZ")
         ->check(NumberText());
-    command.add_option("--offset", arguments.offset, "Add this many dB to every level")
+    command
+        .add_option("--offset", arguments.offset,
+                    "Add this many dB to every level (level data only, whatever the format)")
         ->type_name("DB")
         ->check(NumberText());
     command.add_flag("--invert", arguments.invert,
                      "Invert the polarity: 180 degrees added to "
                      "every phase");
-    command.add_option("--smooth", arguments.smooth, "1/N-octave smoothing")
+    command
+        .add_option("--smooth", arguments.smooth,
+                    "1/N-octave smoothing: the mean over log f of the curve, linear in log f "
+                    "between its points, in a window of 1/N octave (power mean of levels, plain "
+                    "mean of ohms and unwrapped phase), narrowed evenly at the ends")
         ->type_name("N")
         ->check(CLI::IsMember(
             std::vector<int>(qor::SmoothingFractions.begin(), qor::SmoothingFractions.end())));
@@ -126,6 +133,13 @@ void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::Process
     if (options.offset && kind == qor::ValueKind::Impedance)
         throw SourceUsageError("--offset: the source holds impedance curves (its units name "
                                "Ohm); a level offset applies to level curves only");
+}
+
+std::vector<std::string> LeftOffTheLogAxisWarnings(std::size_t count, qor::Language language) {
+    if (count == 0)
+        return {};
+    return {qor::Utf8ToCp1252(qor::MessagesFor(language).leftOffTheLogAxis) +
+            std::to_string(count)};
 }
 
 } // namespace qorcli

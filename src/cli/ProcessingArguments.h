@@ -2,6 +2,7 @@
 // The processing options of the command line: --curves, --from, --to, --offset, --invert,
 // --smooth and --ppo, shared by convert and plot.
 #include "core/Errors.h"
+#include "core/LanguageTexts.h"
 #include "core/processing/ProcessingOptions.h"
 
 #include <CLI/CLI.hpp>
@@ -39,5 +40,9 @@ qor::ProcessingOptions ProcessingOptionsOf(const ProcessingArguments &arguments)
 // impedance.
 void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::ProcessingOptions &options,
                         qor::ValueKind kind);
+
+// The warning, in the system's code page, that smoothing and resampling left out `count` points
+// at 0 Hz or below; none when the count is 0.
+std::vector<std::string> LeftOffTheLogAxisWarnings(std::size_t count, qor::Language language);
 
 } // namespace qorcli

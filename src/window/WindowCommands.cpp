@@ -19,6 +19,7 @@
 #include "window/WindowTexts.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,7 +27,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace qorwin {
@@ -79,6 +79,7 @@ bool WindowCommands::ReadChosenFile(const QString &fileName) {
     const std::string name = FileNameBytes(fileName);
     lastSource_ = {};
     lastSource_.AddSource(name);
+    sourceName_ = QFileInfo(fileName).fileName();
     store_.OutputList.clear();
     qor::ReadSource(store_, name, report);
     store_.LastDataIndex = LastIndexOf(store_.DataList);
@@ -108,8 +109,9 @@ void WindowCommands::ShowCurvesOfData() {
 
 // The rows first: a format that cannot take the data list's columns asks no file name.
 void WindowCommands::Export(const qor::ExportFormat &format) {
-    const qor::ProcessedData processed(store_.DataList, processing_,
-                                       ProcessingContextFor(format.values));
+    const qor::ProcessedData processed(
+        store_.DataList, processing_,
+        ProcessingContextFor(qor::ValueKindOfUnits(store_[qor::UnitsText], format.values)));
     qor::BuildOutcome outcome;
     {
         const ListChange change{outputModel_};
@@ -198,28 +200,19 @@ QList<CurveChoice> WindowCommands::CurveChoices() const {
     return choices;
 }
 
-// The name the curve view gives the last curve it shows: the last curve line's, unless a choice
-// of curves left that curve out.
-std::string WindowCommands::LastCurveName(const qor::TextList &shown) const {
-    if (processing_.curves.empty())
-        return store_[qor::CurveName];
-    const auto reversed = shown | std::views::reverse;
-    const auto marker = std::ranges::find_if(reversed, &qor::IsCurveMarker);
-    return marker == reversed.end() ? std::string() : NameOfCurve(*marker);
-}
-
 // The curve window shows the data list as the options make it, with the options next to its
 // legend. Data that the options cannot take is shown as read, with the reason below the options.
 void WindowCommands::ShowCurves() {
     const QString note = FromUtf8(qor::ProcessingSummary(processing_, ActiveLanguage()));
+    const qor::ValueKind kind = qor::ValueKindOfUnits(store_[qor::UnitsText]);
     try {
-        const qor::ProcessedData processed(
-            store_.DataList, processing_,
-            ProcessingContextFor(qor::ValueKindOfUnits(store_[qor::UnitsText])));
-        curveWindow_->ShowData(processed.List(), LastCurveName(processed.List()), note);
+        const qor::ProcessedData processed(store_.DataList, processing_,
+                                           ProcessingContextFor(kind));
+        curveWindow_->ShowData(processed.List(), store_.CurveNames, kind, note, sourceName_);
     } catch (const qor::CommandError &error) {
-        curveWindow_->ShowData(store_.DataList, store_[qor::CurveName],
-                               note + u'\n' + FromCp1252(qor::ErrorBoxText(error.message())));
+        curveWindow_->ShowData(store_.DataList, store_.CurveNames, kind,
+                               note + u'\n' + FromCp1252(qor::ErrorBoxText(error.message())),
+                               sourceName_);
     }
 }
 

@@ -73,7 +73,6 @@ class WindowCommands {
     void ShowCurves();
     QList<CurveChoice> CurveChoices() const;
     std::string NameOfCurve(const std::string &marker) const;
-    std::string LastCurveName(const qor::TextList &shown) const;
     qor::ProcessingContext ProcessingContextFor(qor::ValueKind kind) const;
     qor::NumberSettings ShownNumberSettings() const;
 
@@ -86,6 +85,7 @@ class WindowCommands {
     TextListModel *outputModel_;
     Runner run_;
     qor::KeptFiles lastSource_;          // the file read last, which no export or plot writes over
+    QString sourceName_;                 // its name without the folder, the title of a curve image
     CurveWindow *curveWindow_ = nullptr; // made when the curves are first shown
     qor::ProcessingOptions processing_;  // set by the processing dialog, off at start
 };
