@@ -41,6 +41,7 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/*Bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 	@echo "== whole processes, medians"; $(BUILD)/bench/process/ProcessRatios
+	@echo "== peak memory of read and convert"; $(BUILD)/bench/process/PeakMemory
 
 # libFuzzer targets, built with clang in a build of their own (no Qt there).
 fuzz-build:

@@ -58,7 +58,7 @@ void CurveView(benchmark::State &state) {
     window.show();
     bench::WaitUntilExposed(window);
     for (auto _ : state) {
-        window.ShowData(store.DataList, store[qor::CurveName]);
+        window.ShowData(store.DataList, store.CurveNames);
         QCoreApplication::processEvents(); // as after the open command
         window.repaint();
     }
@@ -73,7 +73,7 @@ void NewCurveWindow(benchmark::State &state) {
     const qorwin::SessionStore &store = command.Window().Store();
     for (auto _ : state) {
         qorwin::CurveWindow window(command.Platform());
-        window.ShowData(store.DataList, store[qor::CurveName]);
+        window.ShowData(store.DataList, store.CurveNames);
         window.show();
         bench::WaitUntilExposed(window);
         window.repaint();

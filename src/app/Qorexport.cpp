@@ -4,9 +4,12 @@
 #include "window/QtWindowPlatform.h"
 #include "window/Tqorexp.h"
 
+#include "core/files/TemporaryFiles.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv) {
+    qor::RemoveTemporariesOnSignals();
     QApplication application(argc, argv);
     qorwin::SetUpApplication(application);
     // Parsed before Qt speaks German, so --help reads as the rest of the command line.

@@ -4,6 +4,7 @@
 #include "cli/ProcessingArguments.h"
 
 #include "core/Errors.h"
+#include "core/files/FolderSync.h"
 
 #include <sys/stat.h>
 
@@ -14,7 +15,10 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace qorcli {
 namespace {
@@ -31,11 +35,33 @@ std::string BatchOutput(const std::string &source, const std::string &outDir,
     return (std::filesystem::path(outDir) / stem).string() + "." + std::string(extension);
 }
 
-// Creates the output folder of a batch when it does not exist, as mkdir does: its parent must
-// exist. Throws IoError.
+// The folders a path passes through, down to itself: a/b/c gives a, a/b and a/b/c.
+std::vector<std::string> FoldersAlong(const std::string &path) {
+    std::vector<std::string> folders;
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+        folders.push_back(path.substr(0, slash));
+    folders.push_back(path);
+    return folders;
+}
+
+// Makes the folder unless it is there. Throws IoError naming it.
+void MakeFolder(const std::string &folder) {
+    if (::mkdir(folder.c_str(), OutDirMode) == 0)
+        return;
+    const int err = errno;
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0)
+        throw qor::IoError(qor::IoCodeFromErrno(err), folder);
+    if (!S_ISDIR(info.st_mode))
+        throw qor::IoError(qor::IoCodeFromErrno(ENOTDIR), folder);
+}
+
+// Creates the output folder of a batch and every missing folder above it, as mkdir -p does.
+// Throws IoError naming the folder that could not be made, or the name that is no folder.
 void CreateOutDir(const std::string &outDir) {
-    if (::mkdir(outDir.c_str(), OutDirMode) != 0 && errno != EEXIST)
-        throw qor::IoError(qor::IoCodeFromErrno(errno));
+    for (const std::string &folder : FoldersAlong(outDir))
+        MakeFolder(folder);
 }
 
 // The prepared sources of a batch: the workers take sources in order, no further ahead of the
@@ -80,16 +106,24 @@ class Queue {
     std::size_t taken_ = 0;
 };
 
-// One worker per core prepares the sources in turn.
+// One worker per core prepares the sources in turn. Where the system starts fewer threads (a
+// limit of processes or of memory), those that started do the work; where it starts none, the
+// caller prepares each source itself.
 class Workers {
   public:
     Workers(std::size_t count, const Converter &converter, const std::vector<std::string> &sources,
             Queue &queue) {
-        for (std::size_t n = 0; n < count; ++n)
-            threads_.emplace_back([&converter, &sources, &queue] {
-                for (std::size_t i = queue.Next(); i < sources.size(); i = queue.Next())
-                    queue.Put(i, converter.Prepare(sources[i]));
-            });
+        threads_.reserve(count);
+        for (std::size_t n = 0; n < count; ++n) {
+            try {
+                threads_.emplace_back([&converter, &sources, &queue] {
+                    for (std::size_t i = queue.Next(); i < sources.size(); i = queue.Next())
+                        queue.Put(i, converter.Prepare(sources[i]));
+                });
+            } catch (const std::system_error &) {
+                break;
+            }
+        }
     }
     Workers(const Workers &) = delete;
     Workers &operator=(const Workers &) = delete;
@@ -97,6 +131,8 @@ class Workers {
         for (std::thread &thread : threads_)
             thread.join();
     }
+
+    bool Running() const noexcept { return !threads_.empty(); }
 
   private:
     std::vector<std::thread> threads_;
@@ -115,6 +151,7 @@ int ConvertBatch(const OutputFormat &format, const std::vector<std::string> &sou
     qor::KeptFiles kept;
     for (const std::string &source : sources)
         kept.AddSource(source);
+    qor::FolderSyncBatch folderSyncs;
     Converter converter(format, settings);
     const std::size_t workers =
         std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, sources.size());
@@ -124,9 +161,17 @@ int ConvertBatch(const OutputFormat &format, const std::vector<std::string> &sou
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const std::string output = BatchOutput(sources[i], outDir, format.Extension());
         exitCode = std::max(exitCode, RunOnSource(sources[i], [&] {
-                                converter.Write(queue.Take(i), sources[i], output, kept);
+                                converter.Write(running.Running() ? queue.Take(i)
+                                                                  : converter.Prepare(sources[i]),
+                                                sources[i], output, kept);
                                 return 0;
                             }));
+    }
+    try {
+        folderSyncs.Finish();
+    } catch (const qor::CommandError &error) {
+        ReportFailure(error);
+        exitCode = std::max(exitCode, ExitFailure);
     }
     return exitCode;
 }

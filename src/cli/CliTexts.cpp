@@ -58,7 +58,6 @@ constexpr CliTexts English{
     .outDirNotStandardOutput = "--out-dir: - (standard output) is no folder",
     .batchNotStandardInput = "--out-dir: - (standard input) is no source of a batch",
     .splitNotStandardOutput = "--split writes files, not standard output (-)",
-    .offsetForImpedanceFormat = "--offset: a level offset applies to level formats, not to {}",
 
     .plotDescription = "Reads SOURCE and writes its curves as an HPGL plot file to OUTPUT "
                        "(\".plt\" appended when OUTPUT has no extension); prints the file written. "
@@ -74,9 +73,11 @@ constexpr CliTexts English{
     .curvesOption = "Only these curves, by their numbers, e.g. 1,3-4",
     .fromOption = "Only the points from this frequency (Hz) up",
     .toOption = "Only the points up to this frequency (Hz)",
-    .offsetOption = "Add this many dB to every level",
+    .offsetOption = "Add this many dB to every level (level data only, whatever the format)",
     .invertOption = "Invert the polarity: 180 degrees added to every phase",
-    .smoothOption = "1/N-octave smoothing",
+    .smoothOption = "1/N-octave smoothing: the mean over log f of the curve, linear in log f "
+                    "between its points, in a window of 1/N octave (power mean of levels, plain "
+                    "mean of ohms and unwrapped phase), narrowed evenly at the ends",
     .ppoOption = "Resample to N (1 to 96) points per octave: 1000 * 2^(k/N) Hz",
     .curveNotHeld = "--curves: the source holds no curve {}",
     .offsetForImpedanceSource = "--offset: the source holds impedance curves (its units name "
@@ -151,7 +152,6 @@ constexpr CliTexts German{
     .outDirNotStandardOutput = "--out-dir: - (die Standardausgabe) ist kein Ordner",
     .batchNotStandardInput = "--out-dir: - (die Standardeingabe) ist keine Quelle eines Stapels",
     .splitNotStandardOutput = "--split schreibt Dateien, nicht die Standardausgabe (-)",
-    .offsetForImpedanceFormat = "--offset: ein Pegelversatz gilt für Pegelformate, nicht für {}",
 
     .plotDescription = "Liest SOURCE und schreibt seine Kurven als HPGL-Plotdatei nach OUTPUT "
                        "(\".plt\" angehängt, wenn OUTPUT keine Endung hat); nennt die "
@@ -168,9 +168,13 @@ constexpr CliTexts German{
     .curvesOption = "Nur diese Kurven, nach ihren Nummern, z. B. 1,3-4",
     .fromOption = "Nur die Punkte ab dieser Frequenz (Hz)",
     .toOption = "Nur die Punkte bis zu dieser Frequenz (Hz)",
-    .offsetOption = "So viele dB zu jedem Pegel addieren",
+    .offsetOption =
+        "So viele dB zu jedem Pegel addieren (nur Pegeldaten, welches Format auch immer)",
     .invertOption = "Polarität umkehren: 180 Grad zu jeder Phase addiert",
-    .smoothOption = "Glättung über 1/N Oktave",
+    .smoothOption = "Glättung über 1/N Oktave: das Mittel der Kurve über log f, zwischen ihren "
+                    "Punkten linear in log f, in einem Fenster von 1/N Oktave (Leistungsmittel der "
+                    "Pegel, schlichtes Mittel der Ohm und der abgewickelten Phase), an den Enden "
+                    "gleichmäßig verengt",
     .ppoOption = "Auf N (1 bis 96) Punkte je Oktave umrechnen: 1000 * 2^(k/N) Hz",
     .curveNotHeld = "--curves: die Quelle enthält keine Kurve {}",
     .offsetForImpedanceSource = "--offset: die Quelle enthält Impedanzkurven (ihre Einheiten "

@@ -63,7 +63,6 @@ struct CliTexts {
     std::string_view outDirNotStandardOutput;
     std::string_view batchNotStandardInput;
     std::string_view splitNotStandardOutput;
-    std::string_view offsetForImpedanceFormat; // {} the format
 
     // plot
     std::string_view plotDescription;

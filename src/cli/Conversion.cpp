@@ -23,7 +23,7 @@ std::string_view OutputFormat::Extension() const {
 }
 
 qor::ValueKind OutputFormat::KindFor(std::string_view unitsText) const {
-    return rows ? rows->values : qor::ValueKindOfUnits(unitsText);
+    return qor::ValueKindOfUnits(unitsText, rows ? rows->values : qor::ValueKind::Level);
 }
 
 Converter::Converter(const OutputFormat &format, const ConvertSettings &settings)
@@ -48,6 +48,10 @@ void Converter::Build(const std::string &source, PreparedConversion &prepared) c
     prepared.warnings = ReadWarnings(view.Report(), view.DataList().empty(), language_);
     const qor::ValueKind kind = format_.KindFor(view[qor::UnitsText]);
     RequireSourceTakes(qor::CurveNumbersIn(view.DataList()), processing_, kind, language_);
+    for (std::string &warning : LeftOffTheLogAxisWarnings(
+             qor::PointsLeftOffTheLogAxis(view.DataList(), processing_, numbers_.systemSeparator),
+             language_))
+        prepared.warnings.push_back(std::move(warning));
     const qor::ProcessedData lines(view.DataList(), processing_,
                                    {kind, numbers_.systemSeparator, language_});
     if (format_.numbers) {

@@ -71,7 +71,7 @@ CLI::Validator KnownFormat(const CliTexts &texts) {
 }
 
 // The usage errors that the words show: the number of files, standard input and output where
-// they cannot serve, a level offset for an impedance format, a range that falls.
+// they cannot serve, a range that falls.
 void CheckArguments(const ConvertArguments &arguments, const CliTexts &texts) {
     const std::size_t count = arguments.files.size();
     const bool batch = !arguments.outDir.empty();
@@ -84,9 +84,6 @@ void CheckArguments(const ConvertArguments &arguments, const CliTexts &texts) {
         throw CLI::ValidationError(std::string(texts.batchNotStandardInput));
     if (!batch && arguments.files[1] == StandardStream && arguments.split)
         throw CLI::ValidationError(std::string(texts.splitNotStandardOutput));
-    const qor::ExportFormat *rows = qor::FindFormatByCliName(arguments.format);
-    if (!arguments.processing.offset.empty() && rows && rows->values == qor::ValueKind::Impedance)
-        throw CLI::ValidationError(Fill(texts.offsetForImpedanceFormat, {arguments.format}));
     ProcessingOptionsOf(arguments.processing, texts);
 }
 

@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandRun.h"
 #include "cli/ProcessingArguments.h"
+#include "cli/SourceLoading.h"
 
 #include "core/Cp1252.h"
 #include "core/Errors.h"
@@ -32,9 +33,12 @@ void PrintDiagnostic(std::string_view file, std::string_view cp1252Text) {
     std::cerr << line << std::flush;
 }
 
+// The standard input that "-" reads is named "-", as the user gave it.
 void ReportFailure(const std::exception &error, std::string_view file) {
     const auto *command = dynamic_cast<const qor::CommandError *>(&error);
-    const bool named = command != nullptr && !command->file().empty();
+    const bool named =
+        command != nullptr && !command->file().empty() &&
+        !(file == StandardStream && command->file() == SourcePath(std::string(file)));
     PrintDiagnostic(named ? std::string_view(command->file()) : file,
                     qor::ErrorBoxText(qor::FailureMessage(error)));
 }
@@ -68,13 +72,17 @@ void PrintFileNames(const std::vector<std::string> &names) {
     });
 }
 
-// Some file systems report a failed write only when the file is closed.
+// Some file systems report a failed write only when the file is closed. A command that succeeded
+// may have written through the stream without a check of its own (help, version): a failure
+// there is reported too.
 int FinishStandardOutput(int exitCode) {
     std::cout.flush();
-    if (std::fflush(stdout) == 0 &&
+    const bool unreported = exitCode == 0 && (!std::cout || std::ferror(stdout));
+    if (!unreported && std::fflush(stdout) == 0 &&
         (::close(STDOUT_FILENO) == 0 || errno == EBADF || errno == EINTR))
         return exitCode;
-    ReportFailure(qor::IoError(qor::IoCodeFromErrno(errno), std::string(StandardOutputName)));
+    ReportFailure(qor::IoError(qor::IoCodeFromErrno(errno != 0 ? errno : EIO),
+                               std::string(StandardOutputName)));
     return ExitFailure;
 }
 

@@ -90,14 +90,20 @@ void JsonWriter::Key(std::string_view key) {
 void JsonWriter::Text(std::string_view cp1252) {
     BeginValue();
     pending_ += '"';
+    // A long text goes out in blocks as it is escaped, so that it is never held escaped whole.
     std::size_t run = 0; // start of the bytes not yet written
     for (std::size_t i = 0; i < cp1252.size(); ++i) {
         const auto byte = static_cast<unsigned char>(cp1252[i]);
-        if (!qor::NeedsJsonEscape(byte))
+        const bool escaped = qor::NeedsJsonEscape(byte);
+        if (!escaped && i - run < BlockSize)
             continue;
         qor::AppendCp1252AsUtf8(pending_, cp1252.substr(run, i - run));
-        qor::AppendJsonEscape(pending_, byte);
-        run = i + 1;
+        run = i;
+        if (escaped) {
+            qor::AppendJsonEscape(pending_, byte);
+            run = i + 1;
+        }
+        FlushIfFull();
     }
     qor::AppendCp1252AsUtf8(pending_, cp1252.substr(run));
     pending_ += '"';

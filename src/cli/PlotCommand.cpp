@@ -85,6 +85,11 @@ CommandRun AddPlotCommand(CLI::App &app, const CliTexts &texts) {
                 {SystemDecimalSeparatorFromEnvironment(), arguments->comma}, arguments->window};
             const qor::ValueKind kind = qor::ValueKindOfUnits(source[qor::UnitsText]);
             RequireSourceTakes(qor::CurveNumbersIn(source.DataList), options, kind, texts.language);
+            PrintWarnings(LeftOffTheLogAxisWarnings(
+                              qor::PointsLeftOffTheLogAxis(source.DataList, options,
+                                                           settings.numbers.systemSeparator),
+                              texts.language),
+                          arguments->source, texts.language);
             const qor::ProcessedData processed(
                 source.DataList, options, {kind, settings.numbers.systemSeparator, texts.language});
             const std::string name = OutputPath(arguments->output, PlotExtension);

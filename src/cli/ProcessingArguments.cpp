@@ -154,4 +154,11 @@ void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::Process
         throw SourceUsageError(qor::Utf8ToCp1252(texts.offsetForImpedanceSource));
 }
 
+std::vector<std::string> LeftOffTheLogAxisWarnings(std::size_t count, qor::Language language) {
+    if (count == 0)
+        return {};
+    return {qor::Utf8ToCp1252(qor::MessagesFor(language).leftOffTheLogAxis) +
+            std::to_string(count)};
+}
+
 } // namespace qorcli

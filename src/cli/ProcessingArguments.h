@@ -4,6 +4,7 @@
 #include "cli/CliTexts.h"
 
 #include "core/Errors.h"
+#include "core/LanguageTexts.h"
 #include "core/processing/ProcessingOptions.h"
 
 #include <CLI/CLI.hpp>
@@ -46,5 +47,9 @@ CLI::Validator NumberText(const CliTexts &texts);
 // impedance.
 void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::ProcessingOptions &options,
                         qor::ValueKind kind, qor::Language language);
+
+// The warning, in the system's code page, that smoothing and resampling left out `count` points
+// at 0 Hz or below; none when the count is 0.
+std::vector<std::string> LeftOffTheLogAxisWarnings(std::size_t count, qor::Language language);
 
 } // namespace qorcli

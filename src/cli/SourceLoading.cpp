@@ -6,11 +6,22 @@
 #include "core/Cp1252.h"
 #include "core/formats/ExportWriter.h"
 
+#include <sys/stat.h>
+
 namespace qorcli {
 namespace {
 
 constexpr std::string_view StandardInput = "/dev/stdin";
 constexpr std::string_view StandardOutput = "/dev/stdout";
+constexpr std::string_view Descriptors = "/dev/fd/";
+
+// An output that exists as a device, FIFO or socket, or names a descriptor of the process.
+bool IsAStream(const std::string &output) {
+    if (output.starts_with(Descriptors))
+        return true;
+    struct stat info {};
+    return ::stat(output.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
 
 } // namespace
 
@@ -19,8 +30,9 @@ std::string SourcePath(const std::string &source) {
 }
 
 std::string OutputPath(const std::string &output, std::string_view extension) {
-    return output == StandardStream ? std::string(StandardOutput)
-                                    : qor::WithDefaultExtension(output, extension);
+    if (output == StandardStream)
+        return std::string(StandardOutput);
+    return IsAStream(output) ? output : qor::WithDefaultExtension(output, extension);
 }
 
 qor::SourceContents LoadSource(const std::string &source, qor::Language language) {

@@ -17,8 +17,9 @@ inline constexpr std::string_view StandardStream = "-";
 // The name a source is read under: /dev/stdin for "-".
 std::string SourcePath(const std::string &source);
 
-// The name an output is written under: /dev/stdout for "-", written as it stands; any other
-// name with "." and the extension appended when it has none.
+// The name an output is written under: /dev/stdout for "-", written as it stands; a device, FIFO
+// or socket that exists, or /dev/fd/N, as named; any other name with "." and the extension
+// appended when it has none.
 std::string OutputPath(const std::string &output, std::string_view extension);
 
 // Reads source as the window's open command does once a file was chosen; a FIFO or pipe is read

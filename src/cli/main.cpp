@@ -28,7 +28,7 @@ int main(int argc, char **argv) {
     try {
         qorcli::ParseWords(app, words);
     } catch (const CLI::ParseError &error) {
-        return qorcli::ReportParseError(app, error, texts);
+        return qorcli::FinishStandardOutput(qorcli::ReportParseError(app, error, texts));
     }
 
     int exitCode = qorcli::ExitFailure;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <new>
+#include <system_error>
 #include <utility>
 
 namespace qor {
@@ -57,12 +58,17 @@ std::string Quoted(std::string_view text, std::string_view closing = "'") {
     return quoted.append(text).append(closing);
 }
 
+// The codes of errno values that have no platform code: the errno above this base. Their
+// message is the generic one with the errno's number.
+constexpr int UnmappedErrnoBase = 1 << 16;
+
 std::string IoMessage(int code) {
     for (const auto &[known, message] : IoMessages)
         if (CodeOf(known) == code)
             return message;
+    const int number = code >= UnmappedErrnoBase ? code - UnmappedErrnoBase : code;
     char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, code).ptr;
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     return "E/A-Fehler " + std::string(digits, end);
 }
 
@@ -77,6 +83,7 @@ int IoCodeFromErrno(int err) noexcept {
         return CodeOf(IoCode::FileNotFound);
     case ENOTDIR:
     case ENAMETOOLONG:
+    case ELOOP:
         return CodeOf(IoCode::InvalidFileName);
     case EMFILE:
     case ENFILE:
@@ -85,11 +92,13 @@ int IoCodeFromErrno(int err) noexcept {
     case EPERM:
     case EISDIR:
     case EROFS:
+    case ETXTBSY:
         return CodeOf(IoCode::AccessDenied);
     case ENOSPC:
+    case EDQUOT:
         return CodeOf(IoCode::DiskFull);
     default:
-        return err;
+        return UnmappedErrnoBase + err;
     }
 }
 
@@ -114,6 +123,9 @@ std::string FailureMessage(const std::exception &error) {
     if (dynamic_cast<const std::bad_alloc *>(&error) ||
         dynamic_cast<const std::length_error *>(&error))
         return OutOfMemoryMessage;
+    if (const auto *system = dynamic_cast<const std::system_error *>(&error);
+        system != nullptr && system->code().category() == std::generic_category())
+        return IoMessage(IoCodeFromErrno(system->code().value()));
     return error.what();
 }
 

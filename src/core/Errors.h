@@ -56,7 +56,9 @@ class IoError : public CommandError {
     int code_;
 };
 
-// Maps an errno value of the operating system to the platform I/O code.
+// Maps an errno value of the operating system to the platform I/O code. An errno without one gets
+// a code of its own, above every platform code, whose message is "E/A-Fehler" with the errno's
+// number: never the text of another code.
 int IoCodeFromErrno(int err) noexcept;
 
 // A value text with a decimal mark that breaks the conversion rules.

@@ -6,21 +6,38 @@ namespace {
 constexpr MessageTexts German{
     .tooManyColumns =
         "Die Quelldatei hat mehr als 2 Parameter !\n\rBitte wählen Sie ein anderes Ausgabeformat.",
-    .needsRisingFrequencies = "Glättung und Punkte pro Oktave brauchen Frequenzen "
-                              "über 0, die entlang jeder Kurve steigen.",
+    .needsRisingFrequencies = "Glättung und Punkte pro Oktave brauchen Frequenzen, "
+                              "die entlang jeder Kurve steigen.",
     .dataLine = "Datenzeile ",
     .offsetForImpedance = "Ein Pegelversatz gilt nur für Pegelkurven (dB), nicht "
                           "für Impedanzkurven (Ohm).",
+    .nothingLeft = "Die Aufbereitung lässt keinen Punkt übrig:",
+    .nothingLeftCurves = "Kurven ",
+    .nothingLeftRange = "Bereich ",
+    .nothingLeftFrom = "ab ",
+    .nothingLeftTo = " bis ",
+    .nothingLeftUpTo = "bis ",
+    .leftOffTheLogAxis = "Punkte bei 0 Hz oder darunter, die eine logarithmische "
+                         "Frequenzachse nicht fasst, von Glättung und Punkten pro "
+                         "Oktave ausgelassen: ",
 };
 
 constexpr MessageTexts English{
     .tooManyColumns = "The source file contains more than 2 parameters !\n\rPlease choose a "
                       "different output format.",
-    .needsRisingFrequencies = "Smoothing and points per octave need frequencies above 0 "
-                              "that rise along each curve.",
+    .needsRisingFrequencies = "Smoothing and points per octave need frequencies that "
+                              "rise along each curve.",
     .dataLine = "Data line ",
     .offsetForImpedance = "A level offset applies to level curves (dB) only, not to "
                           "impedance curves (Ohm).",
+    .nothingLeft = "The processing leaves no point:",
+    .nothingLeftCurves = "curves ",
+    .nothingLeftRange = "range ",
+    .nothingLeftFrom = "from ",
+    .nothingLeftTo = " to ",
+    .nothingLeftUpTo = "up to ",
+    .leftOffTheLogAxis = "points at 0 Hz or below, which a logarithmic frequency axis "
+                         "cannot hold, left out of smoothing and points per octave: ",
 };
 
 } // namespace

@@ -16,6 +16,17 @@ struct MessageTexts {
     std::string_view dataLine;
     // A level offset for impedance curves.
     std::string_view offsetForImpedance;
+    // A curve choice or range that leaves no point: nothingLeft, then nothingLeftCurves and the
+    // numbers, then nothingLeftRange and the limits (nothingLeftFrom before a lower limit alone,
+    // nothingLeftTo between two, nothingLeftUpTo before an upper limit alone).
+    std::string_view nothingLeft;
+    std::string_view nothingLeftCurves;
+    std::string_view nothingLeftRange;
+    std::string_view nothingLeftFrom;
+    std::string_view nothingLeftTo;
+    std::string_view nothingLeftUpTo;
+    // The warning for points at 0 Hz or below, followed by their count.
+    std::string_view leftOffTheLogAxis;
 };
 
 const MessageTexts &MessagesFor(Language language);

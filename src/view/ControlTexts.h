@@ -23,8 +23,13 @@ struct CurveViewTexts {
     std::string_view svgFiles;
     // Axis titles.
     std::string_view frequencyAxis;
-    std::string_view valueAxis;
+    std::string_view levelAxis;
+    std::string_view impedanceAxis;
     std::string_view phaseAxis;
+    // The legend's key to the lines: solid for the second values, dashed for the phase.
+    std::string_view solidLevel;
+    std::string_view solidImpedance;
+    std::string_view dashedPhase;
     // The message when the picture could not be written; the file name follows it.
     std::string_view imageNotSaved;
 };

@@ -1,6 +1,6 @@
 #include "window/CurveChart.h"
 
-#include "core/Cp1252.h"
+#include "core/processing/Phase.h"
 #include "view/CurveAxes.h"
 #include "view/DrawnPoints.h"
 #include "window/VectorState.h"
@@ -36,11 +36,20 @@ constexpr qreal LineWidth = 1.0;
 // The frequency axis without any point: the audio band.
 constexpr qor::ValueRange EmptyFrequencies{20.0, 20000.0};
 constexpr qor::ValueRange EmptyValues{0.0, 0.0};
+// The phase axis: one turn in steps of 90 degrees.
+constexpr qor::AxisScale WholeTurn{-qor::HalfTurn, qor::HalfTurn, 5};
 
 // Plain numbers as labels: the decades up to 100000 without an exponent, 85.5 rather than 85.50.
 // The chart writes them with its locale's decimal mark, which needs the precision spelled out.
 const QString FrequencyLabelFormat = QStringLiteral("%.6g");
 const QString ValueLabelFormat = QStringLiteral("%.6g");
+
+// The value at `share` (0 to 1) of the way from low to high, on a linear or a logarithmic scale.
+double Between(double low, double high, double share, bool logarithmic) {
+    if (logarithmic)
+        return std::exp(std::log(low) + share * (std::log(high) - std::log(low)));
+    return low + share * (high - low);
+}
 
 QList<QPointF> ValuePoints(const qor::Curve &curve) {
     QList<QPointF> points;
@@ -50,19 +59,42 @@ QList<QPointF> ValuePoints(const qor::Curve &curve) {
     return points;
 }
 
-QList<QPointF> PhasePoints(const qor::Curve &curve) {
-    QList<QPointF> points;
-    for (const qor::CurvePoint &point : curve.points)
-        if (point.third)
-            points.append(QPointF(point.frequency, *point.third));
-    return points;
+// The phase of a curve as lines between its wraps: where the short way from one point to the
+// next crosses +-180 degrees, a line ends at that edge and the next begins at the other, where
+// the straight line in log f between the two points crosses it.
+std::vector<QList<QPointF>> PhaseRuns(const qor::Curve &curve) {
+    std::vector<QList<QPointF>> runs(1);
+    std::optional<QPointF> previous;
+    for (const qor::CurvePoint &point : curve.points) {
+        if (!point.third)
+            continue;
+        const QPointF here(point.frequency, *point.third);
+        if (previous) {
+            const double continued = previous->y() + qor::WrappedPhase(here.y() - previous->y());
+            if (std::abs(continued) > qor::HalfTurn) {
+                const double edge = continued > 0.0 ? qor::HalfTurn : -qor::HalfTurn;
+                const double share = (edge - previous->y()) / (continued - previous->y());
+                const double frequency = Between(previous->x(), here.x(), share, true);
+                runs.back().append(QPointF(frequency, edge));
+                runs.push_back({QPointF(frequency, -edge)});
+            }
+        }
+        runs.back().append(here);
+        previous = here;
+    }
+    if (runs.back().isEmpty())
+        runs.pop_back();
+    return runs;
 }
 
-QString SeriesName(const qor::Curve &curve, bool last, const QString &curveName) {
-    const QString marker = QString::fromStdString(qor::Cp1252ToUtf8(curve.marker));
-    if (!last || curveName.isEmpty())
-        return marker;
-    return marker.isEmpty() ? curveName : marker + QLatin1Char(' ') + curveName;
+// Phase ticks every 90 degrees over the whole turn, every 45 over half a turn or less, and on 1,
+// 2 or 5 times a power of ten when zoomed in closer.
+double PhaseStep(double span) {
+    if (span > qor::HalfTurn)
+        return qor::HalfTurn / 2.0;
+    if (span > qor::HalfTurn / 2.0)
+        return qor::HalfTurn / 4.0;
+    return qor::NiceStep(span);
 }
 
 void SetScale(QValueAxis *axis, const qor::AxisScale &scale) {
@@ -70,42 +102,39 @@ void SetScale(QValueAxis *axis, const qor::AxisScale &scale) {
     axis->setTickCount(scale.tickCount);
 }
 
-// Ticks at the multiples of a step of 1, 2 or 5 times a power of ten that suits the axis's range,
-// for the whole view as after any zoom.
-void KeepRoundTicks(QValueAxis *axis) {
+// Ticks at the multiples of the step that suits the axis's range, for the whole view as after
+// any zoom.
+void KeepRoundTicks(QValueAxis *axis, double (*step)(double span)) {
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0.0);
-    QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis](qreal min, qreal max) {
+    QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis, step](qreal min, qreal max) {
         if (max > min)
-            axis->setTickInterval(qor::NiceStep(max - min));
+            axis->setTickInterval(step(max - min));
     });
-}
-
-// The value at `share` (0 to 1) of the way from low to high, on a linear or a logarithmic scale.
-double Between(double low, double high, double share, bool logarithmic) {
-    if (logarithmic)
-        return std::exp(std::log(low) + share * (std::log(high) - std::log(low)));
-    return low + share * (high - low);
 }
 
 } // namespace
 
 CurveChart::CurveChart()
     : frequencyAxis_(new QLogValueAxis), valueAxis_(new QValueAxis), phaseAxis_(new QValueAxis),
-      note_(new QGraphicsSimpleTextItem(this)), marginsWithoutNote_(margins()) {
+      note_(new QGraphicsSimpleTextItem(this)), solidKey_(nullptr), dashedKey_(nullptr),
+      marginsWithoutNote_(margins()) {
     note_->hide();
     frequencyAxis_->setBase(10.0);
     frequencyAxis_->setLabelFormat(FrequencyLabelFormat);
     frequencyAxis_->setMinorTickCount(-1);
     valueAxis_->setLabelFormat(ValueLabelFormat);
     phaseAxis_->setLabelFormat(ValueLabelFormat);
-    KeepRoundTicks(valueAxis_);
-    KeepRoundTicks(phaseAxis_);
+    KeepRoundTicks(valueAxis_, &qor::NiceStep);
+    KeepRoundTicks(phaseAxis_, &PhaseStep);
     setLocalizeNumbers(true);
     addAxis(frequencyAxis_, Qt::AlignBottom);
     addAxis(valueAxis_, Qt::AlignLeft);
     addAxis(phaseAxis_, Qt::AlignRight);
     legend()->setAlignment(Qt::AlignBottom);
+    legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    solidKey_ = NewSeries(valueAxis_, true);
+    dashedKey_ = NewSeries(phaseAxis_, true);
     connect(legend(), &QGraphicsWidget::geometryChanged, this, &CurveChart::PlaceNote);
     connect(this, &QChart::plotAreaChanged, this, &CurveChart::DrawPointsSoon);
     connect(frequencyAxis_, &QLogValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
@@ -117,7 +146,7 @@ CurveChart::CurveChart()
 // The series stay from one set of curves to the next and take the new names, pens and points:
 // adding and removing series and their legend entries is what costs most in a chart. Only the
 // series beyond the new curves go, and missing ones are added.
-void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QString &curveName) {
+void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QStringList &names) {
     // Emptied first, the series cost nothing while the axes change.
     curves_.clear();
     for (QLineSeries *series : valueSeries_ + phaseSeries_)
@@ -128,17 +157,16 @@ void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QString 
     std::vector<SeriesCurve> values;
     std::vector<SeriesCurve> phases;
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        const QString name = SeriesName(curves[i], i + 1 == curves.size(), curveName);
+        const QString name = names.value(static_cast<qsizetype>(i));
         QPen pen(CurveColours[i % CurveColours.size()], LineWidth);
         values.push_back(CurveSeries(valueSeries_, values.size(), valueAxis_, name, pen,
                                      ValuePoints(curves[i])));
-        QList<QPointF> phasePoints = PhasePoints(curves[i]);
-        if (phasePoints.isEmpty())
-            continue;
         pen.setStyle(Qt::DashLine);
-        phases.push_back(CurveSeries(phaseSeries_, phases.size(), phaseAxis_, name, pen,
-                                     std::move(phasePoints)));
+        for (QList<QPointF> &run : PhaseRuns(curves[i]))
+            phases.push_back(
+                CurveSeries(phaseSeries_, phases.size(), phaseAxis_, name, pen, std::move(run)));
     }
+    PlaceKey(!phases.empty());
     DropSeriesFrom(valueSeries_, values.size());
     DropSeriesFrom(phaseSeries_, phases.size());
 
@@ -198,21 +226,46 @@ std::optional<ChartPosition> CurveChart::PositionAt(QPointF point) const {
     return position;
 }
 
+QLineSeries *CurveChart::NewSeries(QValueAxis *axis, bool inLegend) {
+    auto *series = new QLineSeries;
+    QChart::addSeries(series);
+    series->attachAxis(frequencyAxis_);
+    series->attachAxis(axis);
+    for (QLegendMarker *marker : legend()->markers(series))
+        marker->setVisible(inLegend);
+    return series;
+}
+
+// The key comes after the curves in the legend: its series are added again behind them.
+void CurveChart::PlaceKey(bool withPhase) {
+    for (QLineSeries *key : {solidKey_, dashedKey_}) {
+        const QString name = key->name();
+        removeSeries(key);
+        QChart::addSeries(key);
+        key->attachAxis(frequencyAxis_);
+        key->attachAxis(key == solidKey_ ? valueAxis_ : phaseAxis_);
+        key->setName(name);
+    }
+    QPen pen(Qt::darkGray, LineWidth);
+    solidKey_->setPen(pen);
+    pen.setStyle(Qt::DashLine);
+    dashedKey_->setPen(pen);
+    for (QLegendMarker *marker : legend()->markers(dashedKey_))
+        marker->setVisible(withPhase);
+}
+
+void CurveChart::SetKeyNames(const QString &solid, const QString &dashed) {
+    solidKey_->setName(solid);
+    dashedKey_->setName(dashed);
+}
+
 // The series at `index` of the pool, added when the pool is shorter, for a curve of the points.
 // Only the value series have legend entries.
 CurveChart::SeriesCurve CurveChart::CurveSeries(QList<QLineSeries *> &pool, std::size_t index,
                                                 QValueAxis *axis, const QString &name,
                                                 const QPen &pen, QList<QPointF> points) {
-    if (static_cast<qsizetype>(index) == pool.size()) {
-        auto *series = new QLineSeries;
-        QChart::addSeries(series);
-        series->attachAxis(frequencyAxis_);
-        series->attachAxis(axis);
-        if (axis != valueAxis_)
-            for (QLegendMarker *marker : legend()->markers(series))
-                marker->setVisible(false);
-        pool.append(series);
-    }
+    if (static_cast<qsizetype>(index) == pool.size())
+        pool.append(NewSeries(axis, axis == valueAxis_));
     QLineSeries *series = pool[static_cast<qsizetype>(index)];
     series->setName(name);
     series->setPen(pen);
@@ -234,8 +287,7 @@ void CurveChart::SetRanges(const std::vector<qor::Curve> &curves) {
     frequencyAxis_->setRange(frequencies.min, frequencies.max);
     SetScale(valueAxis_, qor::NiceScale(ranges.value.value_or(EmptyValues)));
     phaseAxis_->setVisible(ranges.third.has_value());
-    if (ranges.third)
-        SetScale(phaseAxis_, qor::NiceScale(*ranges.third));
+    SetScale(phaseAxis_, WholeTurn);
 }
 
 // The axes and the plot area change one after the other, three or four times in one zoom; the

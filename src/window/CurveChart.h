@@ -7,6 +7,7 @@
 
 #include <QChart>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -31,9 +32,14 @@ class CurveChart : public QChart {
   public:
     CurveChart();
 
-    // Replaces the series by those of the curves and sets the axes to the whole view of them.
-    // The last curve's legend entry carries curveName after its marker.
-    void SetCurves(const std::vector<qor::Curve> &curves, const QString &curveName);
+    // Replaces the series by those of the curves and sets the axes to the whole view of them,
+    // the phase axis at -180 to 180 degrees. Each curve's legend entry is its name from `names`
+    // (one per curve); the legend's key says once what the solid and the dashed lines are, the
+    // dashed one only when a curve has a phase. A phase that wraps around +-180 degrees ends its
+    // line at the edge and goes on from the other edge.
+    void SetCurves(const std::vector<qor::Curve> &curves, const QStringList &names);
+    // The texts of the legend's key: what the solid and the dashed lines are.
+    void SetKeyNames(const QString &solid, const QString &dashed);
     void SetAxisTitles(const QString &frequency, const QString &value, const QString &phase);
     // A line (or lines) of text centred below the legend, in room kept free for it; none when
     // empty.
@@ -47,12 +53,15 @@ class CurveChart : public QChart {
     QLogValueAxis *FrequencyAxis() const { return frequencyAxis_; }
     QValueAxis *ValueAxis() const { return valueAxis_; }
     QValueAxis *PhaseAxis() const { return phaseAxis_; }
-    // The series of the second values, one per curve in order, and those of the third values,
-    // one per curve that has any.
+    // The series of the second values, one per curve in order, and those of the third values:
+    // for each curve that has any, one per run between two wraps.
     const QList<QLineSeries *> &ValueSeries() const { return valueSeries_; }
     const QList<QLineSeries *> &PhaseSeries() const { return phaseSeries_; }
     // Every point of the curve behind one of the series, whatever part of them it draws.
     const QList<QPointF> &CurvePoints(const QLineSeries *series) const;
+    // The legend's key to the solid and the dashed lines: series without points.
+    QLineSeries *SolidKey() const { return solidKey_; }
+    QLineSeries *DashedKey() const { return dashedKey_; }
 
   private:
     // A series, the axis of its values and every point of its curve.
@@ -65,6 +74,8 @@ class CurveChart : public QChart {
     SeriesCurve CurveSeries(QList<QLineSeries *> &pool, std::size_t index, QValueAxis *axis,
                             const QString &name, const QPen &pen, QList<QPointF> points);
     void DropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count);
+    QLineSeries *NewSeries(QValueAxis *axis, bool inLegend);
+    void PlaceKey(bool withPhase);
     void SetRanges(const std::vector<qor::Curve> &curves);
     // Hands every series the points that draw it in the plot area as it is now.
     void DrawPoints();
@@ -76,6 +87,8 @@ class CurveChart : public QChart {
     QValueAxis *valueAxis_;
     QValueAxis *phaseAxis_;
     QGraphicsSimpleTextItem *note_;
+    QLineSeries *solidKey_;
+    QLineSeries *dashedKey_;
     QMargins marginsWithoutNote_;
     QList<QLineSeries *> valueSeries_;
     QList<QLineSeries *> phaseSeries_;

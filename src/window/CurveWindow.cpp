@@ -5,7 +5,11 @@
 #include "window/TextConversion.h"
 #include "window/ViewImage.h"
 
+#include "core/processing/CurveProcessing.h"
+
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -21,8 +25,6 @@ namespace {
 constexpr QSize DesignSize(800, 520);
 // The cursor position shows the frequency with about this many significant digits.
 constexpr int FrequencyDigits = 3;
-constexpr int ValueDecimals = 2;
-constexpr int PhaseDecimals = 1;
 const QString PngSuffix = QStringLiteral("png");
 const QString SvgSuffix = QStringLiteral("svg");
 
@@ -36,19 +38,55 @@ QLocale NumbersOf(qor::Language language) {
     return numbers;
 }
 
-QString FrequencyText(const QLocale &numbers, double frequency) {
-    const int decimals =
-        std::max(0, FrequencyDigits - 1 - static_cast<int>(std::floor(std::log10(frequency))));
-    return numbers.toString(frequency, 'f', decimals) + QStringLiteral(" Hz");
+constexpr int ReadoutDecimals = 1;
+const QString ReadoutGap = QStringLiteral("  ");
+constexpr double Kilo = 1000.0;
+constexpr QChar Minus(0x2212);
+constexpr QChar Degree(0x00B0);
+
+// A number with the typographic minus sign.
+QString Signed(const QLocale &numbers, double value, int decimals) {
+    QString text = numbers.toString(value, 'f', decimals);
+    if (text.startsWith(QLatin1Char('-')))
+        text[0] = Minus;
+    return text;
 }
 
-QString PositionText(const QLocale &numbers, const ChartPosition &position) {
-    QString text = FrequencyText(numbers, position.frequency) + QStringLiteral("   ") +
-                   numbers.toString(position.value, 'f', ValueDecimals);
+// About three significant digits, in kHz from 1 kHz on: "31.6 Hz", "1.13 kHz".
+QString FrequencyText(const QLocale &numbers, double frequency) {
+    const bool kilo = frequency >= Kilo;
+    const double shown = kilo ? frequency / Kilo : frequency;
+    const int decimals =
+        std::max(0, FrequencyDigits - 1 - static_cast<int>(std::floor(std::log10(shown))));
+    return numbers.toString(shown, 'f', decimals) +
+           (kilo ? QStringLiteral(" kHz") : QStringLiteral(" Hz"));
+}
+
+QString PositionText(const QLocale &numbers, const ChartPosition &position, qor::ValueKind kind) {
+    QString text =
+        FrequencyText(numbers, position.frequency) + ReadoutGap +
+        Signed(numbers, position.value, ReadoutDecimals) +
+        (kind == qor::ValueKind::Level ? QStringLiteral(" dB") : QStringLiteral(" \u03A9"));
     if (position.phase)
-        text += QStringLiteral("   ") + numbers.toString(*position.phase, 'f', PhaseDecimals) +
-                QChar(0x00B0);
+        text += ReadoutGap + Signed(numbers, *position.phase, ReadoutDecimals) + Degree;
     return text;
+}
+
+// The legend name of each curve: its marker and the name of its curve line.
+QStringList NamesOf(const std::vector<qor::Curve> &curves, const qor::TextList &curveNames) {
+    QStringList names;
+    for (const qor::Curve &curve : curves) {
+        QString name = FromCp1252(curve.marker);
+        const std::optional<int> number = qor::CurveNumberOf(curve.marker);
+        if (number && *number >= 1 && static_cast<std::size_t>(*number) <= curveNames.size()) {
+            const QString own =
+                FromCp1252(curveNames[static_cast<std::size_t>(*number - 1)]).trimmed();
+            if (!own.isEmpty())
+                name += QLatin1Char(' ') + own;
+        }
+        names.append(name);
+    }
+    return names;
 }
 
 } // namespace
@@ -78,18 +116,25 @@ CurveWindow::CurveWindow(WindowPlatform &platform, QWidget *parent)
 
 CurveWindow::~CurveWindow() = default;
 
-void CurveWindow::ShowData(const qor::TextList &dataList, const std::string &curveName,
-                           const QString &note) {
+void CurveWindow::ShowData(const qor::TextList &dataList, const qor::TextList &curveNames,
+                           qor::ValueKind kind, const QString &note, const QString &title) {
     curves_ = qor::CurvesFromData(dataList);
-    curveName_ = FromCp1252(curveName).trimmed();
+    curveNames_ = NamesOf(curves_, curveNames);
+    kind_ = kind;
     note_ = note;
+    title_ = title;
     drawPending_ = !isVisible();
     if (!drawPending_)
         DrawCurves();
 }
 
 bool CurveWindow::SaveImage(const QString &path) {
-    return SaveViewImage(*view_, path);
+    chart_->setTitle(title_);
+    chart_->layout()->activate();
+    const bool saved = SaveViewImage(*view_, path);
+    chart_->setTitle({});
+    chart_->layout()->activate();
+    return saved;
 }
 
 void CurveWindow::SetLanguage(qor::Language language) {
@@ -98,10 +143,9 @@ void CurveWindow::SetLanguage(qor::Language language) {
     setWindowTitle(FromUtf8(texts.windowTitle));
     wholeViewButton_->setText(FromUtf8(texts.wholeView));
     saveButton_->setText(FromUtf8(texts.saveImage));
-    chart_->SetAxisTitles(FromUtf8(texts.frequencyAxis), FromUtf8(texts.valueAxis),
-                          FromUtf8(texts.phaseAxis));
     numbers_ = NumbersOf(language);
     chart_->setLocale(numbers_);
+    ShowTexts();
 }
 
 QString CurveWindow::CursorText() const {
@@ -130,15 +174,34 @@ void CurveWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
 }
 
+void CurveWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CurveWindow::ShowTexts() {
+    const qor::CurveViewTexts &texts = qor::ControlTextsFor(language_).curves;
+    const bool level = kind_ == qor::ValueKind::Level;
+    chart_->SetAxisTitles(FromUtf8(texts.frequencyAxis),
+                          FromUtf8(level ? texts.levelAxis : texts.impedanceAxis),
+                          FromUtf8(texts.phaseAxis));
+    chart_->SetKeyNames(FromUtf8(level ? texts.solidLevel : texts.solidImpedance),
+                        FromUtf8(texts.dashedPhase));
+}
+
 void CurveWindow::DrawCurves() {
-    chart_->SetCurves(curves_, curveName_);
+    ShowTexts();
+    chart_->SetCurves(curves_, curveNames_);
     chart_->SetNote(note_);
     cursorLabel_->clear();
 }
 
 void CurveWindow::ShowCursor(QPointF point) {
     const std::optional<ChartPosition> position = chart_->PositionAt(point);
-    cursorLabel_->setText(position ? PositionText(numbers_, *position) : QString());
+    cursorLabel_->setText(position ? PositionText(numbers_, *position, kind_) : QString());
 }
 
 } // namespace qorwin

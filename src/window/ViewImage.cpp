@@ -1,19 +1,48 @@
 #include "window/ViewImage.h"
 
+#include "core/Errors.h"
+#include "core/files/FileReplacement.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace qorwin {
 namespace {
 
 const QString SvgSuffix = QStringLiteral(".svg");
 
-bool SaveSvg(QGraphicsView &view, const QString &fileName) {
+// Writes the bytes as the whole file, through the same replacement as every written file: the
+// old file stays as it was unless the new one is complete.
+bool WriteWhole(const QString &fileName, const QByteArray &bytes) {
+    try {
+        qor::FileReplacement file(QFile::encodeName(fileName).toStdString());
+        const char *data = bytes.constData();
+        for (auto left = static_cast<std::size_t>(bytes.size()); left > 0;) {
+            const ssize_t written = ::write(file.Descriptor(), data, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            data += written;
+            left -= static_cast<std::size_t>(written);
+        }
+        return file.Commit() == 0;
+    } catch (const qor::CommandError &) {
+        return false;
+    }
+}
+
+bool RenderSvg(QGraphicsView &view, QBuffer &buffer) {
     const QSize size = view.viewport()->size();
     QSvgGenerator generator;
-    generator.setFileName(fileName);
+    generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     // The drawing's physical size is what the view measures on the screen.
@@ -26,13 +55,23 @@ bool SaveSvg(QGraphicsView &view, const QString &fileName) {
     return painter.end();
 }
 
+bool SaveSvg(QGraphicsView &view, const QString &fileName) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return RenderSvg(view, buffer) && WriteWhole(fileName, bytes);
+}
+
 bool SavePng(QGraphicsView &view, const QString &fileName) {
     QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     view.render(&painter);
     painter.end();
-    return image.save(fileName, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") && WriteWhole(fileName, bytes);
 }
 
 } // namespace

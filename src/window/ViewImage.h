@@ -8,7 +8,7 @@ namespace qorwin {
 
 // Writes the view's contents at the view's size in pixels: as an SVG drawing whose view box is
 // that size when the file name ends in ".svg" (in any letter case), otherwise as a PNG image.
-// False when the file could not be written.
+// The file is replaced as a whole, as every written file is. False when it could not be written.
 bool SaveViewImage(QGraphicsView &view, const QString &fileName);
 
 } // namespace qorwin

@@ -2,9 +2,10 @@
 // The window's design: every control and menu item under its design name, with its geometry at
 // 120 pixels per inch, its designed text, visibility and check mark, in the order of creation
 // (which is also the stacking and tab order). Texts that a language routine writes are left
-// out here (nullptr); every other text is UTF-8. A row also names the member of the window that
-// holds the control and the window's handler of the control's event, so a design name is
-// written once, and a row whose member does not fit its kind does not compile.
+// out here (nullptr); every other text is UTF-8. A row also names the member of the window's
+// controls (MainWindowUi) that holds the control and the window's handler of the control's
+// event, so a design name is written once, and a row whose member does not fit its kind does
+// not compile.
 #include <QRect>
 
 #include <array>
@@ -25,6 +26,7 @@ namespace qorwin {
 
 class HeaderBar;
 class HelpPanel;
+struct MainWindowUi;
 class ReleaseCheckBox;
 class Tqorexp;
 
@@ -80,14 +82,14 @@ template <typename Owner> struct Control : ControlShape {
 
 enum class MenuKind { Submenu, Item, CheckItem, Separator, ExportItems };
 
-using MenuMember = std::variant<std::monostate, QMenu * Tqorexp::*, QAction * Tqorexp::*>;
+using MenuMember = std::variant<std::monostate, QMenu * MainWindowUi::*, QAction * MainWindowUi::*>;
 
 // A menu row. A submenu fills its member, which the rows of its entries name as their parent;
 // an item may fill a member and runs its handler when it is chosen. Keys choose the item beside
 // the access keys of its menu, in Qt's portable key text.
 struct MenuItem {
     // A submenu, a separator or the export items.
-    consteval MenuItem(const char *name_, QMenu *Tqorexp::*parent_, MenuKind kind_,
+    consteval MenuItem(const char *name_, QMenu *MainWindowUi::*parent_, MenuKind kind_,
                        const char *caption_, bool checked_, const char *keys_,
                        MenuMember member_ = {})
         : name(name_), parent(parent_), kind(kind_), caption(caption_), checked(checked_),
@@ -98,7 +100,7 @@ struct MenuItem {
             throw "a submenu, and nothing else here, fills a menu member";
     }
     // An item.
-    consteval MenuItem(const char *name_, QMenu *Tqorexp::*parent_, MenuKind kind_,
+    consteval MenuItem(const char *name_, QMenu *MainWindowUi::*parent_, MenuKind kind_,
                        const char *caption_, bool checked_, const char *keys_, MenuMember member_,
                        Handler handler_)
         : name(name_), parent(parent_), kind(kind_), caption(caption_), checked(checked_),
@@ -110,7 +112,7 @@ struct MenuItem {
     }
 
     const char *name;
-    QMenu *Tqorexp::*parent; // nullptr: an entry of the menu bar
+    QMenu *MainWindowUi::*parent; // nullptr: an entry of the menu bar
     MenuKind kind;
     const char *caption;
     bool checked;
@@ -125,13 +127,13 @@ inline constexpr int HelpTextFontHeight = 17;
 
 } // namespace design
 
-// The design's tables. A friend of the window and the help panel, whose members its rows name.
+// The design's tables. A friend of the help panel, whose members its rows name.
 struct WindowDesign {
     // The main window's controls, in the order of creation; positions within the client area.
-    static std::span<const design::Control<Tqorexp>> MainControls();
+    static std::span<const design::Control<MainWindowUi>> MainControls();
     // The help panel's controls (inside HelpBox), in the order of creation and tabbing.
     static std::span<const design::Control<HelpPanel>> HelpPanelControls();
-    // The section widths of the header bars HC1, HC2 and HC3.
+    // The section widths of the header bars HC1, HC2 and HC3 (top, middle, bottom).
     static const std::array<std::vector<int>, 3> HeaderSections;
     // The main menu in the order of its entries. ExportItems stands for the nine export items,
     // which take their names and captions from the export format table.

@@ -98,7 +98,7 @@ TEST_F(CommandLine, HelpOfACommandListsOnlyWhatAppliesToIt) {
     }
 }
 
-TEST_F(CommandLine, OutDirIsCreatedOneLevelDeepLikeMkdir) {
+TEST_F(CommandLine, OutDirIsCreatedWithItsParentsLikeMkdirP) {
     const std::string source = dir.Write("source.txt", OneCurve);
     const ProgramResult made = Run({"convert", "laud-frd", source, "--out-dir", Path("new")});
     EXPECT_EQ(made.exitCode, 0) << made.err;
@@ -110,11 +110,14 @@ TEST_F(CommandLine, OutDirIsCreatedOneLevelDeepLikeMkdir) {
 
     const ProgramResult deep =
         Run({"convert", "laud-frd", source, "--out-dir", Path("missing/new")});
-    EXPECT_EQ(deep.exitCode, 1);
-    EXPECT_EQ(deep.out, "");
-    EXPECT_NE(deep.err.find(Path("missing/new") + ": Datei nicht gefunden."), std::string::npos)
-        << deep.err;
-    EXPECT_FALSE(std::filesystem::exists(Path("missing")));
+    EXPECT_EQ(deep.exitCode, 0) << deep.err;
+    EXPECT_EQ(deep.out, Path("missing/new/source.frd") + "\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("missing/new/source.frd")));
+
+    const ProgramResult below = Run({"convert", "laud-frd", source, "--out-dir", "/proc/x/new"});
+    EXPECT_EQ(below.exitCode, 1);
+    EXPECT_EQ(below.out, "");
+    EXPECT_EQ(below.err.find("qorexport-cli: /proc/x: "), 0u) << below.err;
 }
 
 } // namespace

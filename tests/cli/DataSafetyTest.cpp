@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -280,6 +283,22 @@ INSTANTIATE_TEST_SUITE_P(
                                       "...' ist kein g\xC3\xBCltiger Gleitkommawert.\n"),
                    "",
                    Folder{{"s.txt", LongValueSource}}},
+        // The output folder is made with every folder above it, as mkdir -p does; one that
+        // cannot be made is named.
+        SafetyCase{"OutDirWithMissingParents",
+                   Folder{{"s.txt", Source}},
+                   {"convert", "laud-frd", "@s.txt", "--out-dir", "@x/a/b"},
+                   0,
+                   "",
+                   "@x/a/b/s.frd\n",
+                   Folder{{"s.txt", Source}, {"x/a/b/s.frd", Curve1 + Curve2}}},
+        SafetyCase{"OutDirBelowAFile",
+                   Folder{{"s.txt", Source}, {"f", Old}},
+                   {"convert", "laud-frd", "@s.txt", "--out-dir", "@f/a"},
+                   1,
+                   Line("@f", "Ung\xC3\xBCltiger Dateiname.\n"),
+                   "",
+                   Folder{{"s.txt", Source}, {"f", Old}}},
         // A bad value after good rows replaced the earlier plot by a partial one.
         SafetyCase{"PlotThatFailsKeepsTheEarlierPlot",
                    Folder{{"s.txt", OverflowSource}, {"p.plt", Old}},
@@ -332,6 +351,124 @@ TEST(DataSafetyOutput, PipeIsReadAsAStream) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("\"data\": [\n    \"V1\",\n    \"1;2\"\n  ]"), std::string::npos)
         << result.out;
+}
+
+// A batch where the system starts fewer worker threads than there are cores, down to none (a
+// limit of processes for the user), converts every source all the same.
+TEST(DataSafetyOutput, BatchGoesOnWhenThreadsCannotStart) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "runs the program as another user, which only root may";
+    for (const char *processes : {"--nproc=1", "--nproc=2"}) {
+        const qortest::TempDir dir;
+        fs::permissions(dir.PathOf(""), fs::perms::all);
+        std::vector<std::string> args{processes,       "setpriv",        "--reuid=65534",
+                                      "--regid=65534", "--clear-groups", QOR_CLI_PATH,
+                                      "convert",       "laud-frd"};
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            args.push_back(dir.Write(name, Source));
+        args.insert(args.end(), {"--out-dir", dir.PathOf("out")});
+        const ProgramResult result = qortest::RunProgram("/usr/bin/prlimit", args, dir);
+        EXPECT_EQ(result.exitCode, 0) << processes;
+        EXPECT_EQ(result.err, "") << processes;
+        for (const char *name : {"out/a.frd", "out/b.frd", "out/c.frd"})
+            EXPECT_EQ(dir.Read(name), Curve1 + Curve2) << processes << " " << name;
+    }
+}
+
+// Help and version on a full disk said nothing and exited 0.
+TEST(DataSafetyOutput, HelpAndVersionToAFullDiskAreAnError) {
+    for (const std::vector<std::string> &args :
+         std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"convert", "--help"}}) {
+        const qortest::TempDir dir;
+        const ProgramResult result =
+            qortest::RunProgram(QOR_CLI_PATH, args, dir, std::nullopt, "/dev/full");
+        EXPECT_EQ(result.exitCode, 1) << args.front();
+        EXPECT_EQ(result.err, "qorexport-cli: standard output: Zu wenig Speicherplatz.\n")
+            << args.front();
+    }
+}
+
+// An output that is a device, a FIFO or a descriptor of the process is written as named: no
+// extension is appended and no regular file made beside it.
+TEST(DataSafetyOutput, DevicesAndPipesAreWrittenAsNamed) {
+    const qortest::TempDir dir;
+    const std::string source = dir.Write("s.txt", Source);
+    const std::string fifo = dir.PathOf("outpipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const std::vector<Case> cases{
+        {QOR_CLI_PATH, {"convert", "laud-frd", source, "/dev/null"}, "/dev/null\n"},
+        {QOR_CLI_PATH, {"plot", source, "/dev/null"}, "/dev/null\n"},
+        {"/bin/sh",
+         {"-c", "\"$0\" convert laud-frd \"$1\" /dev/fd/3 3>\"$2\"", QOR_CLI_PATH, source,
+          dir.PathOf("through-3")},
+         "/dev/fd/3\n"},
+        {"/bin/sh",
+         {"-c", "cat \"$2\" > \"$3\" & \"$0\" convert laud-frd \"$1\" \"$2\"; wait", QOR_CLI_PATH,
+          source, fifo, dir.PathOf("from-fifo")},
+         fifo + "\n"},
+    };
+    for (const Case &c : cases) {
+        const qortest::TempDir capture;
+        const ProgramResult result = qortest::RunProgram(c.program, c.args, capture);
+        EXPECT_EQ(result.exitCode, 0) << c.out << result.err;
+        EXPECT_EQ(result.out, c.out);
+    }
+    EXPECT_FALSE(fs::exists("/dev/null.frd"));
+    EXPECT_FALSE(fs::exists("/dev/null.plt"));
+    EXPECT_EQ(dir.Read("through-3"), Curve1 + Curve2);
+    EXPECT_EQ(dir.Read("from-fifo"), Curve1 + Curve2);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_FALSE(fs::exists(fifo + ".frd"));
+}
+
+// Read and convert take at most 1.5 times the source's size plus 20 MB: within that address
+// space they finish as without a limit. (Speed and the peak of larger files: bench/process.)
+TEST(DataSafetyOutput, ReadAndConvertFitInTheirMemoryGoal) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#else
+    constexpr std::size_t SourceBytes = std::size_t{20} << 20;
+    constexpr rlim_t Goal = SourceBytes + SourceBytes / 2 + (rlim_t{20} << 20);
+    const std::vector<std::pair<std::string, std::string>> kinds{
+        {"NUL bytes", std::string(1, '\0')},
+        {"one long line", "1000.0;"},
+        {"data lines", DataLine},
+    };
+    for (const auto &[kind, repeated] : kinds) {
+        const qortest::TempDir dir;
+        std::string bytes = "//VAL01 A\r\n";
+        while (bytes.size() < SourceBytes)
+            bytes += repeated;
+        const std::string source = dir.Write("s.txt", bytes);
+        bytes.clear();
+        bytes.shrink_to_fit();
+        for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+                 {"read", source}, {"convert", "laud-frd", source, dir.PathOf("out.frd")}}) {
+            const qortest::TempDir capture;
+            const ProgramResult unlimited = qortest::RunProgram(QOR_CLI_PATH, args, capture);
+            std::vector<std::string> limitedArgs{"--as=" + std::to_string(Goal), QOR_CLI_PATH};
+            limitedArgs.insert(limitedArgs.end(), args.begin(), args.end());
+            const ProgramResult limited =
+                qortest::RunProgram("/usr/bin/prlimit", limitedArgs, capture);
+            EXPECT_EQ(limited.exitCode, unlimited.exitCode) << kind << " " << args.front();
+            EXPECT_EQ(limited.err, unlimited.err) << kind << " " << args.front();
+        }
+    }
+#endif
+}
+
+// Standard input read for "-" is named "-" in a message, as it was given.
+TEST(DataSafetyOutput, StandardInputIsNamedAsGiven) {
+    const qortest::TempDir dir;
+    const ProgramResult result =
+        qortest::RunProgram("/bin/sh", {"-c", "\"$0\" read - < /dev/zero", QOR_CLI_PATH}, dir);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "qorexport-cli: -: Ist ein Ger\xC3\xA4t, keine Datei.\n");
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,7 +166,6 @@ TEST_F(ProcessingCli, BadOptionsAreUsageErrors) {
 TEST_F(ProcessingCli, StandardStreamsWhereTheyCannotServeAreUsageErrors) {
     const std::string source = Source();
     const std::vector<std::vector<std::string>> cases = {
-        {"convert", "laud-zma", source, Path("z"), "--offset", "1"},
         {"convert", "csv", source, "-", "--split"},
         {"convert", "csv", "-", source, "--out-dir", Path("d")},
         {"convert", "csv", source, "--out-dir", "-"},
@@ -181,8 +183,8 @@ TEST_F(ProcessingCli, FrequenciesThatDoNotRiseEndTheConversionInTheChosenLanguag
         Run({"convert", "clio-spl", source, Path("Kurve"), "--smooth", "3", "--lang", "en"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "qorexport-cli: " + source +
-                              ": Smoothing and points per octave need frequencies above 0 that "
-                              "rise along each curve. Data line 3: '50;2'\n");
+                              ": Smoothing and points per octave need frequencies that rise "
+                              "along each curve. Data line 3: '50;2'\n");
     EXPECT_FALSE(std::filesystem::exists(Path("Kurve.txt")));
 }
 
@@ -194,6 +196,101 @@ TEST_F(ProcessingCli, BatchGoesOnAfterASourceThatCannotTakeTheOptions) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "qorexport-cli: " + one + ": --curves: the source holds no curve 2.\n");
     EXPECT_EQ(result.out, Path("out/two.csv") + "\n");
+}
+
+// The impedance source's units name Ohm: whatever the format, the ohms are averaged as ohms
+// (as a level in dB, the 40 Ohm peak would come out near 35.9), and a level offset is refused.
+constexpr std::string_view ImpedancePeak = "//DATA\r\n"
+                                           "Hz;Ohm;deg\r\n"
+                                           "//VAL01 Z\r\n"
+                                           "500;6;10\r\n"
+                                           "x\r\n"
+                                           "707.10678;10;20\r\n"
+                                           "x\r\n"
+                                           "1000;40;30\r\n"
+                                           "x\r\n"
+                                           "1414.2136;10;40\r\n";
+
+// The number after the one that reads 1000 on some line of a format's output.
+std::optional<double> ValueAt1000(const std::string &output) {
+    std::vector<std::string> tokens;
+    std::string token;
+    for (const char c : output + "\n") {
+        if (std::string_view(" \t,;[]\r\n").find(c) == std::string_view::npos) {
+            token += c;
+        } else if (!token.empty()) {
+            tokens.push_back(std::exchange(token, {}));
+        }
+    }
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (std::strtod(tokens[i].c_str(), nullptr) == 1000.0)
+            return std::strtod(tokens[i + 1].c_str(), nullptr);
+    return std::nullopt;
+}
+
+TEST_F(ProcessingCli, ImpedanceSourceGivesTheSameOhmsThroughEveryFormat) {
+    const std::string source = Source(ImpedancePeak);
+    // The window of 1/6 octave either side of 1000 Hz reaches 30 Ohm on the way to either
+    // neighbour: the mean of 30 and 40.
+    const double peak = 35.0;
+    for (const char *format : {"laud-frd", "laud-zma", "mlssa-fmp", "imp-frd", "imp-zma", "imp-zfr",
+                               "clio-spl", "clio-imp", "csv", "json"}) {
+        const ProgramResult result = Run({"convert", format, source, "-", "--smooth", "3"});
+        EXPECT_EQ(result.exitCode, 0) << format << result.err;
+        const std::optional<double> value = ValueAt1000(result.out);
+        ASSERT_TRUE(value) << format << result.out;
+        EXPECT_NEAR(*value, peak, 0.05) << format;
+        const ProgramResult offset = Run({"convert", format, source, Path("o"), "--offset", "3"});
+        EXPECT_EQ(offset.exitCode, 2) << format;
+        EXPECT_NE(offset.err.find("--offset: the source holds impedance curves"), std::string::npos)
+            << offset.err;
+    }
+    EXPECT_NE(Run({"convert", "csv", source, "-"}).out.find(",impedance_ohm,"), std::string::npos);
+}
+
+TEST_F(ProcessingCli, LevelOffsetIsAcceptedForLevelDataWhateverTheFormat) {
+    const ProgramResult result =
+        Run({"convert", "laud-zma", Source(), "-", "--curves", "2", "--offset", "1"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "   100.0000       71.2000        5.0000\r\n");
+}
+
+// Without units that name Ohm or dB, the data takes the format's kind.
+TEST_F(ProcessingCli, DataWithoutUnitsTakesTheFormatsKind) {
+    const std::string source = Source("//VAL01 a\r\n100;6\r\n");
+    EXPECT_EQ(Run({"convert", "laud-zma", source, "-", "--offset", "1"}).exitCode, 2);
+    EXPECT_EQ(Run({"convert", "laud-frd", source, "-", "--offset", "1"}).exitCode, 0);
+}
+
+TEST_F(ProcessingCli, RangeThatLeavesNoPointIsAnErrorAndWritesNothing) {
+    const std::string source = Source();
+    const ProgramResult result = Run(
+        {"convert", "csv", source, Path("out"), "--from", "250", "--to", "260", "--lang", "en"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "qorexport-cli: " + source +
+                              ": The processing leaves no point: range 250 Hz to 260 Hz.\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_FALSE(std::filesystem::exists(Path("out.csv")));
+}
+
+TEST_F(ProcessingCli, PointsAtZeroHertzAreLeftOutWithOneWarning) {
+    const std::string source = Source("//DATA\r\nHz;dB\r\n//VAL01 FFT\r\n0;80\r\nx\r\n"
+                                      "1.5;80\r\nx\r\n3;80\r\nx\r\n-1;80\r\n");
+    const ProgramResult english =
+        Run({"convert", "csv", source, "-", "--smooth", "3", "--lang", "en"});
+    EXPECT_EQ(english.exitCode, 0) << english.err;
+    EXPECT_EQ(english.err, "qorexport-cli: " + source +
+                               ": warning: points at 0 Hz or below, which a logarithmic frequency "
+                               "axis cannot hold, left out of smoothing and points per octave: "
+                               "2\n");
+    EXPECT_EQ(english.out, "curve,name,frequency_hz,level_db,phase_deg\n"
+                           "1,FFT,1.5,80,\n"
+                           "1,FFT,3,80,\n");
+    const ProgramResult german = Run({"convert", "csv", source, "-", "--ppo", "3", "--lang", "de"});
+    EXPECT_EQ(german.err, "qorexport-cli: " + source +
+                              ": Warnung: Punkte bei 0 Hz oder darunter, die eine logarithmische "
+                              "Frequenzachse nicht fasst, von Gl\xC3\xA4ttung und Punkten pro "
+                              "Oktave ausgelassen: 2\n");
 }
 
 } // namespace

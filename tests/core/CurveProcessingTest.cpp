@@ -1,10 +1,13 @@
 #include "core/processing/CurveProcessing.h"
 #include "core/Errors.h"
 #include "core/processing/Phase.h"
+#include "core/reading/DataPoint.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace qor {
 namespace {
@@ -32,9 +35,9 @@ TEST(ProcessData, EveryStepOnItsOwn) {
          {"V1", "20;1", "V2", "20;2", "V3", "20;3"},
          {"V1", "20;1", "V3", "20;3"}},
         {"curve choice of a curve without lines keeps its marker",
-         {.curves = {2}},
+         {.curves = {1, 2}},
          {"V1", "20;1", "V2"},
-         {"V2"}},
+         {"V1", "20;1", "V2"}},
         {"range keeps from <= f <= to, lines as they stood",
          {.from = 20.0, .to = 30.0},
          {"V1", "10;1,50;0", "20;2,50;0", "25.00;3;0", "30;4;0", "31;5;0"},
@@ -66,18 +69,61 @@ TEST(ProcessData, LinesBeforeTheFirstMarkerAreACurveOfTheirOwn) {
     EXPECT_EQ(Process({"20;1", "V1", "20;2"}, {.curves = {1}}), (TextList{"V1", "20;2"}));
 }
 
+// The value of a line "f;value;phase" as processing writes it.
+double ValueOfLine(const std::string &line) {
+    const std::optional<DataPoint> point = ReadDataPoint(line, '.');
+    return point ? point->point.value : std::nan("");
+}
+
 TEST(ProcessData, TheStepsRunInTheirOrder) {
-    // The range comes before resampling (which spans only what the range kept), the offset and
-    // the polarity before smoothing.
+    // Smoothing and resampling see the whole curve, 250 Hz included, before the range cuts it;
+    // offset and polarity come last. A line of 1 dB per octave is raised by the power mean of a
+    // full 1/1-octave window, 10 * log10(sinh(a) / a) with a = 0.5 * ln(10) / 10; the last point
+    // keeps its value.
     const ProcessingOptions options{.curves = {2},
                                     .from = 500.0,
                                     .offset = 10.0,
                                     .invert = true,
-                                    .smoothing = 48,
+                                    .smoothing = 1,
                                     .pointsPerOctave = 1};
-    EXPECT_EQ(
-        Process({"V1", "1000;0;0", "V2", "250;1;0", "500;2;10", "1000;3;20", "2000;4;30"}, options),
-        (TextList{"V2", "500;12;-170", "1000;13;-160", "2000;14;-150"}));
+    const TextList processed =
+        Process({"V1", "1000;0;0", "V2", "250;1;0", "500;2;10", "1000;3;20", "2000;4;30"}, options);
+    ASSERT_EQ(processed.size(), 4u);
+    EXPECT_EQ(processed[0], "V2");
+    const double a = 0.5 * std::log(10.0) / 10.0;
+    const double raised = 10.0 * std::log10(std::sinh(a) / a);
+    EXPECT_NEAR(ValueOfLine(processed[1]), 12.0 + raised, 1e-12);
+    EXPECT_EQ(processed[1].substr(0, 4), "500;");
+    EXPECT_EQ(processed[1].substr(processed[1].rfind(';')), ";-170");
+    EXPECT_NEAR(ValueOfLine(processed[2]), 13.0 + raised, 1e-12);
+    EXPECT_EQ(processed[3], "2000;14;-150");
+}
+
+// Property: the range cuts the smoothed or resampled curve; the points outside it count.
+TEST(ProcessData, SmoothingWithARangeIsSmoothingThenCutting) {
+    TextList data{"V1"};
+    for (int i = 0; i < 200; ++i) {
+        const double f = 20.0 * std::pow(1.037, i);
+        data.push_back(std::to_string(f) + ";" + std::to_string(80.0 + 6.0 * std::sin(i * 0.3)) +
+                       ";" + std::to_string(std::remainder(i * 23.0, 360.0)));
+    }
+    const std::pair<double, double> ranges[] = {{100.0, 1000.0}, {20.0, 25.0}, {500.0, 1e6}};
+    for (const auto &[from, to] : ranges) {
+        for (const ProcessingOptions &whole :
+             {ProcessingOptions{.smoothing = 1}, ProcessingOptions{.smoothing = 6},
+              ProcessingOptions{.smoothing = 3, .pointsPerOctave = 12}}) {
+            TextList cut;
+            for (const std::string &line : Process(data, whole)) {
+                const std::optional<DataPoint> point = ReadDataPoint(line, '.');
+                if (!point || (point->point.frequency >= from && point->point.frequency <= to))
+                    cut.push_back(line);
+            }
+            ProcessingOptions ranged = whole;
+            ranged.from = from;
+            ranged.to = to;
+            EXPECT_EQ(Process(data, ranged), cut) << from << " " << *whole.smoothing;
+        }
+    }
 }
 
 TEST(ProcessData, ValuesReadLikeTheExportsReadThem) {
@@ -101,13 +147,15 @@ struct ErrorCase {
 };
 
 TEST(ProcessData, SmoothingAndResamplingNameTheLineWhoseFrequencyDoesNotRise) {
-    const std::string needs = "Smoothing and points per octave need frequencies above 0 that "
-                              "rise along each curve. Data line ";
+    const std::string needs =
+        "Smoothing and points per octave need frequencies that rise along each curve. Data line ";
     const ErrorCase cases[] = {
         {{.smoothing = 3}, {"V1", "100;1", "100;2"}, needs + "3: '100;2'"},
-        {{.pointsPerOctave = 12}, {"V1", "100;1", "V2", "0;1", "100;2"}, needs + "4: '0;1'"},
-        {{.pointsPerOctave = 12}, {"V1", "100;1", "-5;1"}, needs + "3: '-5;1'"},
+        {{.pointsPerOctave = 12},
+         {"V1", "100;1", "V2", "0;1", "100;2", "50;1"},
+         needs + "6: '50;1'"},
         {{.smoothing = 1}, {"V1", "200;1", "x", "100;2"}, needs + "4: '100;2'"},
+        {{.from = 150.0, .smoothing = 1}, {"V1", "200;1", "100;2"}, needs + "3: '100;2'"},
     };
     for (const ErrorCase &c : cases) {
         try {
@@ -123,8 +171,51 @@ TEST(ProcessData, FrequenciesThatDoNotRiseStayWhenNoOptionNeedsThem) {
     const TextList data{"V1", "100;1", "0;2", "50;3"};
     EXPECT_EQ(Process(data, {.from = 0.0, .offset = 1.0, .invert = true}),
               (TextList{"V1", "100;2", "0;3", "50;4"}));
-    // The range leaves out the lines that would stop smoothing.
-    EXPECT_EQ(Process(data, {.from = 60.0, .smoothing = 3}), (TextList{"V1", "100;1"}));
+}
+
+// A flat curve keeps its level exactly; the 0 Hz bin and a negative frequency, which a
+// logarithmic axis cannot hold, are left out and counted for the warning.
+TEST(ProcessData, PointsAtZeroHertzAreLeftOutOfSmoothingAndCounted) {
+    const TextList data{"V1", "0;80", "1.46;80", "2.93;80", "4.39;80", "V2", "-5;1", "0;1", "7;1"};
+    EXPECT_EQ(Process(data, {.smoothing = 3}),
+              (TextList{"V1", "1.46;80", "2.93;80", "4.39;80", "V2", "7;1"}));
+    EXPECT_EQ(Process(data, {.pointsPerOctave = 1}), (TextList{"V1", "1.953125;80", "3.90625;80", "V2"}));
+    EXPECT_EQ(PointsLeftOffTheLogAxis(data, {.smoothing = 3}, '.'), 3u);
+    EXPECT_EQ(PointsLeftOffTheLogAxis(data, {.curves = {1}, .pointsPerOctave = 1}, '.'), 1u);
+    EXPECT_EQ(PointsLeftOffTheLogAxis(data, {.from = 1.0}, '.'), 0u);
+}
+
+TEST(ProcessData, ACurveChoiceOrRangeThatLeavesNoPointIsAnError) {
+    const TextList data{"V1", "100;1", "300;2", "V2"};
+    const struct {
+        ProcessingOptions options;
+        Language language;
+        std::string message;
+    } cases[] = {
+        {{.from = 250.0, .to = 260.0},
+         Language::English,
+         "The processing leaves no point: range 250 Hz to 260 Hz."},
+        {{.from = 1000.0},
+         Language::English,
+         "The processing leaves no point: range from 1000 Hz."},
+        {{.to = 50.5, .smoothing = 3},
+         Language::German,
+         "Die Aufbereitung l\xE4" "sst keinen Punkt \xFC" "brig: Bereich bis 50.5 Hz."},
+        {{.curves = {2}}, Language::English, "The processing leaves no point: curves 2."},
+        {{.curves = {1, 2}, .from = 400.0},
+         Language::English,
+         "The processing leaves no point: curves 1,2; range from 400 Hz."},
+    };
+    for (const auto &c : cases) {
+        try {
+            Process(data, c.options, {ValueKind::Level, '.', c.language});
+            ADD_FAILURE() << c.message;
+        } catch (const ProcessingError &error) {
+            EXPECT_EQ(error.message(), c.message);
+        }
+    }
+    // Data without any point has none to lose.
+    EXPECT_EQ(Process({"V1", "x"}, {.from = 250.0}), (TextList{"V1"}));
 }
 
 TEST(ProcessData, OffsetForImpedanceIsRefusedInTheMessageLanguage) {

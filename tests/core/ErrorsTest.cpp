@@ -32,11 +32,20 @@ TEST(IoError, CarriesThePlatformMessageOfItsCode) {
 
 TEST(IoCodeFromErrno, MapsTheSystemErrors) {
     const std::vector<std::pair<int, int>> cases{
-        {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},   {ENFILE, 4}, {EACCES, 5},
-        {EPERM, 5},  {EISDIR, 5},  {EROFS, 5},        {ENOSPC, 101}, {EIO, EIO},  {EBADF, EBADF},
+        {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},   {ENFILE, 4},   {EACCES, 5},
+        {EPERM, 5},  {EISDIR, 5},  {EROFS, 5},        {ENOSPC, 101}, {EDQUOT, 101}, {ELOOP, 3},
     };
     for (const auto &[err, code] : cases)
         EXPECT_EQ(qor::IoCodeFromErrno(err), code) << "errno " << err;
+}
+
+// An errno without a platform code of its own shows its number, never another code's text,
+// whose number it may share (EIO is 5, access denied's code; EINTR 4; ENETUNREACH 101).
+TEST(IoCodeFromErrno, OtherErrorsShowTheirNumber) {
+    for (const int err : {EIO, EINTR, ENETUNREACH, EFBIG, EBADF, EAGAIN, ENOMEM, 0, 1000}) {
+        const qor::IoError error(qor::IoCodeFromErrno(err));
+        EXPECT_EQ(error.message(), "E/A-Fehler " + std::to_string(err)) << "errno " << err;
+    }
 }
 
 TEST(ErrorBoxText, AddsAFullStopAfterBytesThatSortAfterIt) {

@@ -90,7 +90,7 @@ TEST(SourceReaderFault, SourceVanishesDuringTheRead) {
         qor::ReadSource(store, path, report);
         FAIL() << "the read did not fail";
     } catch (const qor::IoError &error) {
-        EXPECT_EQ(error.code(), ESTALE);
+        EXPECT_EQ(error.code(), qor::IoCodeFromErrno(ESTALE));
         EXPECT_EQ(qor::ErrorBoxText(error.message()), "E/A-Fehler " + std::to_string(ESTALE) + ".");
     }
 

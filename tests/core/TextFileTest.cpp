@@ -52,22 +52,32 @@ TEST(TextFile, WritesMoreThanOneBuffer) {
     EXPECT_EQ(dir.Read("out.txt"), expected);
 }
 
-// Output goes to a temporary file beside the named one, which takes its name at the close.
+// The size of the file without a name that the process has open in `folder`; -1 when none.
+long SizeOfUnnamedFileIn(const std::string &folder) {
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (!error && target.starts_with(folder) && target.ends_with(" (deleted)"))
+            return static_cast<long>(std::filesystem::file_size(entry.path()));
+    }
+    return -1;
+}
+
+// Output goes to a file without a name in the named one's folder, which takes its name at the
+// close; nothing shows in the folder before.
 TEST(TextFile, FlushHandsOutputToTheSystem) {
     const qortest::TempDir dir;
     TextFile file;
     file.Assign(dir.PathOf("out.txt"));
     file.Rewrite();
     file.Write("row");
-    const std::filesystem::directory_iterator temporary(dir.PathOf(""));
-    ASSERT_NE(temporary, std::filesystem::directory_iterator());
-    const std::string name = temporary->path().filename().string();
-    EXPECT_EQ(dir.Read(name), "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.PathOf("")));
+    EXPECT_EQ(SizeOfUnnamedFileIn(dir.PathOf("")), 0);
     file.Flush();
-    EXPECT_EQ(dir.Read(name), "row");
+    EXPECT_EQ(SizeOfUnnamedFileIn(dir.PathOf("")), 3);
     file.Close();
-    EXPECT_FALSE(std::filesystem::exists(dir.PathOf(name)));
     EXPECT_EQ(dir.Read("out.txt"), "row");
+    EXPECT_EQ(SizeOfUnnamedFileIn(dir.PathOf("")), -1);
 }
 
 // A command that fails between Rewrite and Close must not leave a file cut short: the file it

@@ -60,7 +60,7 @@ void CurveViewCommandTest::OpensBesideTheMainWindowWithTheCurves() {
     QVERIFY(curves->isWindow());
     QCOMPARE(curves->windowModality(), Qt::NonModal);
     QCOMPARE(curves->windowTitle(), u"Kurven"_s);
-    QCOMPARE(SeriesNames(window), QStringList({u"V1"_s, u"V2 Tweeter"_s}));
+    QCOMPARE(SeriesNames(window), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
     QCOMPARE(curves->Chart().ValueSeries()[1]->points(), (QList<QPointF>{{20, 70.2}, {22, 70.5}}));
 
     // Choosing the item again brings the same window.
@@ -82,7 +82,7 @@ void CurveViewCommandTest::FollowsEveryReadWhileOpen() {
     QVERIFY(SeriesNames(window).isEmpty());
 
     Choose(window, "QORDateiffnen1");
-    QCOMPARE(SeriesNames(window), QStringList({u"V1"_s, u"V2 Tweeter"_s}));
+    QCOMPARE(SeriesNames(window), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
     Choose(window, "QORDateiffnen1");
     QCOMPARE(SeriesNames(window), QStringList({u"V1 Bass"_s}));
     Choose(window, "QORDateiffnen1"); // cancelled: the data list stays

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <unistd.h>
 
 using namespace qorwin;
 using namespace Qt::StringLiterals;
@@ -119,8 +120,8 @@ class CurveWindowTest : public QObject {
         QCOMPARE(chart.FrequencyAxis()->max(), 100.0);
         QCOMPARE(chart.ValueAxis()->min(), 70.0);
         QCOMPARE(chart.ValueAxis()->max(), 86.0);
-        QCOMPARE(chart.PhaseAxis()->min(), -15.0);
-        QCOMPARE(chart.PhaseAxis()->max(), 5.0);
+        QCOMPARE(chart.PhaseAxis()->min(), -180.0);
+        QCOMPARE(chart.PhaseAxis()->max(), 180.0);
     }
 
   private slots:
@@ -144,12 +145,21 @@ class CurveWindowTest : public QObject {
         QVERIFY(!window_->isVisible());
     }
 
+    // Every curve's legend entry carries its own name; the key says once what solid and dashed
+    // lines are.
     void oneSeriesPerCurveWithItsPoints() {
-        window_->ShowData(TwoCurves, "Tweeter  ");
+        window_->ShowData(TwoCurves, {"Woofer", "Tweeter  "});
         const CurveChart &chart = window_->Chart();
         QCOMPARE(chart.ValueSeries().size(), 2);
-        QCOMPARE(chart.ValueSeries()[0]->name(), QStringLiteral("V1"));
+        QCOMPARE(chart.ValueSeries()[0]->name(), QStringLiteral("V1 Woofer"));
         QCOMPARE(chart.ValueSeries()[1]->name(), QStringLiteral("V2 Tweeter"));
+        QStringList legend;
+        for (const QLegendMarker *marker : chart.legend()->markers())
+            if (marker->isVisible())
+                legend << marker->label();
+        QCOMPARE(legend, QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s, u"durchgezogen: Pegel"_s,
+                                      u"gestrichelt: Phase"_s}));
+        QCOMPARE(chart.DashedKey()->pen().style(), Qt::DashLine);
         QCOMPARE(Points(chart.ValueSeries()[0]),
                  (QList<QPointF>{{20, 85.1}, {21, 85.3}, {22, 85.6}}));
         QCOMPARE(Points(chart.ValueSeries()[1]),
@@ -161,7 +171,7 @@ class CurveWindowTest : public QObject {
     }
 
     void phaseDashedInTheCurvesColourAndNotInTheLegend() {
-        window_->ShowData(TwoCurves, "");
+        window_->ShowData(TwoCurves, {});
         const CurveChart &chart = window_->Chart();
         for (int i = 0; i < 2; ++i) {
             const QPen value = chart.ValueSeries()[i]->pen();
@@ -176,7 +186,7 @@ class CurveWindowTest : public QObject {
     }
 
     void axisRangesEncloseEveryPoint() {
-        window_->ShowData(TwoCurves, "");
+        window_->ShowData(TwoCurves, {});
         const CurveChart &chart = window_->Chart();
         QCOMPARE(chart.FrequencyAxis()->min(), 10.0);
         QCOMPARE(chart.FrequencyAxis()->max(), 100.0);
@@ -184,13 +194,49 @@ class CurveWindowTest : public QObject {
         QCOMPARE(chart.ValueAxis()->max(), 86.0);
         QCOMPARE(chart.ValueAxis()->tickCount(), 9);
         QVERIFY(chart.PhaseAxis()->isVisible());
-        QCOMPARE(chart.PhaseAxis()->min(), -15.0);
-        QCOMPARE(chart.PhaseAxis()->max(), 5.0);
+        QCOMPARE(chart.PhaseAxis()->min(), -180.0);
+        QCOMPARE(chart.PhaseAxis()->max(), 180.0);
+        QCOMPARE(chart.PhaseAxis()->tickInterval(), 90.0);
         QCOMPARE(chart.PhaseAxis()->alignment(), Qt::AlignRight);
     }
 
+    // A phase that wraps from +180 to -180 ends its line at the top edge and goes on from the
+    // bottom one, where the line in log f between the two points crosses 180 degrees.
+    void noPhaseSegmentAcrossAWrap() {
+        window_->ShowData({"V1", "100;1;170", "400;1;-170", "1600;1;-150", "3200;1;170"}, {});
+        const CurveChart &chart = window_->Chart();
+        QCOMPARE(chart.PhaseSeries().size(), 3);
+        const QList<QPointF> first = Points(chart.PhaseSeries()[0]);
+        QCOMPARE(first.size(), 2);
+        QCOMPARE(first[1].y(), 180.0);
+        QVERIFY(qFuzzyCompare(first[1].x(), 200.0));
+        QCOMPARE(Points(chart.PhaseSeries()[1]).front().y(), -180.0);
+        QCOMPARE(Points(chart.PhaseSeries()[2]).back(), QPointF(3200, 170));
+        for (const QLineSeries *series : chart.PhaseSeries()) {
+            QCOMPARE(series->pen().color(), chart.ValueSeries()[0]->pen().color());
+            const QList<QPointF> points = Points(series);
+            for (qsizetype i = 1; i < points.size(); ++i)
+                QVERIFY(std::abs(points[i].y() - points[i - 1].y()) <= 180.0);
+        }
+        QVERIFY(chart.legend()->markers(chart.DashedKey()).front()->isVisible());
+        window_->ShowData({"V1", "100;1", "400;1"}, {});
+        QVERIFY(!chart.legend()->markers(chart.DashedKey()).front()->isVisible());
+    }
+
+    void valueAxisTitledByTheDataKind() {
+        const CurveChart &chart = window_->Chart();
+        window_->ShowData(TwoCurves, {}, qor::ValueKind::Impedance);
+        QCOMPARE(chart.ValueAxis()->titleText(), u"Impedanz (\u03A9)"_s);
+        QCOMPARE(chart.SolidKey()->name(), u"durchgezogen: Impedanz"_s);
+        window_->SetLanguage(qor::Language::English);
+        QCOMPARE(chart.ValueAxis()->titleText(), u"Impedance (\u03A9)"_s);
+        window_->ShowData(TwoCurves, {}, qor::ValueKind::Level);
+        QCOMPARE(chart.ValueAxis()->titleText(), u"Level (dB)"_s);
+        QCOMPARE(chart.SolidKey()->name(), u"solid: level"_s);
+    }
+
     void noPhaseAxisWithoutThirdValues() {
-        window_->ShowData({"V1", "100;8.5", "1000;12", "10000;3,5;"}, "");
+        window_->ShowData({"V1", "100;8.5", "1000;12", "10000;3,5;"}, {});
         const CurveChart &chart = window_->Chart();
         QVERIFY(chart.PhaseSeries().isEmpty());
         QVERIFY(!chart.PhaseAxis()->isVisible());
@@ -203,37 +249,38 @@ class CurveWindowTest : public QObject {
     void entriesWithoutAPointAreLeftOut() {
         window_->ShowData({"V1", "", "x;1", "20;", "0;1", "-20;1", "20;1.2.3", "1E999;1", "20\t;1",
                            "v2;1", "40;2"},
-                          "");
+                          {});
         const CurveChart &chart = window_->Chart();
         QCOMPARE(chart.ValueSeries().size(), 1);
         QCOMPARE(Points(chart.ValueSeries()[0]), (QList<QPointF>{{40, 2}}));
     }
 
     void curveNameIsDecodedFromWindows1252() {
-        window_->ShowData({"V1", "20;1"}, "Hocht\xF6ner \x80");
+        window_->ShowData({"V1", "20;1"}, {"Hocht\xF6ner \x80"});
         QCOMPARE(window_->Chart().ValueSeries()[0]->name(),
                  QStringLiteral("V1 Hocht\u00F6ner \u20AC"));
     }
 
     void theViewFollowsTheData() {
-        window_->ShowData(TwoCurves, "");
-        window_->ShowData({"V1", "1000;1;2"}, "");
+        window_->ShowData(TwoCurves, {});
+        window_->ShowData({"V1", "1000;1;2"}, {});
         const CurveChart &chart = window_->Chart();
         QCOMPARE(chart.ValueSeries().size(), 1);
-        QCOMPARE(chart.series().size(), 2);
+        // The curve's two series and the legend's key.
+        QCOMPARE(chart.series().size(), 4);
         QCOMPARE(chart.FrequencyAxis()->min(), 100.0);
         QCOMPARE(chart.FrequencyAxis()->max(), 1000.0);
     }
 
     void aHiddenWindowDrawsWhenShown() {
         window_->hide();
-        window_->ShowData(TwoCurves, "");
+        window_->ShowData(TwoCurves, {});
         window_->show();
         QCOMPARE(window_->Chart().ValueSeries().size(), 2);
     }
 
     void zoomByDraggingARectangle() {
-        window_->ShowData(TwoCurves, "");
+        window_->ShowData(TwoCurves, {});
         DragOverTheMiddle();
         const CurveChart &chart = window_->Chart();
         QVERIFY(chart.FrequencyAxis()->min() > 10.0);
@@ -243,14 +290,14 @@ class CurveWindowTest : public QObject {
     }
 
     void wholeViewButtonUndoesTheZoom() {
-        window_->ShowData(TwoCurves, "");
+        window_->ShowData(TwoCurves, {});
         DragOverTheMiddle();
         window_->findChildren<QPushButton *>().front()->click();
         ExpectWholeView();
     }
 
     void doubleClickUndoesTheZoom() {
-        window_->ShowData(TwoCurves, "");
+        window_->ShowData(TwoCurves, {});
         DragOverTheMiddle();
         QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier,
                            InView(window_->Chart().plotArea().center()));
@@ -258,21 +305,21 @@ class CurveWindowTest : public QObject {
     }
 
     void newDataShowsTheWholeViewOfIt() {
-        window_->ShowData(TwoCurves, "");
+        window_->ShowData(TwoCurves, {});
         DragOverTheMiddle();
-        window_->ShowData(TwoCurves, "");
+        window_->ShowData(TwoCurves, {});
         ExpectWholeView();
     }
 
     void positionInTheCurvesUnits() {
-        window_->ShowData(TwoCurves, "");
+        window_->ShowData(TwoCurves, {});
         const CurveChart &chart = window_->Chart();
         const QRectF area = chart.plotArea();
         const std::optional<ChartPosition> corner = chart.PositionAt(area.bottomLeft());
         QVERIFY(corner);
         QCOMPARE(corner->frequency, 10.0);
         QCOMPARE(corner->value, 70.0);
-        QCOMPARE(*corner->phase, -15.0);
+        QCOMPARE(*corner->phase, -180.0);
         const std::optional<ChartPosition> centre = chart.PositionAt(area.center());
         QVERIFY(centre);
         QVERIFY(qAbs(centre->frequency - std::sqrt(1000.0)) < 1e-9);
@@ -282,15 +329,15 @@ class CurveWindowTest : public QObject {
 
     // The readout writes numbers as the window's language does.
     void cursorPositionShownWhileOverThePlot() {
-        window_->ShowData(TwoCurves, "");
+        window_->ShowData(TwoCurves, {});
         const QRectF area = window_->Chart().plotArea();
         QWidget *viewport = view()->viewport();
         const struct {
             qor::Language language;
             const char *pattern;
         } rows[] = {
-            {qor::Language::German, "^3[12],\\d Hz   7[78],\\d\\d   -[45],\\d\u00B0$"},
-            {qor::Language::English, "^3[12]\\.\\d Hz   7[78]\\.\\d\\d   -[45]\\.\\d\u00B0$"}};
+            {qor::Language::German, "^3[12],\\d Hz  7[78],\\d dB  \u2212?\\d+,\\d\u00B0$"},
+            {qor::Language::English, "^3[12]\\.\\d Hz  7[78]\\.\\d dB  \u2212?\\d+\\.\\d\u00B0$"}};
         for (const auto &row : rows) {
             window_->SetLanguage(row.language);
             SendMouse(viewport, QEvent::MouseMove, InView(area.center()));
@@ -307,12 +354,13 @@ class CurveWindowTest : public QObject {
     // The value axes keep their ticks on multiples of 1, 2 or 5 times a power of ten, also
     // after a zoom to any rectangle.
     void ticksAtRoundValuesAfterAZoom() {
-        window_->ShowData(TwoCurves, "");
+        window_->ShowData(TwoCurves, {});
         const CurveChart &chart = window_->Chart();
         QCOMPARE(chart.ValueAxis()->tickInterval(), 2.0);
-        QCOMPARE(chart.PhaseAxis()->tickInterval(), 5.0);
+        QCOMPARE(chart.PhaseAxis()->tickInterval(), 90.0);
         DragOverTheMiddle();
-        for (const QValueAxis *axis : {chart.ValueAxis(), chart.PhaseAxis()}) {
+        QVERIFY(chart.PhaseAxis()->tickInterval() < 90.0);
+        for (const QValueAxis *axis : {chart.ValueAxis()}) {
             QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
             QCOMPARE(axis->tickAnchor(), 0.0);
             const double step = axis->tickInterval();
@@ -327,7 +375,7 @@ class CurveWindowTest : public QObject {
 
     // Tick labels are written with the language's decimal mark.
     void tickLabelsWithTheLanguagesDecimalMark() {
-        window_->ShowData({"V1", "100;85.1", "1000;85.6"}, "");
+        window_->ShowData({"V1", "100;85.1", "1000;85.6"}, {});
         for (const auto &[language, label] : {std::pair{qor::Language::German, "85,3"},
                                               std::pair{qor::Language::English, "85.3"}}) {
             window_->SetLanguage(language);
@@ -340,7 +388,7 @@ class CurveWindowTest : public QObject {
     // ends; on a plot area wider than its points it draws them all again.
     void longCurveDrawsThePointsThatShow() {
         const int columns = qCeil(window_->Chart().plotArea().width());
-        window_->ShowData(LogSpreadCurve(columns + 50, [](int i) { return i; }), "");
+        window_->ShowData(LogSpreadCurve(columns + 50, [](int i) { return i; }), {});
         const CurveChart &chart = window_->Chart();
         const QLineSeries *series = chart.ValueSeries()[0];
         const QList<QPointF> &all = chart.CurvePoints(series);
@@ -355,7 +403,7 @@ class CurveWindowTest : public QObject {
     // A zigzag of many points per column draws at most four per column; zoomed in on a stretch
     // of fewer points than columns, it draws every point there.
     void zoomDrawsEveryPointInView() {
-        window_->ShowData(LogSpreadCurve(20000, [](int i) { return (i % 2) * 10; }), "");
+        window_->ShowData(LogSpreadCurve(20000, [](int i) { return (i % 2) * 10; }), {});
         const CurveChart &chart = window_->Chart();
         const QLineSeries *series = chart.ValueSeries()[0];
         const QList<QPointF> &all = chart.CurvePoints(series);
@@ -377,7 +425,8 @@ class CurveWindowTest : public QObject {
     }
 
     void savesPngAndSvgOfTheViewsSize() {
-        window_->ShowData(TwoCurves, "Tweeter");
+        window_->ShowData(TwoCurves, {"Woofer", "Tweeter"}, qor::ValueKind::Level, {},
+                          u"two-curves.txt"_s);
         QTemporaryDir dir;
         const QSize size = view()->viewport()->size();
         QVERIFY(window_->SaveImage(dir.filePath(QStringLiteral("curves.png"))));
@@ -386,6 +435,10 @@ class CurveWindowTest : public QObject {
         QVERIFY(HasDrawing(png));
 
         QVERIFY(window_->SaveImage(dir.filePath(QStringLiteral("curves.SVG"))));
+        QFile written(dir.filePath(QStringLiteral("curves.SVG")));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("two-curves.txt"));
+        QVERIFY(window_->Chart().title().isEmpty());
         QSvgRenderer svg(dir.filePath(QStringLiteral("curves.SVG")));
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), size));
@@ -397,11 +450,35 @@ class CurveWindowTest : public QObject {
         QVERIFY(HasDrawing(drawn));
     }
 
+    // A picture replaces the file of its name as a whole, as every written file does: another
+    // name of the old file keeps the old bytes, and nothing else is left in the folder.
+    void savedPictureReplacesTheFileAsAWhole() {
+        window_->ShowData(TwoCurves, {"Woofer", "Tweeter"});
+        QTemporaryDir dir;
+        for (const QString &name : {QStringLiteral("old.png"), QStringLiteral("old.svg")}) {
+            const QString path = dir.filePath(name);
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+            old.close();
+            const QString other = path + QStringLiteral(".other");
+            QCOMPARE(
+                ::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
+                0);
+            QVERIFY(window_->SaveImage(path));
+            QFile kept(other);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("old"));
+            QVERIFY(QFileInfo(path).size() > 3);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+    }
+
     void pictureRightAfterNewDataShowsThem() {
-        window_->ShowData(TwoCurves, "");
+        window_->ShowData(TwoCurves, {});
         QCoreApplication::processEvents();
         QTemporaryDir dir;
-        window_->ShowData({"V1", "20;1;5", "2000;3;-5"}, "");
+        window_->ShowData({"V1", "20;1;5", "2000;3;-5"}, {});
         QVERIFY(window_->SaveImage(dir.filePath(QStringLiteral("at-once.png"))));
         QCoreApplication::processEvents();
         QVERIFY(window_->SaveImage(dir.filePath(QStringLiteral("settled.png"))));

@@ -40,7 +40,7 @@ class ProcessingTest : public QObject {
     void DialogShowsTheOptionsSetAndTheCurvesRead();
     void ExportsWriteTheProcessedData();
     void CancelKeepsTheOptions();
-    void OffsetForAnImpedanceExportEndsItInTheErrorBox();
+    void OffsetForImpedanceDataEndsAnyExportInTheErrorBox();
     void PlotDrawsTheProcessedData();
     void CurveViewShowsTheProcessedCurvesWithTheNoteBelowTheLegend();
     void CurveViewShowsTheDataAsReadWhenTheOptionsCannotApply();
@@ -170,13 +170,13 @@ void ProcessingTest::CancelKeepsTheOptions() {
     QCOMPARE(window.Processing(), options);
 }
 
-void ProcessingTest::OffsetForAnImpedanceExportEndsItInTheErrorBox() {
+void ProcessingTest::OffsetForImpedanceDataEndsAnyExportInTheErrorBox() {
     FakePlatform platform;
     Tqorexp window(platform);
-    Open(window, platform, TwoCurves);
+    Open(window, platform, "//DATA\r\nHz;Ohm\r\n//VAL01 Z\r\n20;6\r\n");
     platform.processingAnswers = {qor::ProcessingOptions{.offset = 2.0}};
     Choose(window, "Aufbereitung1");
-    Choose(window, "LAUDzma1");
+    Choose(window, "LAUDfrd1");
     QCOMPARE(platform.errors, QStringList({u"Ein Pegelversatz gilt nur f\u00fcr Pegelkurven (dB), "
                                            u"nicht f\u00fcr Impedanzkurven (Ohm)."_s}));
     QVERIFY(platform.saveDialogs.empty());
@@ -204,16 +204,16 @@ void ProcessingTest::CurveViewShowsTheProcessedCurvesWithTheNoteBelowTheLegend()
     Choose(window, "Kurven1");
     CurveWindow *curves = Curves(window);
     QVERIFY(!curves->Chart().Note().isVisible());
-    QCOMPARE(SeriesNames(*curves), QStringList({u"V1"_s, u"V2 Tweeter"_s}));
+    QCOMPARE(SeriesNames(*curves), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
 
     platform.processingAnswers = {qor::ProcessingOptions{.curves = {1}, .smoothing = 1},
                                   qor::ProcessingOptions{}};
     Choose(window, "Aufbereitung1");
     QCOMPARE(SeriesNames(*curves), QStringList({u"V1 Woofer"_s}));
-    const double mean = 85.1 + 10.0 * std::log10((1.0 + std::pow(10.0, 0.05)) / 2.0);
+    // Both points are ends of the curve, which keep their values.
     const QList<QPointF> points = curves->Chart().ValueSeries()[0]->points();
     QCOMPARE(points.size(), 2);
-    QCOMPARE(points[0].y(), mean);
+    QCOMPARE(points[0].y(), 85.1);
     const QGraphicsSimpleTextItem &note = curves->Chart().Note();
     QVERIFY(note.isVisible());
     QCOMPARE(note.text(), u"Aufbereitung: Kurven 1 \u00b7 1/1 Oktave gegl\u00e4ttet"_s);
@@ -228,7 +228,7 @@ void ProcessingTest::CurveViewShowsTheProcessedCurvesWithTheNoteBelowTheLegend()
 
     Choose(window, "Aufbereitung1"); // every option off
     QVERIFY(!note.isVisible());
-    QCOMPARE(SeriesNames(*curves), QStringList({u"V1"_s, u"V2 Tweeter"_s}));
+    QCOMPARE(SeriesNames(*curves), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
 }
 
 void ProcessingTest::CurveViewShowsTheDataAsReadWhenTheOptionsCannotApply() {
@@ -242,7 +242,7 @@ void ProcessingTest::CurveViewShowsTheDataAsReadWhenTheOptionsCannotApply() {
     QCOMPARE(curves->Chart().ValueSeries()[0]->points(), (QList<QPointF>{{100, 1}, {50, 2}}));
     QCOMPARE(curves->Chart().Note().text(),
              u"Aufbereitung: 1/3 Oktave gegl\u00e4ttet\n"
-             u"Gl\u00e4ttung und Punkte pro Oktave brauchen Frequenzen \u00fcber 0, die "
+             u"Gl\u00e4ttung und Punkte pro Oktave brauchen Frequenzen, die "
              u"entlang jeder Kurve steigen. Datenzeile 3: '50;2'"_s);
     QVERIFY(platform.errors.isEmpty());
 }

@@ -1,16 +1,24 @@
 #pragma once
-// Writing a file as a whole. The new content goes to a temporary file, created exclusively
-// under a name nobody can guess in the target's own folder; Commit syncs it to the disk and
-// renames it over the target. Until then, and for good when the replacement is dropped or a
-// step fails, the target keeps its old content (or stays absent) and the temporary file is
-// removed. An existing target keeps its permission bits; a symbolic link at the target's name
-// is replaced, not written through. A target that is a device, a FIFO or a socket (also through
-// a link, such as /dev/stdout) is written directly and never renamed over; one that is the
-// program's own standard output or error is written through that stream, after what it holds.
+// Writing a file as a whole. The new content goes to a file without a name in the target's own
+// folder (O_TMPFILE), which vanishes by itself whatever ends the program; Commit syncs it to the
+// disk and gives it the target's name: straight where no target exists, else under a temporary
+// name renamed over the target. A file system without such files gets a temporary file created
+// exclusively under a name nobody can guess instead. A temporary name is never longer than the
+// target's when the usual one would be too long. After the rename the folder is synced (see
+// FolderSync.h). Until the rename, and for good when the replacement is dropped or a step fails,
+// the target keeps its old content (or stays absent) and no temporary file is left. An existing
+// target keeps its permission bits, and its owner and group where the process may give them; the
+// set-user-ID and set-group-ID bits are dropped when owner or group differ from the old file's.
+// A symbolic link at the target's name is replaced, not written through. A target that is a device,
+// a FIFO or a socket (also through a link, such as /dev/stdout) is written directly and never
+// renamed over; one that is the program's own standard output or error, or an open descriptor
+// named as /dev/fd/N, is written through that descriptor, after what it holds.
 #include "core/files/TemporaryFiles.h"
 
 #include <string>
 #include <sys/types.h>
+
+struct stat;
 
 namespace qor {
 
@@ -35,12 +43,20 @@ class FileReplacement {
 
   private:
     void OpenDevice();
-    void CreateTemporary(mode_t mode, bool keepMode);
+    void CreateFile(const struct stat *old);
+    void CreateNamedTemporary(mode_t mode);
+    int GiveName() noexcept;
+    int LinkUnderTemporaryName() noexcept;
+    void RemoveTemporary() noexcept;
+    std::string FolderPath() const;
 
     std::string target_;
-    std::string temporary_; // empty when the target is written directly
+    std::string temporary_; // a temporary name in the target's folder, chosen when created
     TemporaryRegistration registration_;
     int fd_ = -1;
+    bool direct_ = false;         // a device, FIFO or stream written where it stands
+    bool unnamed_ = false;        // the new file has no name yet
+    bool temporaryNamed_ = false; // the new file is under the temporary name
 };
 
 } // namespace qor

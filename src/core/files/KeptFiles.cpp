@@ -2,7 +2,9 @@
 
 #include "core/Errors.h"
 
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 
 namespace qor {
 namespace {
@@ -16,6 +18,14 @@ constexpr const char *SourceKept = " und wird nicht \xFC"
 constexpr const char *WrittenFrom = " wurde in diesem Lauf schon aus ";
 constexpr const char *WrittenKept = " geschrieben und wird nicht ersetzt";
 
+// The name as an absolute path without "." and ".." steps; the name itself when the working
+// directory is unknown.
+std::string NormalPath(const std::string &name) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+    return error ? name : absolute.lexically_normal().string();
+}
+
 } // namespace
 
 std::optional<FileIdentity> IdentityOf(const std::string &name) {
@@ -26,23 +36,23 @@ std::optional<FileIdentity> IdentityOf(const std::string &name) {
 }
 
 void KeptFiles::AddSource(const std::string &name) {
-    if (const std::optional<FileIdentity> identity = IdentityOf(name))
-        kept_.push_back({*identity, name, {}});
+    if (name.find('\0') == std::string::npos)
+        kept_.push_back({IdentityOf(name), NormalPath(name), name, {}});
 }
 
 void KeptFiles::AddWritten(const std::vector<std::string> &names, const std::string &source) {
     for (const std::string &name : names)
         if (const std::optional<FileIdentity> identity = IdentityOf(name))
-            kept_.push_back({*identity, name, source});
+            kept_.push_back({identity, {}, name, source});
 }
 
 void KeptFiles::RequireNoneKept(const std::vector<std::string> &names) const {
     for (const std::string &name : names) {
         const std::optional<FileIdentity> identity = IdentityOf(name);
-        if (!identity)
-            continue;
+        const std::string path = NormalPath(name);
         for (const Kept &kept : kept_) {
-            if (kept.identity != *identity)
+            const bool sameFile = identity && kept.identity == identity;
+            if (!sameFile && (kept.path.empty() || kept.path != path))
                 continue;
             std::string message = OutputPrefix + QuotedFileName(name);
             if (kept.writtenFrom.empty())

@@ -2,6 +2,8 @@
 // The files a command must not write over: its sources, and the files it has written itself.
 // An output name is compared with them by device and inode, following links, so that another
 // name of a kept file (a link, a hard link, another spelling of its path) counts as that file.
+// A source is also kept by its path as it was read: a file put in its place since (as editors
+// save, by a rename) is not written over either.
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -20,7 +22,7 @@ std::optional<FileIdentity> IdentityOf(const std::string &name);
 
 class KeptFiles {
   public:
-    // A source of the command, when its name leads to a file.
+    // A source of the command, by its identity when its name leads to a file, and by its path.
     void AddSource(const std::string &name);
     // Files just written from a source.
     void AddWritten(const std::vector<std::string> &names, const std::string &source);
@@ -30,7 +32,9 @@ class KeptFiles {
 
   private:
     struct Kept {
-        FileIdentity identity;
+        std::optional<FileIdentity> identity;
+        std::string
+            path; // a source's absolute path, without "." and ".."; empty for a file written
         std::string name;
         std::string writtenFrom; // the source it was written from; empty for a source
     };

@@ -12,7 +12,9 @@ namespace {
 
 // A command writes one file at a time; the table leaves room for a few more.
 constexpr std::size_t TableSize = 16;
-constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The signals whose default action ends the program without a core dump being its purpose.
+constexpr int EndingSignals[] = {SIGHUP,  SIGINT,  SIGTERM,   SIGPIPE, SIGALRM, SIGUSR1,
+                                 SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGQUIT};
 
 struct Entry {
     std::atomic<bool> claimed{false}; // a registration owns the entry
@@ -82,8 +84,13 @@ void RemoveTemporariesOnSignals() {
     sigemptyset(&action.sa_mask);
     for (const int signal : EndingSignals)
         sigaddset(&action.sa_mask, signal);
-    for (const int signal : EndingSignals)
-        ::sigaction(signal, &action, nullptr);
+    for (const int signal : EndingSignals) {
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_DFL)
+            ::sigaction(signal, &action, nullptr);
+    }
+    // A file grown past the size limit is a failed write, reported as any other.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace qor

@@ -23,8 +23,11 @@ class TemporaryRegistration {
     int slot_ = -1;
 };
 
-// Installs handlers for SIGINT, SIGTERM and SIGHUP that remove every registered temporary file
-// and then end the program by the same signal, as if no handler had been installed.
+// Installs handlers for the signals that end the program (SIGHUP, SIGINT, SIGTERM, SIGPIPE,
+// SIGALRM, SIGUSR1 and the like) that remove every registered temporary file and then end the
+// program by the same signal, as if no handler had been installed. A signal that was ignored when
+// the program started stays ignored, as it would without handlers. SIGXFSZ is ignored, so that a
+// file past the size limit fails to be written instead of ending the program.
 void RemoveTemporariesOnSignals();
 
 } // namespace qor

@@ -54,9 +54,47 @@ bool IsChosen(const Lines &data, const CurveLines &curve, const ProcessingOption
     return number && std::ranges::binary_search(options.curves, *number);
 }
 
+bool IsOnALogAxis(const std::optional<DataPoint> &data) {
+    return data && data->point.frequency > 0.0;
+}
+
 bool ChangesLines(const ProcessingOptions &options) {
     return options.from || options.to || options.offset || options.invert || options.smoothing ||
            options.pointsPerOctave;
+}
+
+template <class Lines> bool HoldsAPoint(const Lines &lines) {
+    return std::ranges::any_of(lines, [](std::string_view line) {
+        return !IsCurveMarker(line) && PointFromLine(line).has_value();
+    });
+}
+
+void AppendHertz(std::string &text, double frequency) {
+    AppendShortestText(text, frequency);
+    text += " Hz";
+}
+
+// What the curve choice and the range were, for the message that they leave no point.
+std::string NothingLeftMessage(const ProcessingOptions &options, Language language) {
+    const MessageTexts &texts = MessagesFor(language);
+    std::string message(texts.nothingLeft);
+    if (!options.curves.empty()) {
+        message.append(" ").append(texts.nothingLeftCurves);
+        for (std::size_t i = 0; i < options.curves.size(); ++i)
+            message.append(i > 0 ? "," : "").append(std::to_string(options.curves[i]));
+    }
+    if (options.from || options.to) {
+        message.append(options.curves.empty() ? " " : "; ").append(texts.nothingLeftRange);
+        if (options.from) {
+            message.append(options.to ? "" : texts.nothingLeftFrom);
+            AppendHertz(message, *options.from);
+        }
+        if (options.to) {
+            message.append(options.from ? texts.nothingLeftTo : texts.nothingLeftUpTo);
+            AppendHertz(message, *options.to);
+        }
+    }
+    return Utf8ToCp1252(message + ".");
 }
 
 class CurveSteps {
@@ -69,19 +107,24 @@ class CurveSteps {
         std::vector<Entry> entries;
         for (std::size_t i = curve.first; i < curve.end; ++i)
             entries.push_back({data[i], i, ReadDataPoint(data[i], context_.systemSeparator)});
-        KeepRange(entries);
-        Offset(entries);
-        Invert(entries);
         if (options_.smoothing || options_.pointsPerOctave) {
+            KeepPointsOnALogAxis(entries);
             RequireRisingFrequencies(entries);
             Smooth(entries);
             Resample(entries);
         }
+        KeepRange(entries);
+        Offset(entries);
+        Invert(entries);
         for (const Entry &entry : entries)
             out.push_back(LineOf(entry));
     }
 
   private:
+    static void KeepPointsOnALogAxis(std::vector<Entry> &entries) {
+        std::erase_if(entries, [](const Entry &entry) { return !IsOnALogAxis(entry.data); });
+    }
+
     void KeepRange(std::vector<Entry> &entries) const {
         if (!options_.from && !options_.to && !options_.smoothing && !options_.pointsPerOctave)
             return;
@@ -212,7 +255,28 @@ TextList Processed(const Lines &data, const ProcessingOptions &options,
                              data.begin() + static_cast<std::ptrdiff_t>(curve.first),
                              data.begin() + static_cast<std::ptrdiff_t>(curve.end));
     }
+    if ((!options.curves.empty() || options.from || options.to) && !HoldsAPoint(processed) &&
+        HoldsAPoint(data))
+        throw ProcessingError(NothingLeftMessage(options, context.language));
     return processed;
+}
+
+template <class Lines>
+std::size_t LeftOffTheLogAxis(const Lines &data, const ProcessingOptions &options,
+                              char systemSeparator) {
+    if (!options.smoothing && !options.pointsPerOctave)
+        return 0;
+    std::size_t count = 0;
+    for (const CurveLines &curve : CurvesOf(data)) {
+        if (!IsChosen(data, curve, options))
+            continue;
+        for (std::size_t i = curve.first; i < curve.end; ++i) {
+            const std::optional<DataPoint> point = ReadDataPoint(data[i], systemSeparator);
+            if (point && !IsOnALogAxis(point))
+                ++count;
+        }
+    }
+    return count;
 }
 
 template <class Lines> std::vector<int> NumbersIn(const Lines &data) {
@@ -234,6 +298,16 @@ TextList ProcessData(const TextList &data, const ProcessingOptions &options,
 TextList ProcessData(const LineViews &data, const ProcessingOptions &options,
                      const ProcessingContext &context) {
     return Processed(data, options, context);
+}
+
+std::size_t PointsLeftOffTheLogAxis(const TextList &data, const ProcessingOptions &options,
+                                    char systemSeparator) {
+    return LeftOffTheLogAxis(data, options, systemSeparator);
+}
+
+std::size_t PointsLeftOffTheLogAxis(const LineViews &data, const ProcessingOptions &options,
+                                    char systemSeparator) {
+    return LeftOffTheLogAxis(data, options, systemSeparator);
 }
 
 std::optional<int> CurveNumberOf(std::string_view marker) {

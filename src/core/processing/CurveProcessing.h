@@ -15,24 +15,34 @@
 namespace qor {
 
 struct ProcessingContext {
-    ValueKind kind;       // what the second values are for the output at hand
+    ValueKind kind;       // what the second values are: the data's kind (ValueKindOfUnits)
     char systemSeparator; // for reading the values, as FormatNumber reads them
     Language language;    // of the messages
 };
 
 // Per curve, in this order: curve choice (the other curves are left out, markers included),
-// range, level offset, polarity, smoothing, resampling. Range, smoothing and resampling keep
-// only the lines that hold a point (ReadDataPoint); offset and polarity change the points and
+// smoothing and resampling on the whole curve, range, level offset, polarity. Smoothing,
+// resampling and range keep only the lines that hold a point (ReadDataPoint); smoothing and
+// resampling also leave out the points at 0 Hz or below, which a logarithmic frequency axis
+// cannot hold (PointsLeftOffTheLogAxis counts them). Offset and polarity change the points and
 // leave every other line as it is. A line whose values are unchanged stays as it was; a changed
 // value is written as its shortest round-trip text, the others as they stood. Lines before the
 // first marker make a curve of their own, left out by any choice of curves.
-// Throws ProcessingError (a level offset for impedance; a frequency not above 0, or not above
-// the one before it, where smoothing or resampling needs rising frequencies: the message names
-// the line), InvalidNumberError or OverflowError.
+// Throws ProcessingError (a level offset for impedance; a frequency not above the one before it
+// where smoothing or resampling needs rising frequencies: the message names the line; a curve
+// choice or range that leaves none of the data's points: the message names them),
+// InvalidNumberError or OverflowError.
 TextList ProcessData(const TextList &data, const ProcessingOptions &options,
                      const ProcessingContext &context);
 TextList ProcessData(const LineViews &data, const ProcessingOptions &options,
                      const ProcessingContext &context);
+
+// The number of points of the chosen curves that smoothing and resampling leave out for a
+// frequency of 0 Hz or below; 0 when neither is on.
+std::size_t PointsLeftOffTheLogAxis(const TextList &data, const ProcessingOptions &options,
+                                    char systemSeparator);
+std::size_t PointsLeftOffTheLogAxis(const LineViews &data, const ProcessingOptions &options,
+                                    char systemSeparator);
 
 // The data list an output works from: the list itself when no option is on, else what
 // ProcessData makes of it, in the form of the list given (texts, or views into the source's

@@ -33,10 +33,15 @@ struct ProcessingOptions {
     bool operator==(const ProcessingOptions &) const = default;
 };
 
-// Impedance when the units text names "Ohm", a level otherwise.
-inline ValueKind ValueKindOfUnits(std::string_view unitsText) {
-    return unitsText.find("Ohm") != std::string_view::npos ? ValueKind::Impedance
-                                                           : ValueKind::Level;
+// The kind the data's units text names: impedance when it names "Ohm", a level when it names
+// "dB"; `otherwise` (the output format's kind) when it names neither.
+inline ValueKind ValueKindOfUnits(std::string_view unitsText,
+                                  ValueKind otherwise = ValueKind::Level) {
+    if (unitsText.find("Ohm") != std::string_view::npos)
+        return ValueKind::Impedance;
+    if (unitsText.find("dB") != std::string_view::npos)
+        return ValueKind::Level;
+    return otherwise;
 }
 
 } // namespace qor

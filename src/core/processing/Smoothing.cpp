@@ -1,47 +1,22 @@
 #include "core/processing/Smoothing.h"
 
+#include "core/processing/OctaveCurve.h"
 #include "core/processing/Phase.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qor {
 namespace {
 
-constexpr double DecibelsPerDecade = 10.0; // of power
-
-// The points from first to last, both included.
-struct Window {
-    std::size_t first;
-    std::size_t last;
-};
-
-// The mean taken relative to the centre's value, so that equal values give that value exactly.
-double MeanValue(const std::vector<CurvePoint> &points, Window window, std::size_t centre,
-                 ValueKind kind) {
-    const double reference = points[centre].value;
-    double sum = 0.0;
-    for (std::size_t j = window.first; j <= window.last; ++j) {
-        const double step = points[j].value - reference;
-        sum += kind == ValueKind::Level ? std::pow(10.0, step / DecibelsPerDecade) : step;
-    }
-    const double mean = sum / static_cast<double>(window.last - window.first + 1);
-    return reference + (kind == ValueKind::Level ? DecibelsPerDecade * std::log10(mean) : mean);
+// The half width of a window that reaches `halfWidth` either side of `octave` as far as both
+// ends of the curve allow, so that it stays centred on the point.
+double ShrunkHalfWidth(const OctaveCurve &curve, double octave, double halfWidth) {
+    return std::min({halfWidth, octave - curve.FirstOctave(), curve.LastOctave() - octave});
 }
 
-std::optional<double> MeanPhase(const std::vector<std::optional<double>> &unwrapped, Window window,
-                                std::size_t centre) {
-    if (!unwrapped[centre])
-        return std::nullopt;
-    const double reference = *unwrapped[centre];
-    double sum = 0.0;
-    int count = 0;
-    for (std::size_t j = window.first; j <= window.last; ++j) {
-        if (unwrapped[j]) {
-            sum += *unwrapped[j] - reference;
-            ++count;
-        }
-    }
-    return WrappedPhase(reference + sum / count);
+double MeanAt(const OctaveCurve &curve, double octave, double halfWidth) {
+    return curve.MeanAround(octave, ShrunkHalfWidth(curve, octave, halfWidth));
 }
 
 } // namespace
@@ -62,25 +37,35 @@ std::vector<std::optional<double>> UnwrappedPhases(const std::vector<CurvePoint>
 
 std::vector<CurvePoint> SmoothCurve(const std::vector<CurvePoint> &points, int fraction,
                                     ValueKind kind) {
-    const double halfWidth = 1.0 / (2.0 * fraction) + OctaveTolerance;
-    std::vector<double> octaves;
-    octaves.reserve(points.size());
-    for (const CurvePoint &point : points)
-        octaves.push_back(std::log2(point.frequency));
-    const std::vector<std::optional<double>> unwrapped = UnwrappedPhases(points);
-
     std::vector<CurvePoint> smoothed;
-    smoothed.reserve(points.size());
-    Window window{0, 0};
+    if (points.empty())
+        return smoothed;
+    const double halfWidth = 1.0 / (2.0 * fraction);
+    std::vector<double> octaves;
+    std::vector<double> values;
+    std::vector<double> phaseOctaves;
+    std::vector<double> phases;
+    const std::vector<std::optional<double>> unwrapped = UnwrappedPhases(points);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        while (octaves[i] - octaves[window.first] > halfWidth)
-            ++window.first;
-        window.last = std::max(window.last, i);
-        while (window.last + 1 < points.size() &&
-               octaves[window.last + 1] - octaves[i] <= halfWidth)
-            ++window.last;
-        smoothed.push_back({points[i].frequency, MeanValue(points, window, i, kind),
-                            MeanPhase(unwrapped, window, i)});
+        octaves.push_back(std::log2(points[i].frequency));
+        values.push_back(points[i].value);
+        if (unwrapped[i]) {
+            phaseOctaves.push_back(octaves.back());
+            phases.push_back(*unwrapped[i]);
+        }
+    }
+    const OctaveCurve valueCurve(octaves, values,
+                                 kind == ValueKind::Level ? Averaging::Power : Averaging::Plain);
+    std::optional<OctaveCurve> phaseCurve;
+    if (!phases.empty())
+        phaseCurve.emplace(phaseOctaves, phases, Averaging::Plain);
+
+    smoothed.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        std::optional<double> phase;
+        if (points[i].third)
+            phase = WrappedPhase(MeanAt(*phaseCurve, octaves[i], halfWidth));
+        smoothed.push_back({points[i].frequency, MeanAt(valueCurve, octaves[i], halfWidth), phase});
     }
     return smoothed;
 }
