@@ -361,9 +361,13 @@ TEST(DataSafetyOutput, BatchGoesOnWhenThreadsCannotStart) {
     for (const char *processes : {"--nproc=1", "--nproc=2"}) {
         const qortest::TempDir dir;
         fs::permissions(dir.PathOf(""), fs::perms::all);
-        std::vector<std::string> args{processes,       "setpriv",        "--reuid=65534",
-                                      "--regid=65534", "--clear-groups", QOR_CLI_PATH,
-                                      "convert",       "laud-frd"};
+        std::vector<std::string> args{processes, "setpriv", "--reuid=65534", "--regid=65534",
+                                      "--clear-groups"};
+#if defined(__SANITIZE_ADDRESS__)
+        // The leak checker needs a thread of its own at the end, which the limit does not leave.
+        args.insert(args.end(), {"/usr/bin/env", "ASAN_OPTIONS=detect_leaks=0"});
+#endif
+        args.insert(args.end(), {QOR_CLI_PATH, "convert", "laud-frd"});
         for (const char *name : {"a.txt", "b.txt", "c.txt"})
             args.push_back(dir.Write(name, Source));
         args.insert(args.end(), {"--out-dir", dir.PathOf("out")});
