@@ -1,7 +1,7 @@
 #include "window/ViewImage.h"
 
 #include "core/Errors.h"
-#include "core/files/FileReplacement.h"
+#include "core/files/TextFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -10,8 +10,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include <cerrno>
-#include <unistd.h>
+#include <cstddef>
 
 namespace qorwin {
 namespace {
@@ -22,18 +21,12 @@ const QString SvgSuffix = QStringLiteral(".svg");
 // old file stays as it was unless the new one is complete.
 bool WriteWhole(const QString &fileName, const QByteArray &bytes) {
     try {
-        qor::FileReplacement file(QFile::encodeName(fileName).toStdString());
-        const char *data = bytes.constData();
-        for (auto left = static_cast<std::size_t>(bytes.size()); left > 0;) {
-            const ssize_t written = ::write(file.Descriptor(), data, left);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            data += written;
-            left -= static_cast<std::size_t>(written);
-        }
-        return file.Commit() == 0;
+        qor::TextFile file;
+        file.Assign(QFile::encodeName(fileName).toStdString());
+        file.Rewrite();
+        file.Write({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+        file.Close();
+        return true;
     } catch (const qor::CommandError &) {
         return false;
     }
