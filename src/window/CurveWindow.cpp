@@ -144,7 +144,7 @@ void CurveWindow::SetLanguage(qor::Language language) {
     wholeViewButton_->setText(FromUtf8(texts.wholeView));
     saveButton_->setText(FromUtf8(texts.saveImage));
     numbers_ = NumbersOf(language);
-    chart_->setLocale(numbers_);
+    chart_->SetNumberLocale(numbers_);
     ShowTexts();
 }
 
