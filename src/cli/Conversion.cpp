@@ -10,6 +10,7 @@
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
 #include "core/processing/CurveProcessing.h"
+#include "core/reading/ReadWarnings.h"
 #include "core/reading/SourceReader.h"
 
 namespace qorcli {
@@ -45,7 +46,7 @@ PreparedConversion Converter::Prepare(const std::string &source) const {
 // anything is written.
 void Converter::Build(const std::string &source, PreparedConversion &prepared) const {
     const qor::SourceView view(SourcePath(source), qor::SourceView::RawLines::Counted);
-    prepared.warnings = ReadWarnings(view.Report(), view.DataList().empty(), language_);
+    prepared.warnings = qor::ReadWarnings(view.Report(), view.DataList().empty(), language_);
     const qor::ValueKind kind = format_.KindFor(view[qor::UnitsText]);
     RequireSourceTakes(qor::CurveNumbersIn(view.DataList()), processing_, kind, language_);
     for (std::string &warning : LeftOffTheLogAxisWarnings(

@@ -20,6 +20,11 @@ constexpr MessageTexts German{
     .leftOffTheLogAxis = "Punkte bei 0 Hz oder darunter, die eine logarithmische "
                          "Frequenzachse nicht fasst, von Glättung und Punkten pro "
                          "Oktave ausgelassen: ",
+    .curveLineTakenAsData = "Zeile {} beginnt mit \"//VAL\", wurde aber als Datenzeile gelesen; "
+                            "sie beginnt keine Kurve",
+    .cutShort = "nur die ersten {} Zeilen der Rohliste wurden gelesen; der Rest der Datei nicht",
+    .noCurveLine = "keine Kurvenzeile (eine, die mit \"//VAL\" beginnt) gefunden; die Datei "
+                   "enthält keine Daten",
 };
 
 constexpr MessageTexts English{
@@ -38,6 +43,11 @@ constexpr MessageTexts English{
     .nothingLeftUpTo = "up to ",
     .leftOffTheLogAxis = "points at 0 Hz or below, which a logarithmic frequency axis "
                          "cannot hold, left out of smoothing and points per octave: ",
+    .curveLineTakenAsData =
+        "line {} begins with \"//VAL\" but was taken as a data line; it started no curve",
+    .cutShort = "only the first {} lines of the raw list were read; the rest of the file was not "
+                "read",
+    .noCurveLine = "no curve line (one beginning with \"//VAL\") was found; the file holds no data",
 };
 
 } // namespace

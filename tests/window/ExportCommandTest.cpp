@@ -9,6 +9,7 @@
 #include "common/ResourceLimit.h"
 
 #include <QCheckBox>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <cerrno>
@@ -33,6 +34,7 @@ class ExportCommandTest : public QObject {
     void InvalidNumberEndsTheCommandInTheErrorBox();
     void UnwritableFileInTheErrorBox();
     void SourceIsNeverAnOutput();
+    void StatusLineNamesTheFilesWritten();
     void FailedExportKeepsTheEarlierFile();
     void PlotFromTheMenu();
 
@@ -192,6 +194,23 @@ void ExportCommandTest::SourceIsNeverAnOutput() {
     QCOMPARE(ReadBytes(source), TwoCurves);
     QCOMPARE(QDir(directory_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList({u"KurveV2.fmp"_s, u"source.txt"_s}));
+}
+
+// After an export or a plot the status line names the files written, in the window's language.
+void ExportCommandTest::StatusLineNamesTheFilesWritten() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, TwoCurves);
+    const QStatusBar *status = window.statusBar();
+    QVERIFY(status->currentMessage().isEmpty());
+    QTest::mouseClick(Named<QCheckBox>(window, "CheckBox3"), Qt::LeftButton);
+    platform.fileNames = {Path("Kurve.fmp"), Path("plot.plt")};
+    Choose(window, "MLSSAfmp1");
+    QCOMPARE(status->currentMessage(), u"2 Dateien geschrieben: Kurve.fmp, KurveV2.fmp"_s);
+    Choose(window, "English1");
+    QCOMPARE(status->currentMessage(), u"2 files written: Kurve.fmp, KurveV2.fmp"_s);
+    Choose(window, "HPGLplt1");
+    QCOMPARE(status->currentMessage(), u"1 file written: plot.plt"_s);
 }
 
 // The disk fills while an export replaces a file: the earlier file stays as it was.
