@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +35,7 @@ class ExportCommandTest : public QObject {
     void InvalidNumberEndsTheCommandInTheErrorBox();
     void UnwritableFileInTheErrorBox();
     void SourceIsNeverAnOutput();
+    void SourceReplacedOnDiskIsNeverAnOutput();
     void StatusLineNamesTheFilesWritten();
     void FailedExportKeepsTheEarlierFile();
     void PlotFromTheMenu();
@@ -194,6 +196,30 @@ void ExportCommandTest::SourceIsNeverAnOutput() {
     QCOMPARE(ReadBytes(source), TwoCurves);
     QCOMPARE(QDir(directory_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList({u"KurveV2.fmp"_s, u"source.txt"_s}));
+}
+
+// An editor saves the source anew after the window read it: a new file renamed over the old one.
+// The name that was read stays the source's; neither an export nor the plot writes over it.
+void ExportCommandTest::SourceReplacedOnDiskIsNeverAnOutput() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, TwoCurves);
+    const QString source = Path("source.txt");
+    const QByteArray edited = TwoCurves + "// edited\r\n";
+    WriteBytes(Path("source.new"), edited);
+    QVERIFY(std::rename(QFile::encodeName(Path("source.new")).constData(),
+                        QFile::encodeName(source).constData()) == 0);
+    platform.fileNames = {source, source};
+    Choose(window, "MLSSAfmp1");
+    Choose(window, "HPGLplt1");
+
+    const QString refused =
+        u"Ausgabedatei '%1' ist die Quelldatei '%2' und wird nicht überschrieben."_s;
+    QCOMPARE(platform.errors,
+             QStringList({refused.arg(source, source), refused.arg(source, source)}));
+    QCOMPARE(ReadBytes(source), edited);
+    QCOMPARE(QDir(directory_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{u"source.txt"_s});
 }
 
 // After an export or a plot the status line names the files written, in the window's language.
