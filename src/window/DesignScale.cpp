@@ -1,26 +1,18 @@
 #include "window/DesignScale.h"
 
+#include "view/ScreenFit.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 
 namespace qorwin {
-namespace {
-
-// a * b / c rounded half away from zero, for positive c.
-int MulDiv(int a, int b, int c) {
-    const long long product = static_cast<long long>(a) * b;
-    const long long half = c / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
-}
-
-} // namespace
 
 DesignScale DesignScale::Of(const QFont &font) {
     return DesignScale(QFontMetrics(font).height());
 }
 
 int DesignScale::operator()(int designValue) const {
-    return MulDiv(designValue, textHeight_, DesignTextHeight);
+    return qor::ScaledDesignValue(designValue, textHeight_, DesignTextHeight);
 }
 
 QRect DesignScale::operator()(const QRect &designRect) const {
@@ -30,9 +22,24 @@ QRect DesignScale::operator()(const QRect &designRect) const {
 
 QFont DesignScale::FontOfHeight(const QFont &windowFont, int designCharacterHeight) {
     QFont font = windowFont;
-    font.setPixelSize(
-        MulDiv(QFontInfo(windowFont).pixelSize(), designCharacterHeight, DesignFontHeight));
+    font.setPixelSize(qor::ScaledDesignValue(QFontInfo(windowFont).pixelSize(),
+                                             designCharacterHeight, DesignFontHeight));
     return font;
+}
+
+QFont DesignScale::FontOfTextHeight(const QFont &windowFont, int textHeight) {
+    QFont font = windowFont;
+    int pixels = QFontInfo(windowFont).pixelSize();
+    do
+        font.setPixelSize(--pixels);
+    while (pixels > 1 && QFontMetrics(font).height() > textHeight);
+    return font;
+}
+
+int DesignScale::LegibleTextHeight(const QFont &windowFont) {
+    QFont legible = windowFont;
+    legible.setPointSizeF(LegiblePointSize);
+    return QFontMetrics(legible).height();
 }
 
 int HalfRoundedToEven(int value) {

@@ -10,6 +10,8 @@ namespace qorwin {
 inline constexpr int DesignTextHeight = 16;
 // The design's window font has a character height of 13 pixels.
 inline constexpr int DesignFontHeight = 13;
+// Below this size in points the design is not drawn smaller to fit a screen: the window scrolls.
+inline constexpr qreal LegiblePointSize = 7.0;
 
 class DesignScale {
   public:
@@ -17,10 +19,15 @@ class DesignScale {
     // The scale of a window font: its text height against the design's.
     static DesignScale Of(const QFont &font);
 
+    int TextHeight() const { return textHeight_; }
     int operator()(int designValue) const;
     QRect operator()(const QRect &designRect) const;
     // The window font grown or shrunk to a character height given in the design's pixels.
     static QFont FontOfHeight(const QFont &windowFont, int designCharacterHeight);
+    // The largest font below the window font whose text height is at most `textHeight`.
+    static QFont FontOfTextHeight(const QFont &windowFont, int textHeight);
+    // The text height of the smallest font still legible on the screen: LegiblePointSize.
+    static int LegibleTextHeight(const QFont &windowFont);
 
   private:
     int textHeight_;

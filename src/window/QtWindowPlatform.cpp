@@ -50,11 +50,16 @@ void QtWindowPlatform::Attach(QWidget *window) {
 }
 
 QSize QtWindowPlatform::ScreenSize() const {
-    return QGuiApplication::primaryScreen()->size();
+    return Screen()->size();
 }
 
 QRect QtWindowPlatform::AvailableArea() const {
-    return QGuiApplication::primaryScreen()->availableGeometry();
+    return Screen()->availableGeometry();
+}
+
+// The screen that holds the window once there is one, the primary screen before.
+const QScreen *QtWindowPlatform::Screen() const {
+    return window_ ? window_->screen() : QGuiApplication::primaryScreen();
 }
 
 std::optional<QString> QtWindowPlatform::AskOpenFileName(const FileFilter &filter) {

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+class QScreen;
+
 class QFileDialog;
 
 namespace qorwin {
@@ -33,6 +35,8 @@ class QtWindowPlatform final : public WindowPlatform {
 
   private:
     QString title_;
+    const QScreen *Screen() const;
+
     QPointer<QWidget> window_;
     // The dialogs live as long as the window, so each offers the name chosen last.
     QPointer<QFileDialog> openDialog_;

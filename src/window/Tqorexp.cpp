@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/formats/ExportFormats.h"
 #include "view/ControlTexts.h"
+#include "view/ScreenFit.h"
 #include "window/ClientArea.h"
 #include "window/ControlFactory.h"
 #include "window/DesignScale.h"
@@ -17,6 +18,7 @@
 #include "window/WindowTexts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -37,8 +40,9 @@ Tqorexp::Tqorexp(WindowPlatform &platform, QWidget *parent)
     : QMainWindow(parent), platform_(platform) {
     setObjectName(QStringLiteral("qorexp"));
     setWindowTitle(FromUtf8(texts::WindowCaption));
-    BuildControls();
     ui_.statusBar = statusBar();
+    FitDesignToScreen();
+    BuildControls();
     commands_ = std::make_unique<WindowCommands>(
         *this, platform_, ui_, store_, models_,
         [this](const std::function<void()> &command) { Run(command); });
@@ -57,14 +61,35 @@ void Tqorexp::SizeAndPlace() {
     const QSize outer(ui_.outputList->x() + ui_.outputList->width() + ui_.rawList->x(),
                       ui_.sizeReferenceEdit->y() + ui_.sizeReferenceEdit->height() +
                           2 * ui_.bottomHeaderBar->height() + ui_.statusBar->sizeHint().height());
-    SetOuterSize(outer);
+    // A design too large for the screen even at the smallest legible font is cut to the screen's
+    // area for windows, and its client area scrolls.
+    const QSize screen = platform_.ScreenSize();
+    const QRect available = platform_.AvailableArea();
+    const QSize shown = outer.boundedTo(available.size());
+    SetOuterSize(shown);
     ChooseGerman();
     // Centred on the screen, but with the top-left corner kept on the screen's area for windows:
     // a window larger than the screen keeps its title and menu bar in reach.
-    const QSize screen = platform_.ScreenSize();
-    const QRect available = platform_.AvailableArea();
-    move(std::max(HalfRoundedToEven(screen.width() - outer.width()), available.left()),
-         std::max(HalfRoundedToEven(screen.height() - outer.height()), available.top()));
+    move(std::max(HalfRoundedToEven(screen.width() - shown.width()), available.left()),
+         std::max(HalfRoundedToEven(screen.height() - shown.height()), available.top()));
+}
+
+// Where the design at the window font would not fit the screen's area for windows, the program
+// takes the largest smaller font at which it does, but none below the smallest legible one:
+// every control, and every window and dialog of the program, follows.
+void Tqorexp::FitDesignToScreen() {
+    qor::DesignOuter outer = WindowDesign::MainOuter();
+    outer.fixed.height = ui_.statusBar->sizeHint().height();
+    const QRect area = platform_.AvailableArea();
+    const int textHeight = DesignScale::Of(font()).TextHeight();
+    const int fitting = qor::FittingTextHeight(outer, DesignTextHeight, textHeight,
+                                               DesignScale::LegibleTextHeight(font()),
+                                               {area.width(), area.height()});
+    if (fitting < textHeight) {
+        const QFont fitted = DesignScale::FontOfTextHeight(font(), fitting);
+        QApplication::setFont(fitted);
+        setFont(fitted); // at once: the application's change reaches the window as an event
+    }
 }
 
 void Tqorexp::SetOuterSize(QSize outer) {
@@ -112,14 +137,23 @@ void Tqorexp::MirrorSystemDecimalSeparator() {
 }
 
 void Tqorexp::BuildControls() {
-    auto *client = new ClientArea(this);
-    setCentralWidget(client);
+    auto *client = new ClientArea;
     ControlFactory factory(font(), platform_);
+    QRect shown; // the controls shown below the top bars
     for (const auto &row : WindowDesign::MainControls()) {
         QWidget *control = factory.Make(row, ui_, client);
         if (row.kind == design::Kind::HeaderBar)
             client->AddTopBar(control);
+        else if (row.shown)
+            shown |= control->geometry();
     }
+    // The client area scrolls when the window is smaller than the controls it shows.
+    client->setMinimumSize(shown.right() + 1, shown.bottom() + 1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
 
     models_ = {new TextListModel(store_.RawList, this), new TextListModel(store_.DataList, this),
                new TextListModel(store_.OutputList, this)};

@@ -84,6 +84,7 @@ class Tqorexp : public QMainWindow {
     void FlipSplitOption();
     void MirrorSystemDecimalSeparator();
     void SetOuterSize(QSize outer);
+    void FitDesignToScreen();
 
     void AcceptFileDrops();
 

@@ -14,6 +14,7 @@
 #include "window/HeaderBar.h"
 #include "window/HelpPanel.h"
 #include "window/ReleaseCheckBox.h"
+#include "window/ScreenPlacement.h"
 #include "window/StatusLine.h"
 #include "window/TextConversion.h"
 #include "window/TextListModel.h"
@@ -97,12 +98,13 @@ qor::ReadReport WindowCommands::ReadChosenFile(const QString &fileName) {
     return report;
 }
 
-// Shows the curve window beside the main window, with the curves of the data list. While it is
-// open it follows every read and every change of the processing options.
+// Shows the curve window over the main window and wholly on its screen, with the curves of the
+// data list. While it is open it follows every read and every change of the processing options.
 void WindowCommands::ShowCurveWindow() {
     if (!curveWindow_) {
         curveWindow_ = new CurveWindow(platform_, &window_);
         curveWindow_->SetLanguage(ActiveLanguage());
+        PlaceOnScreenOf(*curveWindow_, window_);
         QObject::connect(
             curveWindow_, &CurveWindow::ImageSaved, curveWindow_, [this](const QString &fileName) {
                 ShowStatus([names = std::vector{FileNameBytes(fileName)}](qor::Language language) {

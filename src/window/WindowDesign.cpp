@@ -4,6 +4,8 @@
 #include "window/MainWindowUi.h"
 #include "window/Tqorexp.h"
 
+#include <string_view>
+
 namespace qorwin {
 
 using design::Kind;
@@ -122,5 +124,26 @@ std::span<const design::MenuItem> WindowDesign::MainMenu() {
     return rows;
 }
 // clang-format on
+
+namespace {
+
+QRect DesignedRect(const char *name) {
+    for (const auto &row : WindowDesign::MainControls())
+        if (std::string_view(row.name) == name)
+            return row.geometry;
+    qFatal("no control %s in the design", name);
+}
+
+} // namespace
+
+qor::DesignOuter WindowDesign::MainOuter() {
+    const QRect left = DesignedRect("ListBox1");
+    const QRect right = DesignedRect("ListBox3");
+    const QRect reference = DesignedRect("Edit1");
+    const QRect bar = DesignedRect("HC3");
+    return {{right.left(), right.width(), left.left()},
+            {reference.top(), reference.height(), bar.height(), bar.height()},
+            {0, 0}};
+}
 
 } // namespace qorwin

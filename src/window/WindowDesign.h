@@ -6,6 +6,8 @@
 // controls (MainWindowUi) that holds the control and the window's handler of the control's
 // event, so a design name is written once, and a row whose member does not fit its kind does
 // not compile.
+#include "view/ScreenFit.h"
+
 #include <QRect>
 
 #include <array>
@@ -138,6 +140,9 @@ struct WindowDesign {
     // The main menu in the order of its entries. ExportItems stands for the nine export items,
     // which take their names and captions from the export format table.
     static std::span<const design::MenuItem> MainMenu();
+    // The main window's outer size in design values: the right list box's right edge plus the
+    // left margin across, the hidden Edit1's bottom edge plus twice a header bar's height down.
+    static qor::DesignOuter MainOuter();
 };
 
 } // namespace qorwin

@@ -61,9 +61,10 @@ class WindowPlatform {
     // The main window, owner of the dialogs; called once the window exists.
     virtual void Attach(QWidget *window) = 0;
 
-    // Size of the primary screen in pixels.
+    // Size of the screen that holds the window (the primary screen before there is one), in
+    // pixels.
     virtual QSize ScreenSize() const = 0;
-    // The part of the primary screen that windows may take: without panels and docks.
+    // The part of that screen that windows may take: without panels and docks.
     virtual QRect AvailableArea() const = 0;
 
     // Modal file dialogs; nullopt when the user cancels. The save dialog appends "." and the

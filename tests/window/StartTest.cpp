@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolTip>
 #include <QtTest>
@@ -41,6 +43,8 @@ class StartTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { UseDesignFont(); }
+    // A window on a small screen makes the program's font smaller.
+    void init() { UseDesignFont(); }
 
     void ControlsHaveTheirDesignedPlaceAndText_data();
     void ControlsHaveTheirDesignedPlaceAndText();
@@ -52,6 +56,7 @@ class StartTest : public QObject {
     void MenuAsDesigned();
     void OuterSizeAndCentring_data();
     void OuterSizeAndCentring();
+    void ClientAreaScrollsWhereEvenTheLegibleFontIsTooLarge();
     void ScaledByTheFontsTextHeight();
     void HalvesRoundToEven();
     void ApplicationTitleFromExecutable();
@@ -277,42 +282,65 @@ void StartTest::OuterSizeAndCentring_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QSize>("outer");
     const auto whole = [](QSize screen) { return QRect(QPoint(), screen); };
+    // The design's 818 x 777 and the status line's 22 pixels below.
+    const QSize designed(818, 777 + 22);
     QTest::newRow("1280x1024: 112.5 rounds to 112")
-        << QSize(1280, 1024) << whole({1280, 1024}) << QPoint(231, 112);
+        << QSize(1280, 1024) << whole({1280, 1024}) << QPoint(231, 112) << designed;
     QTest::newRow("halves to the even neighbour")
-        << QSize(821, 802) << whole({821, 802}) << QPoint(2, 2);
+        << QSize(821, 802) << whole({821, 802}) << QPoint(2, 2) << designed;
     QTest::newRow("half of one rounds to 0")
-        << QSize(819, 800) << whole({819, 800}) << QPoint(0, 0);
+        << QSize(819, 800) << whole({819, 800}) << QPoint(0, 0) << designed;
     QTest::newRow("panel on top, centred below it")
-        << QSize(1280, 1024) << QRect(0, 40, 1280, 984) << QPoint(231, 112);
-    // Centring alone would put the menu bar above the screen or a panel.
-    QTest::newRow("1024x768: taller than the screen, top kept on it")
-        << QSize(1024, 768) << whole({1024, 768}) << QPoint(103, 0);
-    QTest::newRow("smaller in both: top-left kept on it")
-        << QSize(640, 480) << whole({640, 480}) << QPoint(0, 0);
-    QTest::newRow("1366x768 with a top panel: top kept below the panel")
-        << QSize(1366, 768) << QRect(0, 32, 1366, 736) << QPoint(274, 32);
+        << QSize(1280, 1024) << QRect(0, 40, 1280, 984) << QPoint(231, 112) << designed;
+    // Too small for the design: drawn at the largest font that fits (15 and 14 pixels of text
+    // height for the design's 16), centred on the area for windows.
+    QTest::newRow("1024x768: drawn smaller to fit")
+        << QSize(1024, 768) << whole({1024, 768}) << QPoint(129, 8) << QSize(766, 751);
+    QTest::newRow("1366x768 with a top panel: kept below the panel")
+        << QSize(1366, 768) << QRect(0, 32, 1366, 736) << QPoint(325, 33) << QSize(716, 702);
     QTest::newRow("narrower than the window, panel on the left")
-        << QSize(800, 1024) << QRect(48, 0, 752, 1024) << QPoint(48, 112);
+        << QSize(800, 1024) << QRect(48, 0, 752, 1024) << QPoint(48, 161) << QSize(716, 702);
+    // Too small even at the smallest legible font: cut to the area, the client area scrolls.
+    QTest::newRow("640x480: cut to the screen")
+        << QSize(640, 480) << whole({640, 480}) << QPoint(64, 0) << QSize(512, 480);
 }
 
 void StartTest::OuterSizeAndCentring() {
     QFETCH(QSize, screen);
     QFETCH(QRect, available);
     QFETCH(QPoint, topLeft);
+    QFETCH(QSize, outer);
     FakePlatform platform;
     platform.screen = screen;
     platform.available = available;
     Tqorexp window(platform);
-    // The design's 818 x 777 and the status line's 22 pixels below.
-    const QSize outer(818, 777 + 22);
-    QCOMPARE(window.statusBar()->sizeHint().height(), 22);
     QCOMPARE(window.frameGeometry(), QRect(topLeft, outer));
     // Shown, the window keeps its place.
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.frameGeometry(), QRect(topLeft, outer));
+}
+
+// On 640 x 400 the design at the smallest legible font is taller than the screen: the window
+// takes the screen's height, and its client area scrolls to the lowest control.
+void StartTest::ClientAreaScrollsWhereEvenTheLegibleFontIsTooLarge() {
+    FakePlatform platform;
+    platform.screen = QSize(640, 400);
+    Tqorexp window(platform);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.frameGeometry().height(), 400);
+    QCOMPARE(qorwin::DesignScale::Of(window.font()).TextHeight(),
+             qorwin::DesignScale::LegibleTextHeight(QApplication::font()));
+    auto *scroll = qobject_cast<QScrollArea *>(window.centralWidget());
+    QVERIFY(scroll && scroll->verticalScrollBar()->isVisible());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    auto *comma = Named<QCheckBox>(window, "CheckBox2");
+    scroll->ensureWidgetVisible(comma);
+    QVERIFY(scroll->viewport()->rect().contains(
+        QRect(comma->mapTo(scroll->viewport(), QPoint()), comma->size())));
 }
 
 void StartTest::ScaledByTheFontsTextHeight() {
