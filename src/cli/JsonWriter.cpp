@@ -4,6 +4,7 @@
 #include "core/formats/JsonText.h"
 #include "core/numbers/ShortestText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace qorcli {
@@ -11,6 +12,10 @@ namespace {
 
 constexpr std::size_t BlockSize = std::size_t{1} << 16;
 constexpr std::size_t IndentWidth = 2;
+
+bool NeedsEscape(char c) {
+    return qor::NeedsJsonEscape(static_cast<unsigned char>(c));
+}
 
 } // namespace
 
@@ -87,25 +92,22 @@ void JsonWriter::Key(std::string_view key) {
     afterKey_ = true;
 }
 
+// A long text goes out in blocks as it is escaped, so that it is never held escaped whole.
 void JsonWriter::Text(std::string_view cp1252) {
     BeginValue();
     pending_ += '"';
-    // A long text goes out in blocks as it is escaped, so that it is never held escaped whole.
-    std::size_t run = 0; // start of the bytes not yet written
-    for (std::size_t i = 0; i < cp1252.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(cp1252[i]);
-        const bool escaped = qor::NeedsJsonEscape(byte);
-        if (!escaped && i - run < BlockSize)
-            continue;
-        qor::AppendCp1252AsUtf8(pending_, cp1252.substr(run, i - run));
-        run = i;
-        if (escaped) {
-            qor::AppendJsonEscape(pending_, byte);
-            run = i + 1;
+    while (!cp1252.empty()) {
+        const std::string_view block = cp1252.substr(0, BlockSize);
+        const std::size_t plain =
+            static_cast<std::size_t>(std::ranges::find_if(block, NeedsEscape) - block.begin());
+        qor::AppendCp1252AsUtf8(pending_, block.substr(0, plain));
+        cp1252.remove_prefix(plain);
+        if (plain < block.size()) {
+            qor::AppendJsonEscape(pending_, static_cast<unsigned char>(cp1252.front()));
+            cp1252.remove_prefix(1);
         }
         FlushIfFull();
     }
-    qor::AppendCp1252AsUtf8(pending_, cp1252.substr(run));
     pending_ += '"';
     FlushIfFull();
 }
