@@ -13,8 +13,10 @@ namespace {
 constexpr std::size_t BlockSize = std::size_t{1} << 16;
 constexpr std::size_t IndentWidth = 2;
 
-bool NeedsEscape(char c) {
-    return qor::NeedsJsonEscape(static_cast<unsigned char>(c));
+// An ASCII byte that JSON takes unescaped, which is the same in Windows-1252 and UTF-8.
+bool IsPlain(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x80 && !qor::NeedsJsonEscape(byte);
 }
 
 } // namespace
@@ -99,17 +101,25 @@ void JsonWriter::Text(std::string_view cp1252) {
     while (!cp1252.empty()) {
         const std::string_view block = cp1252.substr(0, BlockSize);
         const std::size_t plain =
-            static_cast<std::size_t>(std::ranges::find_if(block, NeedsEscape) - block.begin());
-        qor::AppendCp1252AsUtf8(pending_, block.substr(0, plain));
+            static_cast<std::size_t>(std::ranges::find_if_not(block, IsPlain) - block.begin());
+        pending_.append(block.substr(0, plain));
         cp1252.remove_prefix(plain);
         if (plain < block.size()) {
-            qor::AppendJsonEscape(pending_, static_cast<unsigned char>(cp1252.front()));
+            AppendConverted(cp1252.front());
             cp1252.remove_prefix(1);
         }
         FlushIfFull();
     }
     pending_ += '"';
     FlushIfFull();
+}
+
+// A byte that is not written as it stands: escaped, or as its character in UTF-8.
+void JsonWriter::AppendConverted(char byte) {
+    if (qor::NeedsJsonEscape(static_cast<unsigned char>(byte)))
+        qor::AppendJsonEscape(pending_, static_cast<unsigned char>(byte));
+    else
+        qor::AppendCp1252AsUtf8(pending_, std::string_view(&byte, 1));
 }
 
 void JsonWriter::Integer(std::int64_t value) {

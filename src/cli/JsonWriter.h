@@ -35,6 +35,7 @@ class JsonWriter {
     void Begin(char open);
     void End(char close);
     void Indent(std::size_t depth);
+    void AppendConverted(char byte);
     void FlushIfFull();
 
     std::ostream &out_;
