@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::size_t BlockSize = std::size_t{1} << 16;
 constexpr std::size_t IndentWidth = 2;
+// What ends the line before a value of an array or object.
+constexpr std::string_view FirstMember = "\n";
+constexpr std::string_view NextMember = ",\n";
 
 // An ASCII byte that JSON takes unescaped, which is the same in Windows-1252 and UTF-8.
 bool IsPlain(char c) {
@@ -48,7 +51,7 @@ void JsonWriter::BeginValue() {
     }
     if (empty_.empty())
         return;
-    pending_ += empty_.back() ? "\n" : ",\n";
+    pending_ += empty_.back() ? FirstMember : NextMember;
     empty_.back() = false;
     Indent(empty_.size());
 }
@@ -60,7 +63,7 @@ void JsonWriter::Begin(char open) {
 }
 
 void JsonWriter::End(char close) {
-    const bool wasEmpty = empty_.back();
+    const bool wasEmpty = empty_.back() != 0;
     empty_.pop_back();
     if (!wasEmpty) {
         pending_ += '\n';
