@@ -35,3 +35,5 @@ void BM_MinimumPhaseOfFftBins(benchmark::State &state) {
 BENCHMARK(BM_MinimumPhaseOfFftBins)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
