@@ -11,8 +11,8 @@
 #include "core/Errors.h"
 #include "core/processing/ProcessingOptions.h"
 #include "core/processing/ThieleSmall.h"
+#include "core/processing/ThieleSmallTable.h"
 
-#include <charconv>
 #include <memory>
 #include <optional>
 
@@ -20,7 +20,6 @@ namespace qorcli {
 namespace {
 
 constexpr std::string_view CurveOption = "--curve";
-constexpr std::size_t LabelWidth = 6;
 
 struct ThieleSmallArguments {
     std::string source;
@@ -35,48 +34,9 @@ struct CurveParameters {
     qor::ThieleSmallParameters parameters;
 };
 
-// The rows of the table: a label, the value's decimals and unit.
-enum class Unit { Ohm, Hertz, None };
-struct Row {
-    std::string_view label;
-    double qor::ThieleSmallParameters::*value;
-    int decimals;
-    Unit unit;
-};
-constexpr Row Rows[] = {
-    {"Re", &qor::ThieleSmallParameters::re, 3, Unit::Ohm},
-    {"fs", &qor::ThieleSmallParameters::fs, 2, Unit::Hertz},
-    {"Zmax", &qor::ThieleSmallParameters::zmax, 3, Unit::Ohm},
-    {"r0", &qor::ThieleSmallParameters::r0, 3, Unit::None},
-    {"f1", &qor::ThieleSmallParameters::f1, 2, Unit::Hertz},
-    {"f2", &qor::ThieleSmallParameters::f2, 2, Unit::Hertz},
-    {"Qms", &qor::ThieleSmallParameters::qms, 3, Unit::None},
-    {"Qes", &qor::ThieleSmallParameters::qes, 3, Unit::None},
-    {"Qts", &qor::ThieleSmallParameters::qts, 3, Unit::None},
-};
-
-// The keys of the JSON output, in the order of Rows after "re_ohm".
+// The keys of the JSON output after "re_estimated".
 constexpr std::string_view JsonKeys[] = {"fs_hz", "zmax_ohm", "r0",  "f1_hz",
                                          "f2_hz", "qms",      "qes", "qts"};
-
-std::string_view UnitText(Unit unit) {
-    switch (unit) {
-    case Unit::Ohm:
-        return " Ohm";
-    case Unit::Hertz:
-        return " Hz";
-    case Unit::None:
-        break;
-    }
-    return "";
-}
-
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
-    return std::string(text, end);
-}
 
 std::string Table(const std::vector<CurveParameters> &results, const CliTexts &texts) {
     std::string table;
@@ -87,15 +47,7 @@ std::string Table(const std::vector<CurveParameters> &results, const CliTexts &t
                       {std::to_string(result.curve.number),
                        qor::EscapedControls(qor::Cp1252ToUtf8(result.curve.name))});
         table += '\n';
-        for (const Row &row : Rows) {
-            std::string line = "  " + std::string(row.label);
-            line.resize(2 + LabelWidth, ' ');
-            line += Fixed(result.parameters.*row.value, row.decimals);
-            line += UnitText(row.unit);
-            if (row.value == &qor::ThieleSmallParameters::re && result.parameters.reEstimated)
-                line.append(" (").append(texts.tsEstimated).append(")");
-            table += line + '\n';
-        }
+        table += qor::ThieleSmallLines(result.parameters, texts.tsEstimated);
     }
     return table;
 }

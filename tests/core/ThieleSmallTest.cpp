@@ -1,5 +1,6 @@
 #include "core/processing/ThieleSmall.h"
 #include "core/Errors.h"
+#include "core/processing/ThieleSmallTable.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,21 @@ TEST(ThieleSmall, CurvesWithoutTheParametersAreErrors) {
     EXPECT_THROW(ThieleSmallOf(Impedance(0.0), 100.0, Language::English), ProcessingError);
     const std::vector<CurvePoint> narrow{{10.0, 8.0, {}}, {20.0, 9.0, {}}, {40.0, 8.5, {}}};
     EXPECT_THROW(ThieleSmallOf(narrow, 6.0, Language::English), ProcessingError);
+}
+
+TEST(ThieleSmallLines, OneValueALineWithItsUnit) {
+    ThieleSmallParameters ts{6.0, true, 40.0, 66.0, 11.0, 29.6449, 53.98, 5.0641, 0.50641, 0.4604};
+    EXPECT_EQ(ThieleSmallLines(ts, "estimated"), "  Re    6.000 Ohm (estimated)\n"
+                                                 "  fs    40.00 Hz\n"
+                                                 "  Zmax  66.000 Ohm\n"
+                                                 "  r0    11.000\n"
+                                                 "  f1    29.64 Hz\n"
+                                                 "  f2    53.98 Hz\n"
+                                                 "  Qms   5.064\n"
+                                                 "  Qes   0.506\n"
+                                                 "  Qts   0.460\n");
+    ts.reEstimated = false;
+    EXPECT_TRUE(ThieleSmallLines(ts, "estimated").starts_with("  Re    6.000 Ohm\n"));
 }
 
 } // namespace
