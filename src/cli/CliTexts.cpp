@@ -134,11 +134,6 @@ constexpr CliTexts English{
                                   "name Ohm); minimum phase applies to level curves only",
 
     .warningPrefix = "warning: ",
-    .curveLineTakenAsData =
-        "line {} begins with \"//VAL\" but was taken as a data line; it started no curve",
-    .cutShort = "only the first {} lines of the raw list were read; the rest of the file was not "
-                "read",
-    .noCurveLine = "no curve line (one beginning with \"//VAL\") was found; the file holds no data",
 
     .licence = "License MIT: <https://opensource.org/licenses/MIT>",
     .freeSoftware = "This is free software: you are free to change and redistribute it.",
@@ -285,11 +280,6 @@ constexpr CliTexts German{
                                   "Pegelkurven",
 
     .warningPrefix = "Warnung: ",
-    .curveLineTakenAsData = "Zeile {} beginnt mit \"//VAL\", wurde aber als Datenzeile gelesen; "
-                            "sie beginnt keine Kurve",
-    .cutShort = "nur die ersten {} Zeilen der Rohliste wurden gelesen; der Rest der Datei nicht",
-    .noCurveLine = "keine Kurvenzeile (eine, die mit \"//VAL\" beginnt) gefunden; die Datei "
-                   "enthält keine Daten",
 
     .licence = "Lizenz MIT: <https://opensource.org/licenses/MIT>",
     .freeSoftware = "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.",

@@ -117,9 +117,6 @@ struct CliTexts {
 
     // The warnings of a read.
     std::string_view warningPrefix;
-    std::string_view curveLineTakenAsData; // {} the line number
-    std::string_view cutShort;             // {} the capacity
-    std::string_view noCurveLine;
 
     // --version, after the name and version line.
     std::string_view licence;

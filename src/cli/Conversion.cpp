@@ -10,6 +10,7 @@
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
 #include "core/processing/CurveProcessing.h"
+#include "core/reading/ReadWarnings.h"
 #include "core/reading/SourceReader.h"
 
 namespace qorcli {
@@ -55,7 +56,7 @@ PreparedConversion Converter::Prepare(const qor::SourceContents &contents,
 
 void Converter::Build(const std::string &source, PreparedConversion &prepared) const {
     const qor::SourceView view(SourcePath(source), qor::SourceView::RawLines::Counted);
-    prepared.warnings = ReadWarnings(view.Report(), view.DataList().empty(), language_);
+    prepared.warnings = qor::ReadWarnings(view.Report(), view.DataList().empty(), language_);
     Build(view.DataList(), view.CurveNames(), view.Headers(), prepared);
 }
 

@@ -35,6 +35,11 @@ constexpr MessageTexts German{
     .reNotBelowPeak = "Re muss über 0 und unter dem Impedanzmaximum liegen.",
     .noImpedanceBandwidth = "Die Impedanz fällt nicht auf beiden Seiten von fs auf "
                             "Re * sqrt(r0).",
+    .curveLineTakenAsData = "Zeile {} beginnt mit \"//VAL\", wurde aber als Datenzeile gelesen; "
+                            "sie beginnt keine Kurve",
+    .cutShort = "nur die ersten {} Zeilen der Rohliste wurden gelesen; der Rest der Datei nicht",
+    .noCurveLine = "keine Kurvenzeile (eine, die mit \"//VAL\" beginnt) gefunden; die Datei "
+                   "enthält keine Daten",
 };
 
 constexpr MessageTexts English{
@@ -65,6 +70,11 @@ constexpr MessageTexts English{
     .noImpedancePeak = "The impedance curve has no maximum below its high end.",
     .reNotBelowPeak = "Re must lie above 0 and below the impedance maximum.",
     .noImpedanceBandwidth = "The impedance does not fall to Re * sqrt(r0) on both sides of fs.",
+    .curveLineTakenAsData =
+        "line {} begins with \"//VAL\" but was taken as a data line; it started no curve",
+    .cutShort = "only the first {} lines of the raw list were read; the rest of the file was not "
+                "read",
+    .noCurveLine = "no curve line (one beginning with \"//VAL\") was found; the file holds no data",
 };
 
 } // namespace

@@ -39,6 +39,12 @@ struct MessageTexts {
     std::string_view noImpedancePeak;
     std::string_view reNotBelowPeak;
     std::string_view noImpedanceBandwidth;
+    // The warnings of a read: a line that begins with "//VAL" but was taken as a data line ({}
+    // its number), the capacity that cut the read short ({} the capacity), a file without any
+    // curve line.
+    std::string_view curveLineTakenAsData;
+    std::string_view cutShort;
+    std::string_view noCurveLine;
 };
 
 const MessageTexts &MessagesFor(Language language);
