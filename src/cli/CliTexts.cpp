@@ -97,7 +97,6 @@ constexpr CliTexts English{
     .noCurveHeld = "the source holds no curve",
     .curveToBeNamed = "the source holds {} curves; name one with {}",
     .optionCurveNotHeld = "{}: the source holds no curve {}",
-    .mergedCurveName = "merged at {} Hz",
 
     .tsDescription =
         "Reads SOURCE, an export file of impedance curves (Ohm), and prints the Thiele-Small "
@@ -240,7 +239,6 @@ constexpr CliTexts German{
     .noCurveHeld = "die Quelle enthält keine Kurve",
     .curveToBeNamed = "die Quelle enthält {} Kurven; eine mit {} wählen",
     .optionCurveNotHeld = "{}: die Quelle enthält keine Kurve {}",
-    .mergedCurveName = "merged at {} Hz",
 
     .tsDescription =
         "Liest SOURCE, eine Exportdatei mit Impedanzkurven (Ohm), und gibt die "

@@ -91,7 +91,6 @@ struct CliTexts {
     std::string_view noCurveHeld;        // the source holds no curve
     std::string_view curveToBeNamed;     // {} the number of curves, {} the option that names one
     std::string_view optionCurveNotHeld; // {} the option, {} the number
-    std::string_view mergedCurveName;    // {} the crossover frequency
 
     // ts
     std::string_view tsDescription;

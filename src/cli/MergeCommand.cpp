@@ -10,7 +10,6 @@
 
 #include "core/Cp1252.h"
 #include "core/files/KeptFiles.h"
-#include "core/numbers/ShortestText.h"
 #include "core/processing/NearFarMerge.h"
 #include "core/processing/ProcessingOptions.h"
 
@@ -22,7 +21,6 @@ namespace {
 
 constexpr std::string_view NearCurveOption = "--near-curve";
 constexpr std::string_view FarCurveOption = "--far-curve";
-constexpr std::string_view MergedMarker = "V1";
 
 struct MergeArguments {
     std::string format;
@@ -56,30 +54,13 @@ NumberedCurve LevelCurve(const qor::SourceContents &source, int chosen, std::str
     return OneCurveOfSource(source, ChosenCurve(chosen), option, texts, file);
 }
 
-std::string DataLine(const qor::CurvePoint &point) {
-    std::string line;
-    qor::AppendShortestText(line, point.frequency);
-    line += ';';
-    qor::AppendShortestText(line, point.value);
-    if (point.third) {
-        line += ';';
-        qor::AppendShortestText(line, *point.third);
-    }
-    return line;
-}
-
 // The merged curve as a source of one curve, with NEAR's header texts and the curve's name.
 qor::SourceContents MergedSource(const qor::SourceContents &nearSource,
-                                 const qor::MergedCurve &merged, double crossover,
-                                 const CliTexts &texts) {
+                                 const qor::MergedCurve &merged, double crossover) {
     qor::SourceContents contents;
     contents.Headers = nearSource.Headers;
-    contents.DataList.emplace_back(MergedMarker);
-    for (const qor::CurvePoint &point : merged.points)
-        contents.DataList.push_back(DataLine(point));
-    std::string frequency;
-    qor::AppendShortestText(frequency, crossover);
-    const std::string name = qor::Utf8ToCp1252(Fill(texts.mergedCurveName, {frequency}));
+    contents.DataList = qor::MergedDataList(merged);
+    const std::string name = qor::MergedCurveName(crossover);
     contents.CurveNames = {name};
     contents[qor::CurveName] = name;
     return contents;
@@ -148,9 +129,8 @@ CommandRun AddMergeCommand(CLI::App &app, const CliTexts &texts) {
             kept.AddSource(SourcePath(nearName));
             kept.AddSource(SourcePath(farName));
             Converter converter(OutputFormat::Named(arguments->format), settings);
-            converter.Write(
-                converter.Prepare(MergedSource(nearSource, merged, crossover, texts), {}), nearName,
-                arguments->output, kept);
+            converter.Write(converter.Prepare(MergedSource(nearSource, merged, crossover), {}),
+                            nearName, arguments->output, kept);
             return 0;
         });
     };

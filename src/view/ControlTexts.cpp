@@ -74,6 +74,30 @@ const ControlTexts German{
             .noteInverted = "Polarität umgekehrt",
             .noteSmoothed = " geglättet",
             .notePointsPerOctave = " Punkte/Oktave",
+            .minimumPhase = "&Minimalphase",
+            .noteMinimumPhase = "Minimalphase",
+        },
+    .crossover =
+        {
+            .mergeMenuItem = "&Nah-/Fernfeld zusammenführen …",
+            .mergeTitle = "Nah-/Fernfeld zusammenführen",
+            .nearCurve = "&Nahfeldkurve",
+            .farCurve = "&Fernfeldkurve",
+            .crossover = "&Übergang (Hz)",
+            .baffleWidth = "&Schallwandbreite (m)",
+            .format = "&Exportformat",
+            .mergeNeedsLevels = "Zusammenführen nimmt Pegelkurven (dB), keine Impedanzkurven.",
+            .thieleSmallMenuItem = "&Thiele-Small-Parameter",
+            .thieleSmallTitle = "Thiele-Small-Parameter",
+            .curveHeading = "Kurve ",
+            .estimated = "geschätzt",
+            .copy = "&Kopieren",
+            .close = "Schließen",
+            .noImpedanceCurves = "Die geöffnete Datei enthält keine Impedanzkurven (ihre "
+                                 "Einheiten nennen kein Ohm).",
+            .smoothedWarning = "Warnung: Die Glättung ist eingeschaltet; sie senkt das "
+                               "Impedanzmaximum und verfälscht Qms. Eine ungeglättete Kurve "
+                               "gibt die Werte am besten.",
         },
 };
 
@@ -148,6 +172,29 @@ const ControlTexts English{
             .noteInverted = "polarity inverted",
             .noteSmoothed = " smoothing",
             .notePointsPerOctave = " points/octave",
+            .minimumPhase = "Minimum p&hase",
+            .noteMinimumPhase = "minimum phase",
+        },
+    .crossover =
+        {
+            .mergeMenuItem = "&Merge near/far field …",
+            .mergeTitle = "Merge near/far field",
+            .nearCurve = "&Near-field curve",
+            .farCurve = "&Far-field curve",
+            .crossover = "&Crossover (Hz)",
+            .baffleWidth = "&Baffle width (m)",
+            .format = "&Export format",
+            .mergeNeedsLevels = "Merging takes level curves (dB), not impedance curves.",
+            .thieleSmallMenuItem = "&Thiele-Small parameters",
+            .thieleSmallTitle = "Thiele-Small parameters",
+            .curveHeading = "Curve ",
+            .estimated = "estimated",
+            .copy = "&Copy",
+            .close = "Close",
+            .noImpedanceCurves = "The open file holds no impedance curves (its units do not "
+                                 "name Ohm).",
+            .smoothedWarning = "Warning: smoothing is on; it lowers the impedance peak and "
+                               "biases Qms. An unsmoothed curve gives the values best.",
         },
 };
 

@@ -59,6 +59,31 @@ struct ProcessingTexts {
     std::string_view noteInverted;        // polarity
     std::string_view noteSmoothed;        // after "1/N octave"
     std::string_view notePointsPerOctave; // after N
+    std::string_view minimumPhase;        // the check box
+    std::string_view noteMinimumPhase;
+};
+
+// The texts of the steps towards a crossover design: the merge dialog and the Thiele-Small box.
+struct CrossoverTexts {
+    std::string_view mergeMenuItem; // of Bearbeiten1
+    std::string_view mergeTitle;
+    std::string_view nearCurve;
+    std::string_view farCurve;
+    std::string_view crossover;   // the crossover frequency's label, in Hz
+    std::string_view baffleWidth; // the baffle width's label, in m; empty: no baffle step
+    std::string_view format;
+    std::string_view mergeNeedsLevels; // a file of impedance curves
+
+    std::string_view thieleSmallMenuItem; // of Bearbeiten1
+    std::string_view thieleSmallTitle;
+    std::string_view curveHeading; // before the curve's marker and name
+    std::string_view estimated;    // after an estimated Re
+    std::string_view copy;         // the button that copies the values as text
+    std::string_view close;
+    // The open file holds no impedance curves (its units do not name Ohm).
+    std::string_view noImpedanceCurves;
+    // Smoothing is on: the values come from the smoothed curves.
+    std::string_view smoothedWarning;
 };
 
 // The status line: what an export, plot or saved image wrote; the warnings of a read or of the
@@ -96,6 +121,7 @@ struct ControlTexts {
     StatusTexts status;               // the status line
     CurveViewTexts curves;            // the curve window
     ProcessingTexts processing;
+    CrossoverTexts crossover;
 };
 
 const ControlTexts &ControlTextsFor(Language language);

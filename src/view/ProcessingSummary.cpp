@@ -78,6 +78,8 @@ std::string ProcessingSummary(const ProcessingOptions &options, Language languag
     if (options.smoothing)
         summary.Add("1/" + std::to_string(*options.smoothing) + " " + std::string(texts.octave) +
                     std::string(texts.noteSmoothed));
+    if (options.minimumPhase)
+        summary.Add(std::string(texts.noteMinimumPhase));
     if (options.pointsPerOctave)
         summary.Add(std::to_string(*options.pointsPerOctave) +
                     std::string(texts.notePointsPerOctave));

@@ -54,6 +54,8 @@ struct MainWindowUi {
     QMenu *editMenu = nullptr;
     QAction *splitAction = nullptr;
     QAction *processingAction = nullptr;
+    QAction *mergeAction = nullptr;
+    QAction *thieleSmallAction = nullptr;
     QAction *englishAction = nullptr;
     QAction *germanAction = nullptr;
     QMenu *helpMenu = nullptr;

@@ -61,8 +61,8 @@ QString FieldText(std::optional<double> value, qor::Language language) {
 ProcessingDialog::ProcessingDialog(const ProcessingRequest &request, QWidget *parent)
     : QDialog(parent), language_(request.language), curveList_(new QListWidget),
       fromEdit_(new QLineEdit), toEdit_(new QLineEdit), offsetEdit_(new QLineEdit),
-      invertBox_(new QCheckBox), smoothingBox_(new QComboBox), pointsBox_(new QSpinBox),
-      allOffButton_(new QPushButton), okButton_(nullptr) {
+      invertBox_(new QCheckBox), minimumPhaseBox_(new QCheckBox), smoothingBox_(new QComboBox),
+      pointsBox_(new QSpinBox), allOffButton_(new QPushButton), okButton_(nullptr) {
     setObjectName(QStringLiteral("ProcessingDialog"));
     BuildControls(request);
     ShowOptions(request.options);
@@ -92,6 +92,8 @@ void ProcessingDialog::BuildControls(const ProcessingRequest &request) {
     offsetEdit_->setObjectName(QStringLiteral("offset"));
     invertBox_->setObjectName(QStringLiteral("invert"));
     invertBox_->setText(FromUtf8(texts.invert));
+    minimumPhaseBox_->setObjectName(QStringLiteral("minimumPhase"));
+    minimumPhaseBox_->setText(FromUtf8(texts.minimumPhase));
     smoothingBox_->setObjectName(QStringLiteral("smoothing"));
     smoothingBox_->addItem(FromUtf8(texts.off));
     for (const int fraction : qor::SmoothingFractions)
@@ -116,6 +118,7 @@ void ProcessingDialog::BuildControls(const ProcessingRequest &request) {
     form->addRow(FromUtf8(texts.offset), offsetEdit_);
     form->addRow(QString(), invertBox_);
     form->addRow(FromUtf8(texts.smoothing), smoothingBox_);
+    form->addRow(QString(), minimumPhaseBox_);
     form->addRow(FromUtf8(texts.pointsPerOctave), pointsBox_);
     qobject_cast<QLabel *>(form->labelForField(range))->setBuddy(fromEdit_);
 
@@ -148,6 +151,7 @@ void ProcessingDialog::ShowOptions(const qor::ProcessingOptions &options) {
         fraction == qor::SmoothingFractions.end()
             ? 0
             : static_cast<int>(fraction - qor::SmoothingFractions.begin()) + 1);
+    minimumPhaseBox_->setChecked(options.minimumPhase);
     pointsBox_->setValue(options.pointsPerOctave.value_or(0));
 }
 
@@ -171,6 +175,7 @@ qor::ProcessingOptions ProcessingDialog::Options() const {
     options.invert = invertBox_->isChecked();
     if (const int index = smoothingBox_->currentIndex(); index > 0)
         options.smoothing = qor::SmoothingFractions[static_cast<std::size_t>(index - 1)];
+    options.minimumPhase = minimumPhaseBox_->isChecked();
     if (pointsBox_->value() > 0)
         options.pointsPerOctave = pointsBox_->value();
     return options;

@@ -42,6 +42,7 @@ class ProcessingDialog : public QDialog {
     QLineEdit *toEdit_;
     QLineEdit *offsetEdit_;
     QCheckBox *invertBox_;
+    QCheckBox *minimumPhaseBox_;
     QComboBox *smoothingBox_;
     QSpinBox *pointsBox_;
     QPushButton *allOffButton_;

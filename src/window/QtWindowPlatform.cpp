@@ -2,8 +2,10 @@
 
 #include "window/ApplicationTitle.h"
 #include "window/FindDialog.h"
+#include "window/MergeDialog.h"
 #include "window/ProcessingDialog.h"
 #include "window/QuitConfirmation.h"
+#include "window/ValuesDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -153,6 +155,18 @@ QtWindowPlatform::AskProcessing(const ProcessingRequest &request) {
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Options();
+}
+
+std::optional<MergeAnswer> QtWindowPlatform::AskMerge(const MergeRequest &request) {
+    MergeDialog dialog(request, window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Answer();
+}
+
+void QtWindowPlatform::ShowValues(const ValuesBox &box) {
+    ValuesDialog dialog(box, window_);
+    dialog.exec();
 }
 
 } // namespace qorwin

@@ -32,6 +32,8 @@ class QtWindowPlatform final : public WindowPlatform {
                                             const QList<ImageFileType> &types) override;
     void ShowWarning(QWidget *owner, const QString &title, const QString &text) override;
     std::optional<qor::ProcessingOptions> AskProcessing(const ProcessingRequest &request) override;
+    std::optional<MergeAnswer> AskMerge(const MergeRequest &request) override;
+    void ShowValues(const ValuesBox &box) override;
 
   private:
     QString title_;

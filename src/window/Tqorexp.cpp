@@ -315,6 +315,14 @@ void Tqorexp::ChooseProcessing() {
     commands_->ChooseProcessing();
 }
 
+void Tqorexp::MergeNearFar() {
+    commands_->MergeNearFar();
+}
+
+void Tqorexp::ShowThieleSmall() {
+    commands_->ShowThieleSmall();
+}
+
 void Tqorexp::ChooseGerman() {
     commands_->ApplyLanguage(qor::Language::German);
 }

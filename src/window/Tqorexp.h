@@ -50,6 +50,8 @@ class Tqorexp : public QMainWindow {
     void Plot();
     void ShowCurveWindow();
     void ChooseProcessing();
+    void MergeNearFar();
+    void ShowThieleSmall();
     void ShowHelp();
     void CloseHelp();
     void OpenFind();

@@ -7,6 +7,10 @@
 #include "core/Errors.h"
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
+#include "core/processing/NearFarMerge.h"
+#include "core/processing/ThieleSmall.h"
+#include "core/processing/ThieleSmallTable.h"
+#include "core/reading/CurveData.h"
 #include "core/reading/SourceReader.h"
 #include "hpgl/PlotWriter.h"
 #include "view/ProcessingSummary.h"
@@ -29,10 +33,13 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace qorwin {
 
@@ -40,6 +47,36 @@ namespace {
 
 FileFilter FilterOf(std::string_view description, std::string_view pattern) {
     return {FromUtf8(description), FromUtf8(pattern)};
+}
+
+// The name of the curve line of a marker's curve; empty when there is none.
+std::string NameOfCurveIn(const qor::TextList &curveNames, const std::string &marker) {
+    const std::optional<int> number = qor::CurveNumberOf(marker);
+    if (!number || *number < 1 || static_cast<std::size_t>(*number) > curveNames.size())
+        return {};
+    return curveNames[static_cast<std::size_t>(*number - 1)];
+}
+
+// The curves of a data list with a number, each as its marker and the name of its curve line.
+QList<CurveChoice> CurveChoicesOf(const qor::TextList &data, const qor::TextList &curveNames) {
+    QList<CurveChoice> choices;
+    for (const std::string &entry : data) {
+        const std::optional<int> number = qor::CurveNumberOf(entry);
+        if (!number)
+            continue;
+        const QString name = FromCp1252(NameOfCurveIn(curveNames, entry)).trimmed();
+        choices.append(
+            {*number, name.isEmpty() ? FromCp1252(entry) : FromCp1252(entry) + u' ' + name});
+    }
+    return choices;
+}
+
+// The points of the curve of that number; none when the data holds no such curve.
+std::vector<qor::CurvePoint> PointsOfCurve(const qor::TextList &data, int number) {
+    for (qor::Curve &curve : qor::CurvesFromData(data))
+        if (qor::CurveNumberOf(curve.marker) == number)
+            return std::move(curve.points);
+    return {};
 }
 
 } // namespace
@@ -128,9 +165,13 @@ void WindowCommands::ShowCurvesOfData() {
 
 // The rows first: a format that cannot take the data list's columns asks no file name.
 void WindowCommands::Export(const qor::ExportFormat &format) {
-    const qor::ProcessedData processed(
-        store_.DataList, processing_,
-        ProcessingContextFor(qor::ValueKindOfUnits(store_[qor::UnitsText], format.values)));
+    ExportData(format, store_.DataList,
+               qor::ValueKindOfUnits(store_[qor::UnitsText], format.values), lastSource_);
+}
+
+void WindowCommands::ExportData(const qor::ExportFormat &format, const qor::TextList &data,
+                                qor::ValueKind kind, const qor::KeptFiles &kept) {
+    const qor::ProcessedData processed(data, processing_, ProcessingContextFor(kind));
     qor::BuildOutcome outcome;
     {
         const ListChange change{outputModel_};
@@ -149,7 +190,7 @@ void WindowCommands::Export(const qor::ExportFormat &format) {
     const std::string name = FileNameBytes(*fileName);
     const qor::ExportPlan plan =
         qor::PlanOfRows(format, store_.Split, store_.OutputList, processed.List());
-    lastSource_.RequireNoneKept(qor::ExportFileNames(plan, name));
+    kept.RequireNoneKept(qor::ExportFileNames(plan, name));
     const ListChange change{outputModel_};
     std::vector<std::string> finished;
     qor::WriteExport(plan, name, finished, &store_.OutputList);
@@ -209,6 +250,73 @@ void WindowCommands::ChooseProcessing() {
     ShowCurvesOfData();
 }
 
+void WindowCommands::MergeNearFar() {
+    const qor::Language language = ActiveLanguage();
+    const qor::CrossoverTexts &texts = qor::ControlTextsFor(language).crossover;
+    if (qor::ValueKindOfUnits(store_[qor::UnitsText]) != qor::ValueKind::Level) {
+        platform_.ShowMessage(FromUtf8(texts.mergeNeedsLevels));
+        return;
+    }
+    const std::optional<QString> farName =
+        platform_.AskOpenFileName(FilterOf(texts::OpenFilterDescription, texts::OpenFilterPattern));
+    if (!farName)
+        return;
+    qor::SourceContents farSource;
+    qor::ReadReport report;
+    const std::string farPath = FileNameBytes(*farName);
+    qor::ReadSource(farSource, farPath, report);
+    if (qor::ValueKindOfUnits(farSource[qor::UnitsText]) != qor::ValueKind::Level) {
+        platform_.ShowMessage(FromUtf8(texts.mergeNeedsLevels));
+        return;
+    }
+    QStringList formats;
+    for (const qor::ExportFormat &format : qor::ExportFormats)
+        formats << FromUtf8(format.caption).remove(u'&');
+    const std::optional<MergeAnswer> answer = platform_.AskMerge(
+        {CurveChoices(), CurveChoicesOf(farSource.DataList, farSource.CurveNames), formats,
+         language});
+    if (!answer)
+        return;
+    const qor::MergedCurve merged =
+        qor::MergeNearFar(PointsOfCurve(store_.DataList, answer->nearCurve),
+                          PointsOfCurve(farSource.DataList, answer->farCurve),
+                          {answer->crossover, answer->baffleWidth}, language);
+    qor::KeptFiles kept = lastSource_;
+    kept.AddSource(farPath);
+    ExportData(qor::ExportFormats[static_cast<std::size_t>(answer->format)],
+               qor::MergedDataList(merged), qor::ValueKind::Level, kept);
+}
+
+void WindowCommands::ShowThieleSmall() {
+    const qor::Language language = ActiveLanguage();
+    const qor::CrossoverTexts &texts = qor::ControlTextsFor(language).crossover;
+    const qor::ValueKind kind = qor::ValueKindOfUnits(store_[qor::UnitsText]);
+    if (kind != qor::ValueKind::Impedance) {
+        platform_.ShowMessage(FromUtf8(texts.noImpedanceCurves));
+        return;
+    }
+    const qor::ProcessedData processed(store_.DataList, processing_, ProcessingContextFor(kind));
+    QStringList parts;
+    if (processing_.smoothing)
+        parts << FromUtf8(texts.smoothedWarning) + u'\n';
+    for (const qor::Curve &curve : qor::CurvesFromData(processed.List())) {
+        const std::optional<int> number = qor::CurveNumberOf(curve.marker);
+        if (!number)
+            continue;
+        QString part = FromUtf8(texts.curveHeading) + QString::number(*number) + u": "_s +
+                       FromCp1252(NameOfCurve(curve.marker)).trimmed() + u'\n';
+        try {
+            part += FromUtf8(qor::ThieleSmallLines(
+                qor::ThieleSmallOf(curve.points, std::nullopt, language), texts.estimated));
+        } catch (const qor::ProcessingError &error) {
+            part += u"  "_s + FromCp1252(error.message()) + u'\n';
+        }
+        parts << part;
+    }
+    platform_.ShowValues({FromUtf8(texts.thieleSmallTitle), parts.join(u'\n'), FromUtf8(texts.copy),
+                          FromUtf8(texts.close)});
+}
+
 qor::ProcessingContext WindowCommands::ProcessingContextFor(qor::ValueKind kind) const {
     return {kind, store_.SystemDecimalSeparator, ActiveLanguage()};
 }
@@ -219,26 +327,12 @@ qor::NumberSettings WindowCommands::ShownNumberSettings() const {
     return {store_.SystemDecimalSeparator, store_.DecimalComma};
 }
 
-// The name of the curve line of a marker's curve; empty when there is none.
 std::string WindowCommands::NameOfCurve(const std::string &marker) const {
-    const std::optional<int> number = qor::CurveNumberOf(marker);
-    if (!number || *number < 1 || static_cast<std::size_t>(*number) > store_.CurveNames.size())
-        return {};
-    return store_.CurveNames[static_cast<std::size_t>(*number - 1)];
+    return NameOfCurveIn(store_.CurveNames, marker);
 }
 
-// The curves of the data list with a number, each as its marker and the name of its curve line.
 QList<CurveChoice> WindowCommands::CurveChoices() const {
-    QList<CurveChoice> choices;
-    for (const std::string &entry : store_.DataList) {
-        const std::optional<int> number = qor::CurveNumberOf(entry);
-        if (!number)
-            continue;
-        const QString name = FromCp1252(NameOfCurve(entry)).trimmed();
-        choices.append(
-            {*number, name.isEmpty() ? FromCp1252(entry) : FromCp1252(entry) + u' ' + name});
-    }
-    return choices;
+    return CurveChoicesOf(store_.DataList, store_.CurveNames);
 }
 
 // The curve window shows the data list as the options make it, with the options next to its
@@ -273,6 +367,8 @@ void WindowCommands::ApplyLanguage(qor::Language language) {
     ui_.editMenu->setTitle(FromUtf8(texts.edit));
     ui_.splitAction->setText(FromUtf8(texts.splitData));
     ui_.processingAction->setText(FromUtf8(texts.processing.menuItem));
+    ui_.mergeAction->setText(FromUtf8(texts.crossover.mergeMenuItem));
+    ui_.thieleSmallAction->setText(FromUtf8(texts.crossover.thieleSmallMenuItem));
     ui_.helpMenu->setTitle(FromUtf8(texts.help));
     ui_.helpAction->setText(FromUtf8(texts.workingWith));
 

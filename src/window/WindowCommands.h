@@ -56,6 +56,12 @@ class WindowCommands {
     void Plot();
     void ShowCurveWindow();
     void ChooseProcessing();
+    // The open file as the near field, a far-field file from the open dialog, the merge dialog,
+    // then the merged curve written as an export.
+    void MergeNearFar();
+    // The Thiele-Small parameters of the open file's impedance curves, as the options make them,
+    // in a box that copies them as text.
+    void ShowThieleSmall();
     // Writes every language-dependent text of the window.
     void ApplyLanguage(qor::Language language);
     void ShowHelp();
@@ -79,6 +85,8 @@ class WindowCommands {
     void ShowCurvesOfData();
     void ShowCurves();
     QList<CurveChoice> CurveChoices() const;
+    void ExportData(const qor::ExportFormat &format, const qor::TextList &data, qor::ValueKind kind,
+                    const qor::KeptFiles &kept);
     std::string NameOfCurve(const std::string &marker) const;
     qor::ProcessingContext ProcessingContextFor(qor::ValueKind kind) const;
     qor::NumberSettings ShownNumberSettings() const;

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -43,6 +44,34 @@ struct ProcessingRequest {
     qor::ProcessingOptions options;
     QList<CurveChoice> curves;
     qor::Language language;
+};
+
+// What the merge dialog shows: the curves of the near-field (open) file and of the far-field
+// file, the export formats' captions, the window's language.
+struct MergeRequest {
+    QList<CurveChoice> nearCurves;
+    QList<CurveChoice> farCurves;
+    QStringList formats;
+    qor::Language language;
+};
+
+// What the user chose in the merge dialog: the curves by their numbers, the crossover (Hz),
+// the baffle width (m) when one is given, the export format by its index in the list.
+struct MergeAnswer {
+    int nearCurve;
+    int farCurve;
+    double crossover;
+    std::optional<double> baffleWidth;
+    int format;
+    bool operator==(const MergeAnswer &) const = default;
+};
+
+// A box of values the user may copy as text: its title, the text and its buttons' captions.
+struct ValuesBox {
+    QString title;
+    QString text;
+    QString copyCaption;
+    QString closeCaption;
 };
 
 // The quit confirmation's results, numbered as the platform numbers them.
@@ -99,6 +128,12 @@ class WindowPlatform {
     // The modal processing dialog; the options the user confirmed, nullopt when the user cancels.
     virtual std::optional<qor::ProcessingOptions>
     AskProcessing(const ProcessingRequest &request) = 0;
+
+    // The modal merge dialog; nullopt when the user cancels.
+    virtual std::optional<MergeAnswer> AskMerge(const MergeRequest &request) = 0;
+
+    // The modal box of values, with a button that copies its text to the clipboard.
+    virtual void ShowValues(const ValuesBox &box) = 0;
 };
 
 } // namespace qorwin

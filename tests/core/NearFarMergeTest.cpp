@@ -96,5 +96,11 @@ TEST(MergeNearFar, CrossoverOutsideACurveIsAnError) {
     EXPECT_THROW(MergeNearFar(farField, nearField, AtCrossover, Language::German), ProcessingError);
 }
 
+TEST(MergeNearFar, MergedCurveAsADataListOfOneCurve) {
+    EXPECT_EQ(MergedCurveName(300.5), "merged at 300.5 Hz");
+    const MergedCurve merged{{{100.0, 85.5, -100.25}, {400.0, 85.0, std::nullopt}}, 5.5, 0.0};
+    EXPECT_EQ(MergedDataList(merged), (TextList{"V1", "100;85.5;-100.25", "400;85"}));
+}
+
 } // namespace
 } // namespace qor

@@ -84,7 +84,7 @@ int Occurrences(const QString &text, const QString &what) {
 void HelpTest::FixedLinesWordForWord() {
     const HelpText help;
     const QStringList &lines = help.Lines();
-    QCOMPARE(lines.size(), 139);
+    QCOMPARE(lines.size(), 146);
     const QMap<int, QString> fixed = {
         {1, u"Arbeiten mit dem YAV-QOR-Export Manager"_s},
         {8, u"DATEN-EXPORT mit QOR-Precision"_s},
@@ -102,6 +102,7 @@ void HelpTest::FixedLinesWordForWord() {
         {37, u"- Clio-IMP(*.txt)   : Frequenz - Impedanz"_s},
         {47, u"DEZIMALTRENNZEICHEN"_s},
         {61, u"SPRACHAUSWAHL"_s},
+        {65, u"AUFBEREITUNG UND THIELE-SMALL-PARAMETER"_s},
         {80, u"Working with the YAV-QOR-Export Manager"_s},
         {86, u"DATA EXPORT with QOR Precision"_s},
         {92, u"LOAD DATA into the tool QOR Export"_s},
@@ -118,6 +119,7 @@ void HelpTest::FixedLinesWordForWord() {
         {113, u"- Clio-IMP(*.txt)   : Frequency - Impedance"_s},
         {123, u"Decimal separator"_s},
         {137, u"Languages"_s},
+        {141, u"Processing and Thiele-Small parameters"_s},
     };
     for (auto line = fixed.begin(); line != fixed.end(); ++line)
         QCOMPARE(lines[line.key() - 1], line.value());
@@ -126,15 +128,16 @@ void HelpTest::FixedLinesWordForWord() {
 void HelpTest::EmptyAndIndentedLines() {
     const HelpText help;
     const QStringList &lines = help.Lines();
-    QList<int> empty = {2,  7,  14, 21, 27,  38,  46,  52,  57,  60,
-                        81, 85, 91, 97, 103, 114, 122, 128, 133, 136};
-    for (int line = 64; line <= 79; ++line)
+    QList<int> empty = {2,  7,  14, 21, 27,  38,  46,  52,  57,  60,  64,
+                        81, 85, 91, 97, 103, 114, 122, 128, 133, 136, 140};
+    for (int line = 71; line <= 79; ++line)
         empty << line;
     const QList<QPair<int, int>> indented = {{9, 13},  {16, 20}, {23, 26}, {39, 45}, {48, 51},
-                                             {62, 63}, {87, 90}, {93, 96}, {99, 102}};
-    const QList<QPair<int, int>> flush = {{3, 6},     {53, 56},   {58, 59},   {82, 84},  {115, 121},
-                                          {124, 127}, {129, 132}, {134, 135}, {138, 139}};
-    for (int line = 1; line <= 139; ++line)
+                                             {62, 63}, {66, 70}, {87, 90}, {93, 96}, {99, 102}};
+    const QList<QPair<int, int>> flush = {{3, 6},     {53, 56},   {58, 59},   {82, 84},
+                                          {115, 121}, {124, 127}, {129, 132}, {134, 135},
+                                          {138, 139}, {141, 146}};
+    for (int line = 1; line <= 146; ++line)
         QCOMPARE(lines[line - 1].isEmpty(), empty.contains(line));
     for (const auto &[first, last] : indented)
         for (int line = first; line <= last; ++line)
@@ -148,8 +151,8 @@ void HelpTest::EmptyAndIndentedLines() {
 void HelpTest::EveryLineFitsThePanel_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
-    QTest::newRow("German part") << 1 << 63;
-    QTest::newRow("English part") << 80 << 139;
+    QTest::newRow("German part") << 1 << 70;
+    QTest::newRow("English part") << 80 << 146;
 }
 
 // At the design size no line of the help text breaks inside the panel: each is narrower than
@@ -181,7 +184,7 @@ void HelpTest::EveryLineFitsThePanel() {
 
 void HelpTest::LoadOccursFirstAtTheEnglishHeading() {
     const HelpText help;
-    QCOMPARE(help.Length(), LineStart(help, 140) - 2);
+    QCOMPARE(help.Length(), LineStart(help, 147) - 2);
     QCOMPARE(help.Text().indexOf(u"load", 0, Qt::CaseInsensitive), LineStart(help, 92));
     QCOMPARE(help.Find(QStringLiteral("LOAD"), 0, help.Length()), LineStart(help, 92));
 }

@@ -109,10 +109,10 @@ void ProcessingTest::MenuItemHasAnAccessKeyOfItsOwnInBothLanguages() {
         return keys;
     };
     QCOMPARE(TextOf(Named<QAction>(window, "Aufbereitung1")), u"Auf&bereitung \u2026"_s);
-    QCOMPARE(accessKeys(), (QList<QChar>{u'a', u'b', u'e', u'd'}));
+    QCOMPARE(accessKeys(), (QList<QChar>{u'a', u'b', u'n', u't', u'e', u'd'}));
     Choose(window, "English1");
     QCOMPARE(TextOf(Named<QAction>(window, "Aufbereitung1")), u"&Processing \u2026"_s);
-    QCOMPARE(accessKeys(), (QList<QChar>{u's', u'p', u'e', u'd'}));
+    QCOMPARE(accessKeys(), (QList<QChar>{u's', u'p', u'm', u't', u'e', u'd'}));
 }
 
 void ProcessingTest::DialogShowsTheOptionsSetAndTheCurvesRead() {
@@ -273,6 +273,13 @@ void ProcessingTest::DialogControlsShowAndGiveTheOptions() {
                                    .curves = {1, 2}, .from = 12.5, .to = 20000.5, .invert = true}));
     Named<QListWidget>(dialog, "curves")->item(2)->setCheckState(Qt::Checked);
     QVERIFY2(dialog.Options().curves.empty(), "every curve checked is no choice");
+    QCheckBox *minimumPhase = Named<QCheckBox>(dialog, "minimumPhase");
+    QCOMPARE(minimumPhase->text(), u"&Minimalphase"_s);
+    QVERIFY(!minimumPhase->isChecked());
+    minimumPhase->setChecked(true);
+    QVERIFY(dialog.Options().minimumPhase);
+    dialog.SwitchAllOff();
+    QVERIFY(!minimumPhase->isChecked());
 }
 
 void ProcessingTest::DialogRefusesWhatItCannotTake() {

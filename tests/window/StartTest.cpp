@@ -269,9 +269,12 @@ void StartTest::MenuAsDesigned() {
                           u"IMPfrd1=&IMP(*.frd)"_s, u"IMPzma1=IM&P(*.zma)"_s,
                           u"IMPzfr1=IMP(*.zf&r)"_s, u"ClioSPLtxt1=&Clio-SPL (*.txt)"_s,
                           u"ClioIMPtxt1=C&lio-IMP (*.txt)"_s, u"N1="_s}));
-    QCOMPARE(entries("Bearbeiten1"), QStringList({u"dtnk=Daten nach Kurven &aufteilen"_s,
-                                                  u"Aufbereitung1=Auf&bereitung …"_s, u"N2="_s,
-                                                  u"English1=&English"_s, u"Deutsch1=&Deutsch"_s}));
+    QCOMPARE(
+        entries("Bearbeiten1"),
+        QStringList({u"dtnk=Daten nach Kurven &aufteilen"_s, u"Aufbereitung1=Auf&bereitung …"_s,
+                     u"Zusammenfuehren1=&Nah-/Fernfeld zusammenführen …"_s,
+                     u"ThieleSmall1=&Thiele-Small-Parameter"_s, u"N2="_s, u"English1=&English"_s,
+                     u"Deutsch1=&Deutsch"_s}));
     QCOMPARE(entries("Hilfe1"),
              QStringList({u"Hi_Arb=&Arbeiten mit QOR-Export"_s, u"Hi_abt=&Info"_s}));
     QVERIFY(Named<QAction>(window, "N1")->isSeparator());

@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "core/Errors.h"
+#include "core/numbers/ShortestText.h"
 #include "core/processing/BaffleStep.h"
 #include "core/processing/OctaveCurve.h"
 #include "core/processing/Phase.h"
@@ -15,6 +16,7 @@ namespace {
 
 // Half the width of the window of the level shift: 1/3 octave in all.
 constexpr double ShiftHalfWidth = 1.0 / 6.0;
+constexpr std::string_view MergedMarker = "V1";
 
 [[noreturn]] void Fail(std::string_view text) {
     throw ProcessingError(Utf8ToCp1252(text));
@@ -113,6 +115,28 @@ MergedCurve MergeNearFar(const std::vector<CurvePoint> &nearField,
         if (point.frequency >= settings.crossover)
             merged.points.push_back(point);
     return merged;
+}
+
+std::string MergedCurveName(double crossover) {
+    std::string name = "merged at ";
+    AppendShortestText(name, crossover);
+    return name + " Hz";
+}
+
+TextList MergedDataList(const MergedCurve &merged) {
+    TextList data{std::string(MergedMarker)};
+    for (const CurvePoint &point : merged.points) {
+        std::string line;
+        AppendShortestText(line, point.frequency);
+        line += ';';
+        AppendShortestText(line, point.value);
+        if (point.third) {
+            line += ';';
+            AppendShortestText(line, *point.third);
+        }
+        data.push_back(std::move(line));
+    }
+    return data;
 }
 
 } // namespace qor

@@ -2,8 +2,10 @@
 // One curve from a near-field measurement, valid low, and a far-field one, valid high.
 #include "core/LanguageTexts.h"
 #include "core/reading/CurveData.h"
+#include "core/reading/SourceContents.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qor {
@@ -30,5 +32,12 @@ struct MergedCurve {
 MergedCurve MergeNearFar(const std::vector<CurvePoint> &nearField,
                          const std::vector<CurvePoint> &farField, const NearFarSettings &settings,
                          Language language);
+
+// The merged curve's name: "merged at HZ Hz", HZ the crossover's shortest text.
+std::string MergedCurveName(double crossover);
+
+// The merged curve as a data list of one curve: the marker "V1", then a line "f;level[;phase]"
+// per point, each value its shortest text.
+TextList MergedDataList(const MergedCurve &merged);
 
 } // namespace qor

@@ -37,6 +37,10 @@ class FakePlatform : public qorwin::WindowPlatform {
     // The processing dialog's answers, taken from the front; nullopt or none left cancels.
     std::deque<std::optional<qor::ProcessingOptions>> processingAnswers;
     std::vector<qorwin::ProcessingRequest> processingRequests;
+    std::vector<qorwin::ValuesBox> valuesBoxes;
+    // The merge dialog's answers, taken from the front; nullopt or none left cancels.
+    std::deque<std::optional<qorwin::MergeAnswer>> mergeAnswers;
+    std::vector<qorwin::MergeRequest> mergeRequests;
 
     // The find dialog's buttons.
     void PressFindNext() const { findEvents_.findNext(); }
@@ -59,6 +63,15 @@ class FakePlatform : public qorwin::WindowPlatform {
     void ShowWarning(QWidget *, const QString &, const QString &text) override { warnings << text; }
     std::optional<qor::ProcessingOptions>
     AskProcessing(const qorwin::ProcessingRequest &request) override;
+    std::optional<qorwin::MergeAnswer> AskMerge(const qorwin::MergeRequest &request) override {
+        mergeRequests.push_back(request);
+        if (mergeAnswers.empty())
+            return std::nullopt;
+        const std::optional<qorwin::MergeAnswer> answer = mergeAnswers.front();
+        mergeAnswers.pop_front();
+        return answer;
+    }
+    void ShowValues(const qorwin::ValuesBox &box) override { valuesBoxes.push_back(box); }
 
   private:
     std::optional<QString> NextFileName();
