@@ -3,6 +3,7 @@
 // and every earlier file as they were, no temporary file left, only the files the run reports.
 #include "common/ResourceLimit.h"
 #include "common/RunProgram.h"
+#include "common/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,7 @@ TEST_P(DataSafety, KeepsEveryFileThatIsNotWritten) {
     std::vector<std::string> args;
     for (const std::string &arg : c.args)
         args.push_back(Placed(arg, folder));
+    const qortest::ScopedEnvironment german = qortest::GermanMessages();
     const ProgramResult result = [&] {
         if (c.fileSizeLimit == 0)
             return qortest::RunProgram(QOR_CLI_PATH, args, capture);
@@ -313,15 +315,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Standard output on a full disk: `read` printed its JSON cut short and reported success.
 TEST(DataSafetyOutput, StandardOutputThatFailsIsAnError) {
     const qortest::TempDir dir;
-    const ProgramResult result = qortest::RunProgram(
-        QOR_CLI_PATH, {"read", dir.Write("s.txt", LongSource)}, dir, std::nullopt, "/dev/full");
+    const ProgramResult result =
+        qortest::RunProgram(QOR_CLI_PATH, {"read", dir.Write("s.txt", LongSource), "--lang", "de"},
+                            dir, std::nullopt, "/dev/full");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "qorexport-cli: standard output: Zu wenig Speicherplatz.\n");
 }
 
 // Memory ran out on a line without end, and the program aborted (exit 134). It now ends with a
-// message and writes nothing. The run's address space is limited, so that memory runs out
-// soon; a sanitizer needs more than that for itself, so the case runs only without one.
+// message in its language and writes nothing, in read and convert alike. The run's address space
+// is limited, so that memory runs out soon; a sanitizer needs more than that for itself, so the
+// case runs only without one.
 TEST(DataSafetyOutput, OutOfMemoryEndsWithAMessage) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
@@ -332,12 +336,18 @@ TEST(DataSafetyOutput, OutOfMemoryEndsWithAMessage) {
     const std::string source = dir.Write("endless.txt", "");
     fs::resize_file(source, EndlessLine);
     const std::string out = dir.Write("out.frd", Old);
-    const ProgramResult result = [&] {
-        const qortest::ResourceLimit limit(RLIMIT_AS, AddressSpace);
-        return qortest::RunProgram(QOR_CLI_PATH, {"convert", "laud-frd", source, out}, dir);
-    }();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, Line(source, "Zu wenig Arbeitsspeicher.\n"));
+    for (const auto &[code, message] :
+         {std::pair{"de", "Zu wenig Arbeitsspeicher.\n"}, std::pair{"en", "Out of memory.\n"}})
+        for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+                 {"read", source, "--lang", code},
+                 {"convert", "laud-frd", source, out, "--lang", code}}) {
+            const ProgramResult result = [&] {
+                const qortest::ResourceLimit limit(RLIMIT_AS, AddressSpace);
+                return qortest::RunProgram(QOR_CLI_PATH, args, dir, std::nullopt, "/dev/null");
+            }();
+            EXPECT_EQ(result.exitCode, 1) << args.front() << " " << code;
+            EXPECT_EQ(result.err, Line(source, message)) << args.front() << " " << code;
+        }
     EXPECT_EQ(dir.Read("out.frd"), Old);
 #endif
 }
@@ -381,6 +391,7 @@ TEST(DataSafetyOutput, BatchGoesOnWhenThreadsCannotStart) {
 
 // Help and version on a full disk said nothing and exited 0.
 TEST(DataSafetyOutput, HelpAndVersionToAFullDiskAreAnError) {
+    const qortest::ScopedEnvironment german = qortest::GermanMessages();
     for (const std::vector<std::string> &args :
          std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"convert", "--help"}}) {
         const qortest::TempDir dir;
@@ -469,8 +480,8 @@ TEST(DataSafetyOutput, ReadAndConvertFitInTheirMemoryGoal) {
 // Standard input read for "-" is named "-" in a message, as it was given.
 TEST(DataSafetyOutput, StandardInputIsNamedAsGiven) {
     const qortest::TempDir dir;
-    const ProgramResult result =
-        qortest::RunProgram("/bin/sh", {"-c", "\"$0\" read - < /dev/zero", QOR_CLI_PATH}, dir);
+    const ProgramResult result = qortest::RunProgram(
+        "/bin/sh", {"-c", "\"$0\" read - --lang de < /dev/zero", QOR_CLI_PATH}, dir);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "qorexport-cli: -: Ist ein Ger\xC3\xA4t, keine Datei.\n");
 }
