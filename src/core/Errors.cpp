@@ -48,8 +48,6 @@ std::string NotAFileMessage(NotAFileError::Kind kind, const MessageTexts &texts)
     return {};
 }
 
-// Bytes of a file's text that a message quotes at most.
-constexpr std::size_t QuotedTextLimit = 200;
 constexpr unsigned char Delete = 127; // the control byte above the blank
 
 // The text after an opening single quote and before `closing`, built by appending: GCC 12 takes
@@ -110,7 +108,7 @@ int IoCodeFromErrno(int err) noexcept {
     }
 }
 
-InvalidNumberError::InvalidNumberError(const std::string &valueText)
+InvalidNumberError::InvalidNumberError(std::string_view valueText)
     : CommandError([quoted = QuotedText(valueText)](
                        const MessageTexts &texts) { return quoted + Text(texts.notAValidNumber); },
                    {}) {}

@@ -5,6 +5,7 @@
 // system's 8-bit code page (Windows-1252), like every text here.
 #include "core/LanguageTexts.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -82,7 +83,7 @@ int IoCodeFromErrno(int err) noexcept;
 // A value text with a decimal mark that breaks the conversion rules.
 class InvalidNumberError : public CommandError {
   public:
-    explicit InvalidNumberError(const std::string &valueText);
+    explicit InvalidNumberError(std::string_view valueText);
 };
 
 // A value beyond the double-precision range.
@@ -133,7 +134,11 @@ std::string ErrorBoxText(const std::string &message);
 // shown in a terminal cannot move the cursor or redraw the screen. Bytes in `kept` stay.
 std::string EscapedControls(std::string_view text, std::string_view kept = {});
 
-// A text of a file quoted in a message: between single quotes, cut after 200 bytes with "...".
+// Bytes of a file's text that a message quotes at most.
+inline constexpr std::size_t QuotedTextLimit = 200;
+
+// A text of a file quoted in a message: between single quotes, cut after QuotedTextLimit bytes
+// with "...".
 std::string QuotedText(std::string_view text);
 
 // A file name quoted in a message: between single quotes, in the system's code page, control

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -442,34 +443,43 @@ TEST(DataSafetyOutput, DevicesAndPipesAreWrittenAsNamed) {
 }
 
 // Read and convert take at most 1.5 times the source's size plus 20 MB: within that address
-// space they finish as without a limit. (Speed and the peak of larger files: bench/process.)
+// space they finish as without a limit. The line of NUL bytes is longer than the most that one
+// read asks for, where the reader once held it twice while it grew. (Speed and the peak of larger
+// files: bench/process.)
 TEST(DataSafetyOutput, ReadAndConvertFitInTheirMemoryGoal) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
 #else
-    constexpr std::size_t SourceBytes = std::size_t{20} << 20;
-    constexpr rlim_t Goal = SourceBytes + SourceBytes / 2 + (rlim_t{20} << 20);
-    const std::vector<std::pair<std::string, std::string>> kinds{
-        {"NUL bytes", std::string(1, '\0')},
-        {"one long line", "1000.0;"},
-        {"data lines", DataLine},
+    constexpr std::uintmax_t Mb = std::uintmax_t{1} << 20;
+    // The NUL bytes are a hole in the file, which reads as zeros.
+    const struct {
+        const char *kind;
+        std::string repeated;
+        std::uintmax_t size;
+    } kinds[] = {
+        {"NUL bytes", "", 96 * Mb},
+        {"one long line", "1000.0;", 20 * Mb},
+        {"data lines", DataLine, 20 * Mb},
     };
-    for (const auto &[kind, repeated] : kinds) {
+    for (const auto &[kind, repeated, size] : kinds) {
+        const rlim_t goal = size + size / 2 + 20 * Mb;
         const qortest::TempDir dir;
         std::string bytes = "//VAL01 A\r\n";
-        while (bytes.size() < SourceBytes)
+        while (!repeated.empty() && bytes.size() < size)
             bytes += repeated;
         const std::string source = dir.Write("s.txt", bytes);
+        fs::resize_file(source, std::max<std::uintmax_t>(bytes.size(), size));
         bytes.clear();
         bytes.shrink_to_fit();
         for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
                  {"read", source}, {"convert", "laud-frd", source, dir.PathOf("out.frd")}}) {
             const qortest::TempDir capture;
-            const ProgramResult unlimited = qortest::RunProgram(QOR_CLI_PATH, args, capture);
-            std::vector<std::string> limitedArgs{"--as=" + std::to_string(Goal), QOR_CLI_PATH};
+            const ProgramResult unlimited =
+                qortest::RunProgram(QOR_CLI_PATH, args, capture, std::nullopt, "/dev/null");
+            std::vector<std::string> limitedArgs{"--as=" + std::to_string(goal), QOR_CLI_PATH};
             limitedArgs.insert(limitedArgs.end(), args.begin(), args.end());
-            const ProgramResult limited =
-                qortest::RunProgram("/usr/bin/prlimit", limitedArgs, capture);
+            const ProgramResult limited = qortest::RunProgram("/usr/bin/prlimit", limitedArgs,
+                                                              capture, std::nullopt, "/dev/null");
             EXPECT_EQ(limited.exitCode, unlimited.exitCode) << kind << " " << args.front();
             EXPECT_EQ(limited.err, unlimited.err) << kind << " " << args.front();
         }
