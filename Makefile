@@ -67,14 +67,15 @@ memcheck:
 
 # A Debian package of the two programs, in a release build of its own, compiled and linked with
 # the hardening flags Debian builds its packages with (dpkg-buildflags, every hardening feature;
-# Debian 12's dpkg does not yet name stack clash and control flow protection, so they are added).
-# lintian and hardening-check then check the package.
+# Debian 12's dpkg does not yet name stack clash and control flow protection, so they are added;
+# fortification at level 3, which GCC 12 and glibc 2.36 support, also checks the copies whose sizes
+# are known only at run time). lintian and hardening-check then check the package.
 package:
 	@scripts/install-deps.sh run package
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS) \
-	    -fstack-clash-protection -fcf-protection" \
+	    -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3 -fstack-clash-protection -fcf-protection" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && cpack

@@ -2,6 +2,12 @@
 # Checks a built Debian package: lintian finds no error and no warning, hardening-check (devscripts)
 # finds every hardening feature in both programs, and no program keeps a .comment section. A check
 # whose tool is not installed is left out with a note (scripts/install-deps.sh package installs them).
+#
+# Control flow protection is checked on the programs' code, not by hardening-check: that looks for
+# the IBT/SHSTK property note, which the linker keeps only when every object linked carries it, and
+# Debian 12's own start files (Scrt1.o, crti.o of libc6-dev) do not, so no program linked on
+# Debian 12 has the note (nor do /usr/bin/ls or cmake). Code compiled with -fcf-protection begins
+# its functions with endbr64, which is what is counted instead.
 #   check-package.sh DEB
 set -euo pipefail
 deb=${1:?package file}
@@ -25,8 +31,8 @@ fi
 
 if command -v hardening-check >/dev/null; then
   for program in "${programs[@]}"; do
-    report=$(hardening-check "$unpacked/$program" || true)
-    if grep -q ': no' <<<"$report"; then
+    report=$(hardening-check --nocfprotection "$unpacked/$program" || true)
+    if grep -v '(ignored)' <<<"$report" | grep -q ': no'; then
       fail "$program lacks hardening:"$'\n'"$report"
     fi
   done
@@ -35,6 +41,10 @@ else
 fi
 
 for program in "${programs[@]}"; do
+  branch_targets=$(objdump -d "$unpacked/$program" | grep -c endbr64 || true)
+  if [ "$branch_targets" -eq 0 ]; then
+    fail "$program was not compiled with control flow protection (no endbr64)"
+  fi
   if LC_ALL=C readelf -S -W "$unpacked/$program" | grep -q ' \.comment '; then
     fail "$program has a .comment section"
   fi

@@ -19,7 +19,7 @@ constexpr CliTexts English{
     .helpFlag = "Print this help and exit",
     .versionFlag = "Print the program's name, version and licence and exit",
     .helpCommand = "Print the help of COMMAND, or this help",
-    .helpCommandArgument = "read, convert or plot",
+    .helpCommandArgument = "read, convert, plot, merge or ts",
     .languageOption = "Language of the messages and the help: de or en (default: the locale's, "
                       "from LC_ALL, LC_MESSAGES or LANG)",
 
@@ -27,7 +27,7 @@ constexpr CliTexts English{
     .unknownOption = "unknown option '{}'",
     .unknownCommand = "unknown command '{}'",
     .unexpectedArgument = "unexpected argument '{}'",
-    .commandRequired = "a command is required: read, convert, plot or help",
+    .commandRequired = "a command is required: read, convert, plot, merge, ts or help",
     .argumentRequired = "{} is required",
     .valueMissing = "{} needs a value",
     .noNumber = "'{}' is no number",
@@ -70,6 +70,52 @@ constexpr CliTexts English{
     .plotYMin = "Lower end of the y axis (dB or Ohm, as the curves)",
     .plotYMax = "Upper end of the y axis (dB or Ohm, as the curves)",
 
+    .mergeDescription =
+        "Merges a near-field measurement NEAR, valid low, and a far-field one FAR, valid high, "
+        "into one curve and writes it in FORMAT to OUTPUT as convert does: NEAR below HZ, FAR "
+        "from HZ up. NEAR's level is shifted by the mean of FAR - NEAR over the 1/3 octave "
+        "centred on HZ, both taken linear in dB over log f as smoothing takes them; NEAR's "
+        "phase is turned by the constant that makes both phases meet at HZ (modulo 360 "
+        "degrees). The curve is named \"merged at HZ Hz\"; the processing options apply to it.",
+    .mergeNear = "Near-field measurement: QOR-Precision ASCII export file of level curves (dB); "
+                 "- reads standard input",
+    .mergeFar = "Far-field measurement: the same kind of file",
+    .mergeOutput = "Output file name (\".\" and the format's extension appended when it has "
+                   "none); - writes standard output",
+    .mergeAt = "Crossover frequency: NEAR below it, FAR from it up",
+    .mergeBaffleWidth = "First add to NEAR the baffle-step loss of a flat baffle M metres wide: "
+                        "the shelf (f1 + jf)/(2 f1 + jf), f1=f3/sqrt(2), f3=115/M Hz, "
+                        "-6.02 dB far below f3 and 0 dB far above",
+    .mergeNearCurve = "NEAR's curve by its number, needed when NEAR holds more than one",
+    .mergeFarCurve = "FAR's curve by its number, needed when FAR holds more than one",
+    .mergeComma = "Comma as the decimal mark",
+    .notAboveZero = "'{}' is no number above 0",
+    .noCurveNumber = "'{}' is no curve number (1, 2, ...)",
+    .bothStandardInput = "NEAR and FAR cannot both be standard input (-)",
+    .mergeNeedsLevels = "the source holds impedance curves (its units name Ohm); merge takes "
+                        "level curves",
+    .noCurveHeld = "the source holds no curve",
+    .curveToBeNamed = "the source holds {} curves; name one with {}",
+    .optionCurveNotHeld = "{}: the source holds no curve {}",
+    .mergedCurveName = "merged at {} Hz",
+
+    .tsDescription =
+        "Reads SOURCE, an export file of impedance curves (Ohm), and prints the Thiele-Small "
+        "parameters of each curve: fs at the impedance peak (the highest local maximum below "
+        "the high end, refined by the parabola in log f through its three highest points), "
+        "Zmax there, r0=Zmax/Re, f1 and f2 where |Z|=Re*sqrt(r0) (interpolated), "
+        "Qms=fs*sqrt(r0)/(f2-f1), Qes=Qms/(r0-1), Qts=Qms*Qes/(Qms+Qes). An "
+        "unsmoothed curve gives them best.",
+    .tsSource = "QOR-Precision ASCII export file of impedance curves; - reads standard input",
+    .tsCurve = "Only the curve of this number",
+    .tsRe = "The voice coil's DC resistance Re; without it Re is estimated as the smallest "
+            "magnitude below fs",
+    .tsJson = "Print the values as JSON",
+    .tsNeedsImpedance = "the source holds level curves (its units do not name Ohm); ts reads "
+                        "impedance curves",
+    .tsCurveHeading = "Curve {}: {}",
+    .tsEstimated = "estimated",
+
     .curvesOption = "Only these curves, by their numbers, e.g. 1,3-4",
     .fromOption = "Only the points from this frequency (Hz) up",
     .toOption = "Only the points up to this frequency (Hz)",
@@ -79,16 +125,16 @@ constexpr CliTexts English{
                     "between its points, in a window of 1/N octave (power mean of levels, plain "
                     "mean of ohms and unwrapped phase), narrowed evenly at the ends",
     .ppoOption = "Resample to N (1 to 96) points per octave: 1000 * 2^(k/N) Hz",
+    .minPhaseOption = "Replace the phase of each level curve by the minimum phase of its "
+                      "magnitude (Bode's gain-phase relation in log f), after smoothing and "
+                      "before resampling and the range; with --invert 180 degrees more",
     .curveNotHeld = "--curves: the source holds no curve {}",
     .offsetForImpedanceSource = "--offset: the source holds impedance curves (its units name "
                                 "Ohm); a level offset applies to level curves only",
+    .minPhaseForImpedanceSource = "--min-phase: the source holds impedance curves (its units "
+                                  "name Ohm); minimum phase applies to level curves only",
 
     .warningPrefix = "warning: ",
-    .curveLineTakenAsData =
-        "line {} begins with \"//VAL\" but was taken as a data line; it started no curve",
-    .cutShort = "only the first {} lines of the raw list were read; the rest of the file was not "
-                "read",
-    .noCurveLine = "no curve line (one beginning with \"//VAL\") was found; the file holds no data",
 
     .licence = "License MIT: <https://opensource.org/licenses/MIT>",
     .freeSoftware = "This is free software: you are free to change and redistribute it.",
@@ -111,7 +157,7 @@ constexpr CliTexts German{
     .helpFlag = "Diese Hilfe zeigen und beenden",
     .versionFlag = "Name, Version und Lizenz des Programms zeigen und beenden",
     .helpCommand = "Die Hilfe zu BEFEHL zeigen, oder diese",
-    .helpCommandArgument = "read, convert oder plot",
+    .helpCommandArgument = "read, convert, plot, merge oder ts",
     .languageOption = "Sprache der Meldungen und der Hilfe: de oder en (Vorgabe: die des "
                       "Gebietsschemas, aus LC_ALL, LC_MESSAGES oder LANG)",
 
@@ -119,7 +165,7 @@ constexpr CliTexts German{
     .unknownOption = "unbekannte Option '{}'",
     .unknownCommand = "unbekannter Befehl '{}'",
     .unexpectedArgument = "unerwartetes Argument '{}'",
-    .commandRequired = "ein Befehl fehlt: read, convert, plot oder help",
+    .commandRequired = "ein Befehl fehlt: read, convert, plot, merge, ts oder help",
     .argumentRequired = "{} fehlt",
     .valueMissing = "{} braucht einen Wert",
     .noNumber = "'{}' ist keine Zahl",
@@ -165,6 +211,55 @@ constexpr CliTexts German{
     .plotYMin = "Unteres Ende der y-Achse (dB oder Ohm, wie die Kurven)",
     .plotYMax = "Oberes Ende der y-Achse (dB oder Ohm, wie die Kurven)",
 
+    .mergeDescription =
+        "Führt eine Nahfeldmessung NEAR, gültig unten, und eine Fernfeldmessung FAR, gültig "
+        "oben, zu einer Kurve zusammen und schreibt sie wie convert im Format FORMAT nach "
+        "OUTPUT: NEAR unterhalb von HZ, FAR ab HZ. Der Pegel von NEAR wird um das Mittel von "
+        "FAR - NEAR über die Terz um HZ verschoben, beide linear in dB über log f genommen wie "
+        "bei der Glättung; die Phase von NEAR wird um die Konstante gedreht, mit der sich beide "
+        "Phasen bei HZ treffen (bis auf Vielfache von 360 Grad). Die Kurve heißt "
+        "\"merged at HZ Hz\"; die Aufbereitungsoptionen gelten für sie.",
+    .mergeNear = "Nahfeldmessung: ASCII-Exportdatei von QOR-Precision mit Pegelkurven (dB); - "
+                 "liest die Standardeingabe",
+    .mergeFar = "Fernfeldmessung: eine Datei derselben Art",
+    .mergeOutput = "Name der Ausgabedatei (\".\" und die Endung des Formats angehängt, wenn er "
+                   "keine hat); - schreibt auf die Standardausgabe",
+    .mergeAt = "Übergangsfrequenz: NEAR darunter, FAR ab ihr",
+    .mergeBaffleWidth = "Zuerst den Baffle-Step-Verlust einer ebenen Schallwand von M Metern "
+                        "Breite zu NEAR addieren: das Kuhschwanzfilter (f1 + jf)/(2 f1 + jf), "
+                        "f1=f3/sqrt(2), f3=115/M Hz, -6,02 dB weit unter f3 und 0 dB weit "
+                        "darüber",
+    .mergeNearCurve = "Die Kurve von NEAR nach ihrer Nummer, nötig, wenn NEAR mehrere enthält",
+    .mergeFarCurve = "Die Kurve von FAR nach ihrer Nummer, nötig, wenn FAR mehrere enthält",
+    .mergeComma = "Komma als Dezimalzeichen",
+    .notAboveZero = "'{}' ist keine Zahl über 0",
+    .noCurveNumber = "'{}' ist keine Kurvennummer (1, 2, ...)",
+    .bothStandardInput = "NEAR und FAR können nicht beide die Standardeingabe (-) sein",
+    .mergeNeedsLevels = "die Quelle enthält Impedanzkurven (ihre Einheiten nennen Ohm); merge "
+                        "nimmt Pegelkurven",
+    .noCurveHeld = "die Quelle enthält keine Kurve",
+    .curveToBeNamed = "die Quelle enthält {} Kurven; eine mit {} wählen",
+    .optionCurveNotHeld = "{}: die Quelle enthält keine Kurve {}",
+    .mergedCurveName = "merged at {} Hz",
+
+    .tsDescription =
+        "Liest SOURCE, eine Exportdatei mit Impedanzkurven (Ohm), und gibt die "
+        "Thiele-Small-Parameter jeder Kurve aus: fs am Impedanzmaximum (dem höchsten lokalen "
+        "Maximum unterhalb des oberen Endes, verfeinert durch die Parabel in log f durch seine "
+        "drei höchsten Punkte), Zmax dort, r0=Zmax/Re, f1 und f2, wo |Z|=Re*sqrt(r0) "
+        "(interpoliert), Qms=fs*sqrt(r0)/(f2-f1), Qes=Qms/(r0-1), "
+        "Qts=Qms*Qes/(Qms+Qes). Eine ungeglättete Kurve gibt sie am besten.",
+    .tsSource = "ASCII-Exportdatei von QOR-Precision mit Impedanzkurven; - liest die "
+                "Standardeingabe",
+    .tsCurve = "Nur die Kurve dieser Nummer",
+    .tsRe = "Der Gleichstromwiderstand Re der Schwingspule; ohne ihn wird Re als kleinster "
+            "Betrag unterhalb von fs geschätzt",
+    .tsJson = "Die Werte als JSON ausgeben",
+    .tsNeedsImpedance = "die Quelle enthält Pegelkurven (ihre Einheiten nennen kein Ohm); ts "
+                        "liest Impedanzkurven",
+    .tsCurveHeading = "Kurve {}: {}",
+    .tsEstimated = "geschätzt",
+
     .curvesOption = "Nur diese Kurven, nach ihren Nummern, z. B. 1,3-4",
     .fromOption = "Nur die Punkte ab dieser Frequenz (Hz)",
     .toOption = "Nur die Punkte bis zu dieser Frequenz (Hz)",
@@ -176,16 +271,17 @@ constexpr CliTexts German{
                     "Pegel, schlichtes Mittel der Ohm und der abgewickelten Phase), an den Enden "
                     "gleichmäßig verengt",
     .ppoOption = "Auf N (1 bis 96) Punkte je Oktave umrechnen: 1000 * 2^(k/N) Hz",
+    .minPhaseOption = "Die Phase jeder Pegelkurve durch die Minimalphase ihres Betrags "
+                      "ersetzen (Bodes Betrag-Phase-Beziehung in log f), nach der Glättung und "
+                      "vor dem Umrechnen und dem Bereich; mit --invert 180 Grad mehr",
     .curveNotHeld = "--curves: die Quelle enthält keine Kurve {}",
     .offsetForImpedanceSource = "--offset: die Quelle enthält Impedanzkurven (ihre Einheiten "
                                 "nennen Ohm); ein Pegelversatz gilt nur für Pegelkurven",
+    .minPhaseForImpedanceSource = "--min-phase: die Quelle enthält Impedanzkurven (ihre "
+                                  "Einheiten nennen Ohm); die Minimalphase gilt nur für "
+                                  "Pegelkurven",
 
     .warningPrefix = "Warnung: ",
-    .curveLineTakenAsData = "Zeile {} beginnt mit \"//VAL\", wurde aber als Datenzeile gelesen; "
-                            "sie beginnt keine Kurve",
-    .cutShort = "nur die ersten {} Zeilen der Rohliste wurden gelesen; der Rest der Datei nicht",
-    .noCurveLine = "keine Kurvenzeile (eine, die mit \"//VAL\" beginnt) gefunden; die Datei "
-                   "enthält keine Daten",
 
     .licence = "Lizenz MIT: <https://opensource.org/licenses/MIT>",
     .freeSoftware = "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.",

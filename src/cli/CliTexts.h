@@ -74,6 +74,35 @@ struct CliTexts {
     std::string_view plotYMin;
     std::string_view plotYMax;
 
+    // merge
+    std::string_view mergeDescription;
+    std::string_view mergeNear;
+    std::string_view mergeFar;
+    std::string_view mergeOutput;
+    std::string_view mergeAt;
+    std::string_view mergeBaffleWidth;
+    std::string_view mergeNearCurve;
+    std::string_view mergeFarCurve;
+    std::string_view mergeComma;
+    std::string_view notAboveZero;  // {} the text
+    std::string_view noCurveNumber; // {} the text
+    std::string_view bothStandardInput;
+    std::string_view mergeNeedsLevels;   // the source holds impedance curves
+    std::string_view noCurveHeld;        // the source holds no curve
+    std::string_view curveToBeNamed;     // {} the number of curves, {} the option that names one
+    std::string_view optionCurveNotHeld; // {} the option, {} the number
+    std::string_view mergedCurveName;    // {} the crossover frequency
+
+    // ts
+    std::string_view tsDescription;
+    std::string_view tsSource;
+    std::string_view tsCurve;
+    std::string_view tsRe;
+    std::string_view tsJson;
+    std::string_view tsNeedsImpedance;
+    std::string_view tsCurveHeading; // {} the number, {} the name
+    std::string_view tsEstimated;
+
     // The processing options.
     std::string_view curvesOption;
     std::string_view fromOption;
@@ -82,14 +111,13 @@ struct CliTexts {
     std::string_view invertOption;
     std::string_view smoothOption;
     std::string_view ppoOption;
+    std::string_view minPhaseOption;
     std::string_view curveNotHeld; // {} the number
     std::string_view offsetForImpedanceSource;
+    std::string_view minPhaseForImpedanceSource;
 
     // The warnings of a read.
     std::string_view warningPrefix;
-    std::string_view curveLineTakenAsData; // {} the line number
-    std::string_view cutShort;             // {} the capacity
-    std::string_view noCurveLine;
 
     // --version, after the name and version line.
     std::string_view licence;

@@ -10,6 +10,7 @@
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
 #include "core/processing/CurveProcessing.h"
+#include "core/reading/ReadWarnings.h"
 #include "core/reading/SourceReader.h"
 
 namespace qorcli {
@@ -41,24 +42,42 @@ PreparedConversion Converter::Prepare(const std::string &source) const {
     return prepared;
 }
 
-// The too-many-values stop ends the conversion with the message of the chosen language, before
-// anything is written.
+PreparedConversion Converter::Prepare(const qor::SourceContents &contents,
+                                      std::vector<std::string> warnings) const {
+    PreparedConversion prepared;
+    prepared.warnings = std::move(warnings);
+    try {
+        Build(contents.DataList, contents.CurveNames, contents.Headers, prepared);
+    } catch (...) {
+        prepared.failure = std::current_exception();
+    }
+    return prepared;
+}
+
 void Converter::Build(const std::string &source, PreparedConversion &prepared) const {
     const qor::SourceView view(SourcePath(source), qor::SourceView::RawLines::Counted);
-    prepared.warnings = ReadWarnings(view.Report(), view.DataList().empty(), language_);
-    const qor::ValueKind kind = format_.KindFor(view[qor::UnitsText]);
-    RequireSourceTakes(qor::CurveNumbersIn(view.DataList()), processing_, kind, language_);
+    prepared.warnings = qor::ReadWarnings(view.Report(), view.DataList().empty(), language_);
+    Build(view.DataList(), view.CurveNames(), view.Headers(), prepared);
+}
+
+// The too-many-values stop ends the conversion with the message of the chosen language, before
+// anything is written.
+template <class Lines>
+void Converter::Build(const Lines &dataList, const qor::TextList &curveNames,
+                      const qor::HeaderTexts &headers, PreparedConversion &prepared) const {
+    const qor::ValueKind kind = format_.KindFor(headers[qor::UnitsText]);
+    RequireSourceTakes(qor::CurveNumbersIn(dataList), processing_, kind, language_);
     for (std::string &warning : LeftOffTheLogAxisWarnings(
-             qor::PointsLeftOffTheLogAxis(view.DataList(), processing_, numbers_.systemSeparator),
-             language_))
+             qor::PointsLeftOffTheLogAxis(dataList, processing_, numbers_.systemSeparator),
+             processing_.minimumPhase, language_))
         prepared.warnings.push_back(std::move(warning));
-    const qor::ProcessedData lines(view.DataList(), processing_,
+    const qor::ProcessedData lines(dataList, processing_,
                                    {kind, numbers_.systemSeparator, language_});
     if (format_.numbers) {
         prepared.numericFiles = qor::PlanNumericExport(
             *format_.numbers,
-            qor::NumericCurvesOf(lines.List(), view.CurveNames(), numbers_.systemSeparator), kind,
-            view.Headers(), split_);
+            qor::NumericCurvesOf(lines.List(), curveNames, numbers_.systemSeparator), kind, headers,
+            split_);
         return;
     }
     prepared.plan = std::make_unique<qor::ExportPlan>(*format_.rows, split_);

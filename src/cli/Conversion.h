@@ -11,6 +11,7 @@
 #include "core/formats/NumericExport.h"
 #include "core/numbers/FormatNumber.h"
 #include "core/processing/ProcessingOptions.h"
+#include "core/reading/SourceContents.h"
 
 #include <exception>
 #include <memory>
@@ -54,6 +55,9 @@ class Converter {
 
     // Reads the source and builds its rows. Safe to run on several threads at once.
     PreparedConversion Prepare(const std::string &source) const;
+    // Builds the rows of contents made by the command itself, with the warnings given.
+    PreparedConversion Prepare(const qor::SourceContents &contents,
+                               std::vector<std::string> warnings) const;
 
     // Writes a prepared conversion under `output` and prints what it did: the warnings of its
     // read, then the names of the files written (none for standard output). Throws its failure,
@@ -64,6 +68,9 @@ class Converter {
 
   private:
     void Build(const std::string &source, PreparedConversion &prepared) const;
+    template <class Lines>
+    void Build(const Lines &dataList, const qor::TextList &curveNames,
+               const qor::HeaderTexts &headers, PreparedConversion &prepared) const;
     static std::vector<std::string> WriteFiles(const PreparedConversion &prepared,
                                                const std::string &fileName, qor::KeptFiles &kept,
                                                const std::string &source);

@@ -51,25 +51,6 @@ std::string FormatLine(std::string_view name, std::string_view caption, std::str
     return line.append(contents).append("\n");
 }
 
-// The formats with what each holds, as the usage text and the usage errors show them.
-std::string FormatList(const CliTexts &texts) {
-    std::string list = std::string(texts.formatListTitle) + "\n";
-    for (const qor::ExportFormat &format : qor::ExportFormats)
-        list += FormatLine(format.cliName, format.caption, format.contents);
-    for (const qor::NumericOutput &output : qor::NumericOutputs)
-        list += FormatLine(output.cliName, output.caption, output.contents);
-    return list;
-}
-
-CLI::Validator KnownFormat(const CliTexts &texts) {
-    return CLI::Validator(
-        [&texts](std::string &name) -> std::string {
-            const OutputFormat format = OutputFormat::Named(name);
-            return format.rows || format.numbers ? "" : Fill(texts.unknownFormat, {name});
-        },
-        "");
-}
-
 // The usage errors that the words show: the number of files, standard input and output where
 // they cannot serve, a range that falls.
 void CheckArguments(const ConvertArguments &arguments, const CliTexts &texts) {
@@ -88,6 +69,24 @@ void CheckArguments(const ConvertArguments &arguments, const CliTexts &texts) {
 }
 
 } // namespace
+
+std::string FormatList(const CliTexts &texts) {
+    std::string list = std::string(texts.formatListTitle) + "\n";
+    for (const qor::ExportFormat &format : qor::ExportFormats)
+        list += FormatLine(format.cliName, format.caption, format.contents);
+    for (const qor::NumericOutput &output : qor::NumericOutputs)
+        list += FormatLine(output.cliName, output.caption, output.contents);
+    return list;
+}
+
+CLI::Validator KnownFormat(const CliTexts &texts) {
+    return CLI::Validator(
+        [&texts](std::string &name) -> std::string {
+            const OutputFormat format = OutputFormat::Named(name);
+            return format.rows || format.numbers ? "" : Fill(texts.unknownFormat, {name});
+        },
+        "");
+}
 
 CommandRun AddConvertCommand(CLI::App &app, const CliTexts &texts) {
     auto arguments = std::make_shared<ConvertArguments>();

@@ -4,6 +4,7 @@
 #include "core/formats/JsonText.h"
 #include "core/numbers/ShortestText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace qorcli {
@@ -11,6 +12,15 @@ namespace {
 
 constexpr std::size_t BlockSize = std::size_t{1} << 16;
 constexpr std::size_t IndentWidth = 2;
+// What ends the line before a value of an array or object.
+constexpr std::string_view FirstMember = "\n";
+constexpr std::string_view NextMember = ",\n";
+
+// An ASCII byte that JSON takes unescaped, which is the same in Windows-1252 and UTF-8.
+bool IsPlain(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x80 && !qor::NeedsJsonEscape(byte);
+}
 
 } // namespace
 
@@ -41,7 +51,7 @@ void JsonWriter::BeginValue() {
     }
     if (empty_.empty())
         return;
-    pending_ += empty_.back() ? "\n" : ",\n";
+    pending_ += empty_.back() ? FirstMember : NextMember;
     empty_.back() = false;
     Indent(empty_.size());
 }
@@ -53,7 +63,7 @@ void JsonWriter::Begin(char open) {
 }
 
 void JsonWriter::End(char close) {
-    const bool wasEmpty = empty_.back();
+    const bool wasEmpty = empty_.back() != 0;
     empty_.pop_back();
     if (!wasEmpty) {
         pending_ += '\n';
@@ -87,27 +97,32 @@ void JsonWriter::Key(std::string_view key) {
     afterKey_ = true;
 }
 
+// A long text goes out in blocks as it is escaped, so that it is never held escaped whole.
 void JsonWriter::Text(std::string_view cp1252) {
     BeginValue();
     pending_ += '"';
-    // A long text goes out in blocks as it is escaped, so that it is never held escaped whole.
-    std::size_t run = 0; // start of the bytes not yet written
-    for (std::size_t i = 0; i < cp1252.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(cp1252[i]);
-        const bool escaped = qor::NeedsJsonEscape(byte);
-        if (!escaped && i - run < BlockSize)
-            continue;
-        qor::AppendCp1252AsUtf8(pending_, cp1252.substr(run, i - run));
-        run = i;
-        if (escaped) {
-            qor::AppendJsonEscape(pending_, byte);
-            run = i + 1;
+    while (!cp1252.empty()) {
+        const std::string_view block = cp1252.substr(0, BlockSize);
+        const std::size_t plain =
+            static_cast<std::size_t>(std::ranges::find_if_not(block, IsPlain) - block.begin());
+        pending_.append(block.substr(0, plain));
+        cp1252.remove_prefix(plain);
+        if (plain < block.size()) {
+            AppendConverted(cp1252.front());
+            cp1252.remove_prefix(1);
         }
         FlushIfFull();
     }
-    qor::AppendCp1252AsUtf8(pending_, cp1252.substr(run));
     pending_ += '"';
     FlushIfFull();
+}
+
+// A byte that is not written as it stands: escaped, or as its character in UTF-8.
+void JsonWriter::AppendConverted(char byte) {
+    if (qor::NeedsJsonEscape(static_cast<unsigned char>(byte)))
+        qor::AppendJsonEscape(pending_, static_cast<unsigned char>(byte));
+    else
+        qor::AppendCp1252AsUtf8(pending_, std::string_view(&byte, 1));
 }
 
 void JsonWriter::Integer(std::int64_t value) {

@@ -35,11 +35,14 @@ class JsonWriter {
     void Begin(char open);
     void End(char close);
     void Indent(std::size_t depth);
+    void AppendConverted(char byte);
     void FlushIfFull();
 
     std::ostream &out_;
     std::string pending_;
-    std::vector<bool> empty_; // per open array or object: no member written yet
+    // Per open array or object: no member written yet. One byte each, since reaching a bit of a
+    // std::vector<bool> costs more than the rest of starting a value.
+    std::vector<std::uint8_t> empty_;
     bool afterKey_ = false;
 };
 

@@ -88,7 +88,7 @@ CommandRun AddPlotCommand(CLI::App &app, const CliTexts &texts) {
             PrintWarnings(LeftOffTheLogAxisWarnings(
                               qor::PointsLeftOffTheLogAxis(source.DataList, options,
                                                            settings.numbers.systemSeparator),
-                              texts.language),
+                              options.minimumPhase, texts.language),
                           arguments->source, texts.language);
             const qor::ProcessedData processed(
                 source.DataList, options, {kind, settings.numbers.systemSeparator, texts.language});

@@ -100,6 +100,27 @@ CLI::Validator NumberText(const CliTexts &texts) {
         "");
 }
 
+CLI::Validator NumberAboveZero(const CliTexts &texts) {
+    return CLI::Validator(
+        [&texts](std::string &text) -> std::string {
+            const std::optional<double> number = NumberOf(text);
+            return number && *number > 0.0 ? "" : Fill(texts.notAboveZero, {text});
+        },
+        "");
+}
+
+CLI::Validator CurveNumber(const CliTexts &texts) {
+    return CLI::Validator(
+        [&texts](std::string &text) -> std::string {
+            return CurveNumberText(text) ? "" : Fill(texts.noCurveNumber, {text});
+        },
+        "");
+}
+
+double NumberValue(const std::string &text) {
+    return NumberOf(text).value_or(0.0);
+}
+
 void AddProcessingOptions(CLI::App &command, ProcessingArguments &arguments,
                           const CliTexts &texts) {
     command.add_option("--curves", arguments.curves, std::string(texts.curvesOption))
@@ -120,6 +141,7 @@ void AddProcessingOptions(CLI::App &command, ProcessingArguments &arguments,
         ->check(
             OneOf(std::vector<int>(qor::SmoothingFractions.begin(), qor::SmoothingFractions.end()),
                   texts));
+    command.add_flag("--min-phase", arguments.minimumPhase, std::string(texts.minPhaseOption));
     command.add_option("--ppo", arguments.pointsPerOctave, std::string(texts.ppoOption))
         ->type_name("N")
         ->check(CountUpTo(qor::MaxPointsPerOctave, texts));
@@ -136,6 +158,7 @@ qor::ProcessingOptions ProcessingOptionsOf(const ProcessingArguments &arguments,
     options.invert = arguments.invert;
     if (arguments.smooth > 0)
         options.smoothing = arguments.smooth;
+    options.minimumPhase = arguments.minimumPhase;
     if (arguments.pointsPerOctave > 0)
         options.pointsPerOctave = arguments.pointsPerOctave;
     if (options.from && options.to && *options.from > *options.to)
@@ -152,12 +175,17 @@ void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::Process
                 qor::Utf8ToCp1252(Fill(texts.curveNotHeld, {std::to_string(number)})));
     if (options.offset && kind == qor::ValueKind::Impedance)
         throw SourceUsageError(qor::Utf8ToCp1252(texts.offsetForImpedanceSource));
+    if (options.minimumPhase && kind == qor::ValueKind::Impedance)
+        throw SourceUsageError(qor::Utf8ToCp1252(texts.minPhaseForImpedanceSource));
 }
 
-std::vector<std::string> LeftOffTheLogAxisWarnings(std::size_t count, qor::Language language) {
+std::vector<std::string> LeftOffTheLogAxisWarnings(std::size_t count, bool minimumPhase,
+                                                   qor::Language language) {
     if (count == 0)
         return {};
-    return {qor::Utf8ToCp1252(qor::MessagesFor(language).leftOffTheLogAxis) +
+    const qor::MessageTexts &texts = qor::MessagesFor(language);
+    return {qor::Utf8ToCp1252(minimumPhase ? texts.leftOffTheLogAxisWithMinimumPhase
+                                           : texts.leftOffTheLogAxis) +
             std::to_string(count)};
 }
 

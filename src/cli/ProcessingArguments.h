@@ -1,6 +1,6 @@
 #pragma once
 // The processing options of the command line: --curves, --from, --to, --offset, --invert,
-// --smooth and --ppo, shared by convert and plot.
+// --smooth, --min-phase and --ppo, shared by convert, plot and merge.
 #include "cli/CliTexts.h"
 
 #include "core/Errors.h"
@@ -20,7 +20,8 @@ struct ProcessingArguments {
     std::string to;
     std::string offset;
     bool invert = false;
-    int smooth = 0;          // N of 1/N octave; 0: off
+    int smooth = 0; // N of 1/N octave; 0: off
+    bool minimumPhase = false;
     int pointsPerOctave = 0; // 0: off
 };
 
@@ -41,15 +42,22 @@ qor::ProcessingOptions ProcessingOptionsOf(const ProcessingArguments &arguments,
 // A check of an option's value: a number as the value texts of a source are written, with a
 // point or a comma as its mark.
 CLI::Validator NumberText(const CliTexts &texts);
+// The same, for a number that must be above 0.
+CLI::Validator NumberAboveZero(const CliTexts &texts);
+// A check of a curve number: a whole number from 1 up.
+CLI::Validator CurveNumber(const CliTexts &texts);
+// The number of a text that NumberText accepted.
+double NumberValue(const std::string &text);
 
 // Throws SourceUsageError when a source whose data list holds the curve numbers cannot take the
-// options: a chosen curve number that it does not hold, a level offset for curves of `kind`
-// impedance.
+// options: a chosen curve number that it does not hold, a level offset or minimum phase for
+// curves of `kind` impedance.
 void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::ProcessingOptions &options,
                         qor::ValueKind kind, qor::Language language);
 
-// The warning, in the system's code page, that smoothing and resampling left out `count` points
-// at 0 Hz or below; none when the count is 0.
-std::vector<std::string> LeftOffTheLogAxisWarnings(std::size_t count, qor::Language language);
+// The warning, in the system's code page, that smoothing, resampling and (when on) minimum phase
+// left out `count` points at 0 Hz or below; none when the count is 0.
+std::vector<std::string> LeftOffTheLogAxisWarnings(std::size_t count, bool minimumPhase,
+                                                   qor::Language language);
 
 } // namespace qorcli

@@ -9,6 +9,7 @@
 #include "cli/JsonWriter.h"
 #include "core/formats/NumericCurves.h"
 #include "core/processing/ProcessingOptions.h"
+#include "core/reading/ReadWarnings.h"
 #include "core/reading/SourceReader.h"
 
 #include <cstdint>
@@ -121,7 +122,7 @@ CommandRun AddReadCommand(CLI::App &app, const CliTexts &texts) {
         return RunOnSource(source, texts.language, [&] {
             const qor::SourceView view(SourcePath(source), qor::SourceView::RawLines::Kept);
             const std::vector<std::string> warnings =
-                ReadWarnings(view.Report(), view.DataList().empty(), texts.language);
+                qor::ReadWarnings(view.Report(), view.DataList().empty(), texts.language);
             PrintWarnings(warnings, source, texts.language);
             // The numbers are read before anything is printed: a broken one prints nothing.
             std::optional<Curves> curves;

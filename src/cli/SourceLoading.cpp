@@ -5,6 +5,7 @@
 
 #include "core/Cp1252.h"
 #include "core/formats/ExportWriter.h"
+#include "core/reading/ReadWarnings.h"
 
 #include <sys/stat.h>
 
@@ -39,23 +40,8 @@ qor::SourceContents LoadSource(const std::string &source, qor::Language language
     qor::SourceContents contents;
     qor::ReadReport report;
     qor::ReadSource(contents, SourcePath(source), report, qor::Reading::FilesAndStreams);
-    PrintWarnings(ReadWarnings(report, contents.DataList.empty(), language), source, language);
+    PrintWarnings(qor::ReadWarnings(report, contents.DataList.empty(), language), source, language);
     return contents;
-}
-
-std::vector<std::string> ReadWarnings(const qor::ReadReport &report, bool dataListEmpty,
-                                      qor::Language language) {
-    const CliTexts &texts = CliTextsFor(language);
-    std::vector<std::string> warnings;
-    for (const std::int32_t line : report.curveLinesTakenAsData)
-        warnings.push_back(
-            qor::Utf8ToCp1252(Fill(texts.curveLineTakenAsData, {std::to_string(line)})));
-    if (report.truncated)
-        warnings.push_back(
-            qor::Utf8ToCp1252(Fill(texts.cutShort, {std::to_string(qor::RawLineCapacity)})));
-    if (dataListEmpty)
-        warnings.push_back(qor::Utf8ToCp1252(texts.noCurveLine));
-    return warnings;
 }
 
 void PrintWarnings(const std::vector<std::string> &warnings, const std::string &source,

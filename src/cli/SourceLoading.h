@@ -27,12 +27,6 @@ std::string OutputPath(const std::string &output, std::string_view extension);
 // NotAFileError.
 qor::SourceContents LoadSource(const std::string &source, qor::Language language);
 
-// The warnings of a read, in this order: each line that begins with "//VAL" but was taken as a
-// data line, the capacity that cut the read short, a file without any curve line (its data list
-// is empty). In the language's texts, in the system's code page.
-std::vector<std::string> ReadWarnings(const qor::ReadReport &report, bool dataListEmpty,
-                                      qor::Language language);
-
 // Prints each warning on stderr as "qorexport-cli: SOURCE: warning: TEXT" ("Warnung" in German).
 void PrintWarnings(const std::vector<std::string> &warnings, const std::string &source,
                    qor::Language language);

@@ -2,8 +2,10 @@
 #include "cli/CommandRun.h"
 #include "cli/ConvertCommand.h"
 #include "cli/Diagnostics.h"
+#include "cli/MergeCommand.h"
 #include "cli/PlotCommand.h"
 #include "cli/ReadCommand.h"
+#include "cli/ThieleSmallCommand.h"
 
 #include "core/Errors.h"
 #include "core/files/TemporaryFiles.h"
@@ -23,6 +25,8 @@ int main(int argc, char **argv) {
         {"read", qorcli::AddReadCommand(app, texts)},
         {"convert", qorcli::AddConvertCommand(app, texts)},
         {"plot", qorcli::AddPlotCommand(app, texts)},
+        {"merge", qorcli::AddMergeCommand(app, texts)},
+        {"ts", qorcli::AddThieleSmallCommand(app, texts)},
     };
 
     try {

@@ -1,5 +1,6 @@
 #include "core/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,11 @@ constexpr std::array<char32_t, 32> HighControls{
 
 // What stands for a character the code page lacks, as in the system's own conversion.
 constexpr char Unmapped = '?';
+
+// A byte outside ASCII, which UTF-8 writes in more than one byte.
+bool IsHigh(char byte) {
+    return static_cast<unsigned char>(byte) >= 0x80;
+}
 
 char32_t CodePointOf(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0)
@@ -82,9 +88,17 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+// A run of ASCII bytes is the same in UTF-8 and is appended as it stands.
 void AppendCp1252AsUtf8(std::string &out, std::string_view bytes) {
-    for (const char byte : bytes)
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(byte)));
+    while (!bytes.empty()) {
+        const std::size_t ascii =
+            static_cast<std::size_t>(std::ranges::find_if(bytes, IsHigh) - bytes.begin());
+        out.append(bytes.substr(0, ascii));
+        if (ascii == bytes.size())
+            return;
+        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(bytes[ascii])));
+        bytes.remove_prefix(ascii + 1);
+    }
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {

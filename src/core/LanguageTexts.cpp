@@ -20,6 +20,27 @@ constexpr MessageTexts German{
     .leftOffTheLogAxis = "Punkte bei 0 Hz oder darunter, die eine logarithmische "
                          "Frequenzachse nicht fasst, von Glättung und Punkten pro "
                          "Oktave ausgelassen: ",
+    .needsRisingFrequenciesWithMinimumPhase = "Glättung, Punkte pro Oktave und Minimalphase "
+                                              "brauchen Frequenzen, die entlang jeder Kurve "
+                                              "steigen.",
+    .leftOffTheLogAxisWithMinimumPhase = "Punkte bei 0 Hz oder darunter, die eine "
+                                         "logarithmische Frequenzachse nicht fasst, von Glättung, "
+                                         "Punkten pro Oktave und Minimalphase ausgelassen: ",
+    .minimumPhaseForImpedance = "Die Minimalphase gilt nur für Pegelkurven (dB), nicht für "
+                                "Impedanzkurven (Ohm).",
+    .mergeNeedsRisingFrequencies = "Das Zusammenführen braucht Frequenzen, die entlang jeder "
+                                   "Kurve steigen.",
+    .crossoverOutsideCurves = "Die Übergangsfrequenz liegt nicht im Bereich beider Kurven.",
+    .noImpedancePeak = "Die Impedanzkurve hat kein Maximum unterhalb ihres oberen Endes.",
+    .reNotBelowPeak = "Re muss über 0 und unter dem Impedanzmaximum liegen.",
+    .noImpedanceBandwidth = "Die Impedanz fällt nicht auf beiden Seiten von fs auf "
+                            "Re * sqrt(r0).",
+    .curveLineTakenAsData = "Zeile {} beginnt mit \"//VAL\", wurde aber als Datenzeile gelesen; "
+                            "sie beginnt keine Kurve",
+    .cutShort = "nur die ersten {} Zeilen der Rohliste wurden gelesen; der Rest der Datei nicht",
+    .noCurveLine = "keine Kurvenzeile (eine, die mit \"//VAL\" beginnt) gefunden; die Datei "
+                   "enthält keine Daten",
+
     .fileNotFound = "Datei nicht gefunden",
     .invalidFileName = "Ungültiger Dateiname",
     .tooManyOpenFiles = "Zu viele geöffnete Dateien",
@@ -60,6 +81,24 @@ constexpr MessageTexts English{
     .nothingLeftUpTo = "up to ",
     .leftOffTheLogAxis = "points at 0 Hz or below, which a logarithmic frequency axis "
                          "cannot hold, left out of smoothing and points per octave: ",
+    .needsRisingFrequenciesWithMinimumPhase = "Smoothing, points per octave and minimum phase "
+                                              "need frequencies that rise along each curve.",
+    .leftOffTheLogAxisWithMinimumPhase = "points at 0 Hz or below, which a logarithmic "
+                                         "frequency axis cannot hold, left out of smoothing, "
+                                         "points per octave and minimum phase: ",
+    .minimumPhaseForImpedance = "Minimum phase applies to level curves (dB) only, not to "
+                                "impedance curves (Ohm).",
+    .mergeNeedsRisingFrequencies = "Merging needs frequencies that rise along each curve.",
+    .crossoverOutsideCurves = "The crossover frequency does not lie within both curves.",
+    .noImpedancePeak = "The impedance curve has no maximum below its high end.",
+    .reNotBelowPeak = "Re must lie above 0 and below the impedance maximum.",
+    .noImpedanceBandwidth = "The impedance does not fall to Re * sqrt(r0) on both sides of fs.",
+    .curveLineTakenAsData =
+        "line {} begins with \"//VAL\" but was taken as a data line; it started no curve",
+    .cutShort = "only the first {} lines of the raw list were read; the rest of the file was not "
+                "read",
+    .noCurveLine = "no curve line (one beginning with \"//VAL\") was found; the file holds no data",
+
     .fileNotFound = "File not found",
     .invalidFileName = "Invalid file name",
     .tooManyOpenFiles = "Too many open files",

@@ -27,6 +27,24 @@ struct MessageTexts {
     std::string_view nothingLeftUpTo;
     // The warning for points at 0 Hz or below, followed by their count.
     std::string_view leftOffTheLogAxis;
+    // The same two when minimum phase is on as well.
+    std::string_view needsRisingFrequenciesWithMinimumPhase;
+    std::string_view leftOffTheLogAxisWithMinimumPhase;
+    // Minimum phase asked of impedance curves.
+    std::string_view minimumPhaseForImpedance;
+    // The near/far-field merge.
+    std::string_view mergeNeedsRisingFrequencies;
+    std::string_view crossoverOutsideCurves;
+    // The Thiele-Small parameters.
+    std::string_view noImpedancePeak;
+    std::string_view reNotBelowPeak;
+    std::string_view noImpedanceBandwidth;
+    // The warnings of a read: a line that begins with "//VAL" but was taken as a data line ({}
+    // its number), the capacity that cut the read short ({} the capacity), a file without any
+    // curve line.
+    std::string_view curveLineTakenAsData;
+    std::string_view cutShort;
+    std::string_view noCurveLine;
 
     // The platform's messages for its I/O codes; ioError, followed by the number, for any other.
     std::string_view fileNotFound;

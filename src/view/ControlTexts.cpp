@@ -26,6 +26,13 @@ const ControlTexts German{
     .closeHelp = "Hilfe &beenden",
     .capacityMessage = "Die Datei ist zu lang: nur die ersten 32700 Zeilen wurden gelesen.",
     .oneFileAtATime = "Es wird immer nur eine Datei gelesen: die erste der abgelegten Dateien.",
+    .status =
+        {
+            .oneFileWritten = "1 Datei geschrieben: ",
+            .filesWritten = " Dateien geschrieben: ",
+            .warning = "Warnung: ",
+            .dataReplaced = "die bisher geladenen Daten sind ersetzt",
+        },
     .curves =
         {
             .showCurves = "&Kurven anzeigen",
@@ -93,6 +100,13 @@ const ControlTexts English{
     .closeHelp = "&Close Help",
     .capacityMessage = "The file is too long: only its first 32700 lines were read.",
     .oneFileAtATime = "Only one file is read at a time: the first of the dropped files.",
+    .status =
+        {
+            .oneFileWritten = "1 file written: ",
+            .filesWritten = " files written: ",
+            .warning = "Warning: ",
+            .dataReplaced = "the data loaded before are replaced",
+        },
     .curves =
         {
             .showCurves = "&Show curves",

@@ -61,6 +61,16 @@ struct ProcessingTexts {
     std::string_view notePointsPerOctave; // after N
 };
 
+// The status line: what an export, plot or saved image wrote; the warnings of a read or of the
+// processing, after the file's name.
+struct StatusTexts {
+    std::string_view oneFileWritten; // before the file's name
+    std::string_view filesWritten;   // after their count, before their names
+    std::string_view warning;        // before the warnings
+    // After the warnings of a read that left no data where the window held some.
+    std::string_view dataReplaced;
+};
+
 struct ControlTexts {
     std::string_view datei;                       // menu Datei1
     std::string_view openQorFile;                 // QORDateiffnen1
@@ -83,6 +93,7 @@ struct ControlTexts {
     std::string_view closeHelp;                   // Button2
     std::string_view capacityMessage; // after a read that the raw list's capacity cut short
     std::string_view oneFileAtATime;  // after several files were dropped and the first read
+    StatusTexts status;               // the status line
     CurveViewTexts curves;            // the curve window
     ProcessingTexts processing;
 };

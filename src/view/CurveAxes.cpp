@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace qor {
 namespace {
 
 constexpr std::array<double, 4> StepFactors{1.0, 2.0, 5.0, 10.0};
+// The multiples of each power of ten that a frequency axis labels, from coarse to fine.
+constexpr std::array<double, 1> Decades{1.0};
+constexpr std::array<double, 3> OneTwoFive{1.0, 2.0, 5.0};
+constexpr std::array<double, 9> WholeMultiples{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0};
+// Part of a frequency by which a tick may lie outside the range and still count as in it.
+constexpr double RangeSlack = 1e-9;
+constexpr double Kilo = 1000.0;
+constexpr int LabelDigits = 6;
 // Part of a step by which a value may miss a multiple of the step and still count as on it, so
 // that 85.6 / 0.1 = 856.0000000000001 ends the range at 85.6.
 constexpr double StepSlack = 1e-9;
@@ -56,6 +65,41 @@ ValueRange DecadeRange(ValueRange frequencies) {
     return {std::pow(10.0, low), std::pow(10.0, high)};
 }
 
+// 10^k, exact for the powers of ten that doubles hold exactly, and for negative k the nearest
+// double to the decimal fraction (a division rather than a multiplication by 10^k).
+double Times10To(double factor, int k) {
+    return k >= 0 ? factor * std::pow(10.0, k) : factor / std::pow(10.0, -k);
+}
+
+bool InRange(double value, ValueRange range) {
+    return value >= range.min * (1.0 - RangeSlack) && value <= range.max * (1.0 + RangeSlack);
+}
+
+// The multiples of every power of ten by the factors that lie in the range, rising.
+template <std::size_t N>
+std::vector<double> MultiplesInRange(const std::array<double, N> &factors, ValueRange range) {
+    std::vector<double> ticks;
+    for (int k = DecadeBelow(range.min); k <= DecadeBelow(range.max); ++k)
+        for (const double factor : factors)
+            if (const double tick = Times10To(factor, k); InRange(tick, range))
+                ticks.push_back(tick);
+    return ticks;
+}
+
+// The multiples of the step of a linear axis over the range.
+std::vector<double> StepsInRange(ValueRange range) {
+    const double step = NiceStep(range.max - range.min);
+    std::vector<double> ticks;
+    for (double n = std::ceil(range.min / step - StepSlack);
+         n * step <= range.max * (1.0 + RangeSlack); ++n)
+        ticks.push_back(n * step);
+    return ticks;
+}
+
+bool EnoughLabels(const std::vector<double> &ticks) {
+    return static_cast<int>(ticks.size()) >= MinFrequencyLabels;
+}
+
 } // namespace
 
 CurveRanges RangesOf(const std::vector<Curve> &curves) {
@@ -92,6 +136,29 @@ AxisScale NiceScale(ValueRange values) {
     const double first = std::floor(values.min / step + StepSlack);
     const double last = std::ceil(values.max / step - StepSlack);
     return {first * step, last * step, static_cast<int>(last - first) + 1};
+}
+
+std::vector<double> FrequencyTicks(ValueRange range) {
+    std::vector<double> ticks = MultiplesInRange(OneTwoFive, range);
+    if (static_cast<int>(ticks.size()) > MaxFrequencyLabels)
+        return MultiplesInRange(Decades, range);
+    if (!EnoughLabels(ticks))
+        ticks = MultiplesInRange(WholeMultiples, range);
+    if (!EnoughLabels(ticks) && range.max > range.min)
+        ticks = StepsInRange(range);
+    return ticks;
+}
+
+std::string FrequencyLabel(double frequency, char decimalMark) {
+    const bool kilo = frequency >= Kilo;
+    std::array<char, 32> digits{};
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(),
+                      kilo ? frequency / Kilo : frequency, std::chars_format::general, LabelDigits)
+            .ptr;
+    std::string label(digits.data(), end);
+    std::replace(label.begin(), label.end(), '.', decimalMark);
+    return kilo ? label + 'k' : label;
 }
 
 } // namespace qor

@@ -5,6 +5,7 @@
 #include "core/reading/CurveData.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qor {
@@ -44,5 +45,18 @@ AxisScale NiceScale(ValueRange values);
 // The smallest step of 1, 2 or 5 times a power of ten that divides a span above 0 into at most
 // MaxSteps steps: 16 gives 2, 0.7 gives 0.1.
 double NiceStep(double span);
+
+// The labelled frequencies of a logarithmic axis over a range above 0, rising: 1, 2 and 5 times
+// each power of ten in it (120 to 1100 gives 200, 500 and 1000); where those are fewer than
+// MinFrequencyLabels, every whole multiple of the powers of ten (300, 400 … 700); where still
+// fewer, the multiples of NiceStep of the span (450, 460 … 520). Where 1, 2 and 5 would be
+// more than MaxFrequencyLabels, the powers of ten alone.
+inline constexpr int MinFrequencyLabels = 3;
+inline constexpr int MaxFrequencyLabels = 16;
+std::vector<double> FrequencyTicks(ValueRange range);
+
+// A frequency's label on the axis: in thousands with a "k" from 1000 on, at most six significant
+// digits, with the decimal mark given: 20, 500, 1k, 1,5k, 0,5.
+std::string FrequencyLabel(double frequency, char decimalMark);
 
 } // namespace qor

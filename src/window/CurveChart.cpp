@@ -1,16 +1,16 @@
 #include "window/CurveChart.h"
 
 #include "core/processing/Phase.h"
-#include "view/CurveAxes.h"
 #include "view/DrawnPoints.h"
 #include "window/VectorState.h"
 
+#include <QCategoryAxis>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QLogValueAxis>
+#include <QLocale>
 #include <QPen>
 #include <QValueAxis>
 
@@ -39,15 +39,12 @@ constexpr qor::ValueRange EmptyValues{0.0, 0.0};
 // The phase axis: one turn in steps of 90 degrees.
 constexpr qor::AxisScale WholeTurn{-qor::HalfTurn, qor::HalfTurn, 5};
 
-// Plain numbers as labels: the decades up to 100000 without an exponent, 85.5 rather than 85.50.
-// The chart writes them with its locale's decimal mark, which needs the precision spelled out.
-const QString FrequencyLabelFormat = QStringLiteral("%.6g");
+// Plain numbers as labels: 85.5 rather than 85.50. The chart writes them with its locale's
+// decimal mark, which needs the precision spelled out.
 const QString ValueLabelFormat = QStringLiteral("%.6g");
 
-// The value at `share` (0 to 1) of the way from low to high, on a linear or a logarithmic scale.
-double Between(double low, double high, double share, bool logarithmic) {
-    if (logarithmic)
-        return std::exp(std::log(low) + share * (std::log(high) - std::log(low)));
+// The value at `share` (0 to 1) of the way from low to high.
+double Between(double low, double high, double share) {
     return low + share * (high - low);
 }
 
@@ -55,7 +52,7 @@ QList<QPointF> ValuePoints(const qor::Curve &curve) {
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(curve.points.size()));
     for (const qor::CurvePoint &point : curve.points)
-        points.append(QPointF(point.frequency, point.value));
+        points.append(QPointF(std::log10(point.frequency), point.value));
     return points;
 }
 
@@ -68,15 +65,15 @@ std::vector<QList<QPointF>> PhaseRuns(const qor::Curve &curve) {
     for (const qor::CurvePoint &point : curve.points) {
         if (!point.third)
             continue;
-        const QPointF here(point.frequency, *point.third);
+        const QPointF here(std::log10(point.frequency), *point.third);
         if (previous) {
             const double continued = previous->y() + qor::WrappedPhase(here.y() - previous->y());
             if (std::abs(continued) > qor::HalfTurn) {
                 const double edge = continued > 0.0 ? qor::HalfTurn : -qor::HalfTurn;
                 const double share = (edge - previous->y()) / (continued - previous->y());
-                const double frequency = Between(previous->x(), here.x(), share, true);
-                runs.back().append(QPointF(frequency, edge));
-                runs.push_back({QPointF(frequency, -edge)});
+                const double logFrequency = Between(previous->x(), here.x(), share);
+                runs.back().append(QPointF(logFrequency, edge));
+                runs.push_back({QPointF(logFrequency, -edge)});
             }
         }
         runs.back().append(here);
@@ -115,14 +112,20 @@ void KeepRoundTicks(QValueAxis *axis, double (*step)(double span)) {
 
 } // namespace
 
+QList<QPointF> InHertz(const QList<QPointF> &points) {
+    QList<QPointF> inHertz;
+    inHertz.reserve(points.size());
+    for (const QPointF &point : points)
+        inHertz.append(QPointF(std::pow(10.0, point.x()), point.y()));
+    return inHertz;
+}
+
 CurveChart::CurveChart()
-    : frequencyAxis_(new QLogValueAxis), valueAxis_(new QValueAxis), phaseAxis_(new QValueAxis),
+    : frequencyAxis_(new QCategoryAxis), valueAxis_(new QValueAxis), phaseAxis_(new QValueAxis),
       note_(new QGraphicsSimpleTextItem(this)), solidKey_(nullptr), dashedKey_(nullptr),
       marginsWithoutNote_(margins()) {
     note_->hide();
-    frequencyAxis_->setBase(10.0);
-    frequencyAxis_->setLabelFormat(FrequencyLabelFormat);
-    frequencyAxis_->setMinorTickCount(-1);
+    frequencyAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     valueAxis_->setLabelFormat(ValueLabelFormat);
     phaseAxis_->setLabelFormat(ValueLabelFormat);
     KeepRoundTicks(valueAxis_, &qor::NiceStep);
@@ -137,7 +140,8 @@ CurveChart::CurveChart()
     dashedKey_ = NewSeries(phaseAxis_, true);
     connect(legend(), &QGraphicsWidget::geometryChanged, this, &CurveChart::PlaceNote);
     connect(this, &QChart::plotAreaChanged, this, &CurveChart::DrawPointsSoon);
-    connect(frequencyAxis_, &QLogValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
+    connect(frequencyAxis_, &QValueAxis::rangeChanged, this, &CurveChart::LabelFrequencies);
+    connect(frequencyAxis_, &QValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
     connect(valueAxis_, &QValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
     connect(phaseAxis_, &QValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
     SetCurves({}, {});
@@ -156,6 +160,8 @@ void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QStringL
 
     std::vector<SeriesCurve> values;
     std::vector<SeriesCurve> phases;
+    // The series' points call log10 for every frequency.
+    ClearUpperVectorState();
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const QString name = names.value(static_cast<qsizetype>(i));
         QPen pen(CurveColours[i % CurveColours.size()], LineWidth);
@@ -196,6 +202,27 @@ void CurveChart::SetAxisTitles(const QString &frequency, const QString &value,
     phaseAxis_->setTitleText(phase);
 }
 
+void CurveChart::SetNumberLocale(const QLocale &numbers) {
+    setLocale(numbers);
+    LabelFrequencies();
+}
+
+qor::ValueRange CurveChart::Frequencies() const {
+    return {std::pow(10.0, frequencyAxis_->min()), std::pow(10.0, frequencyAxis_->max())};
+}
+
+// The categories of the axis end at the labelled frequencies, whose labels they carry; the first
+// begins at the axis's left end.
+void CurveChart::LabelFrequencies() {
+    for (const QString &label : frequencyAxis_->categoriesLabels())
+        frequencyAxis_->remove(label);
+    frequencyAxis_->setStartValue(frequencyAxis_->min());
+    const char decimalMark = locale().decimalPoint().front().toLatin1();
+    for (const double frequency : qor::FrequencyTicks(Frequencies()))
+        frequencyAxis_->append(QString::fromStdString(qor::FrequencyLabel(frequency, decimalMark)),
+                               std::log10(frequency));
+}
+
 void CurveChart::SetNote(const QString &note) {
     note_->setText(note);
     note_->setVisible(!note.isEmpty());
@@ -219,10 +246,11 @@ std::optional<ChartPosition> CurveChart::PositionAt(QPointF point) const {
         return std::nullopt;
     const double across = (point.x() - area.left()) / area.width();
     const double up = (area.bottom() - point.y()) / area.height();
-    ChartPosition position{Between(frequencyAxis_->min(), frequencyAxis_->max(), across, true),
-                           Between(valueAxis_->min(), valueAxis_->max(), up, false), std::nullopt};
+    ChartPosition position{
+        std::pow(10.0, Between(frequencyAxis_->min(), frequencyAxis_->max(), across)),
+        Between(valueAxis_->min(), valueAxis_->max(), up), std::nullopt};
     if (phaseAxis_->isVisible())
-        position.phase = Between(phaseAxis_->min(), phaseAxis_->max(), up, false);
+        position.phase = Between(phaseAxis_->min(), phaseAxis_->max(), up);
     return position;
 }
 
@@ -284,7 +312,7 @@ void CurveChart::SetRanges(const std::vector<qor::Curve> &curves) {
     const qor::CurveRanges ranges = qor::RangesOf(curves);
     const qor::ValueRange frequencies =
         qor::FrequencyRange(ranges.frequency.value_or(EmptyFrequencies));
-    frequencyAxis_->setRange(frequencies.min, frequencies.max);
+    frequencyAxis_->setRange(std::log10(frequencies.min), std::log10(frequencies.max));
     SetScale(valueAxis_, qor::NiceScale(ranges.value.value_or(EmptyValues)));
     phaseAxis_->setVisible(ranges.third.has_value());
     SetScale(phaseAxis_, WholeTurn);
@@ -309,7 +337,7 @@ void CurveChart::DrawPointsSoon() {
 // all its points; beyond that each draws those that show at the resolution of the screen.
 void CurveChart::DrawPoints() {
     drawPending_ = false;
-    // The mapping here and Qt's outlining of the series call log and atan2 for every point.
+    // Qt's outlining of the series calls atan2 for every point.
     ClearUpperVectorState();
     const auto columns = static_cast<int>(std::ceil(plotArea().width()));
     const std::size_t total = std::accumulate(
@@ -327,8 +355,8 @@ void CurveChart::DrawPoints() {
 // The curve's points in pixels of the plot area, thinned to those that draw it.
 QList<QPointF> CurveChart::PointsToDraw(const SeriesCurve &curve, int columns) const {
     const QRectF area = plotArea();
-    const double left = std::log(frequencyAxis_->min());
-    const double across = std::log(frequencyAxis_->max()) - left;
+    const double left = frequencyAxis_->min();
+    const double across = frequencyAxis_->max() - left;
     const double bottom = curve.axis->min();
     const double up = curve.axis->max() - bottom;
     if (!(across > 0.0 && up > 0.0 && area.height() > 0.0))
@@ -338,7 +366,7 @@ QList<QPointF> CurveChart::PointsToDraw(const SeriesCurve &curve, int columns) c
     std::vector<qor::PixelPoint> pixels;
     pixels.reserve(static_cast<std::size_t>(curve.points.size()));
     for (const QPointF &point : curve.points)
-        pixels.push_back({(std::log(point.x()) - left) * xScale, (point.y() - bottom) * yScale});
+        pixels.push_back({(point.x() - left) * xScale, (point.y() - bottom) * yScale});
     QList<QPointF> drawn;
     for (const std::size_t index : qor::DrawnPoints(pixels, columns))
         drawn.append(curve.points[static_cast<qsizetype>(index)]);

@@ -1,9 +1,12 @@
 #pragma once
 // The chart of the curve window: every curve's second value over the frequency on a logarithmic
-// axis, the third value (phase) dashed in the same colour on a right axis in degrees. A chart of
+// axis, the third value (phase) dashed in the same colour on a right axis in degrees. The series
+// hold their points over log10 of the frequency, on a linear axis whose labels name the
+// frequencies of FrequencyTicks, in the chart's locale, anew at every zoom. A chart of
 // more points than its plot area has pixel columns hands each series only the points that draw
 // it (DrawnPoints), anew whenever the visible ranges or the plot area change.
 #include "core/reading/CurveData.h"
+#include "view/CurveAxes.h"
 
 #include <QChart>
 #include <QString>
@@ -12,9 +15,9 @@
 #include <optional>
 #include <vector>
 
+class QCategoryAxis;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
-class QLogValueAxis;
 class QValueAxis;
 
 namespace qorwin {
@@ -25,6 +28,9 @@ struct ChartPosition {
     double value;
     std::optional<double> phase; // when the chart shows a phase axis
 };
+
+// Points of a series in the curves' units: the frequency for its log10.
+QList<QPointF> InHertz(const QList<QPointF> &points);
 
 class CurveChart : public QChart {
     Q_OBJECT
@@ -41,6 +47,8 @@ class CurveChart : public QChart {
     // The texts of the legend's key: what the solid and the dashed lines are.
     void SetKeyNames(const QString &solid, const QString &dashed);
     void SetAxisTitles(const QString &frequency, const QString &value, const QString &phase);
+    // The way of writing numbers of every axis's labels.
+    void SetNumberLocale(const QLocale &numbers);
     // A line (or lines) of text centred below the legend, in room kept free for it; none when
     // empty.
     void SetNote(const QString &note);
@@ -50,7 +58,10 @@ class CurveChart : public QChart {
     // the plot area.
     std::optional<ChartPosition> PositionAt(QPointF point) const;
 
-    QLogValueAxis *FrequencyAxis() const { return frequencyAxis_; }
+    // The axis of log10 of the frequency, its labels those of the frequencies.
+    QCategoryAxis *FrequencyAxis() const { return frequencyAxis_; }
+    // The frequencies from the axis's left end to its right one.
+    qor::ValueRange Frequencies() const;
     QValueAxis *ValueAxis() const { return valueAxis_; }
     QValueAxis *PhaseAxis() const { return phaseAxis_; }
     // The series of the second values, one per curve in order, and those of the third values:
@@ -81,9 +92,10 @@ class CurveChart : public QChart {
     void DrawPoints();
     void DrawPointsSoon();
     void PlaceNote();
+    void LabelFrequencies();
     QList<QPointF> PointsToDraw(const SeriesCurve &curve, int columns) const;
 
-    QLogValueAxis *frequencyAxis_;
+    QCategoryAxis *frequencyAxis_;
     QValueAxis *valueAxis_;
     QValueAxis *phaseAxis_;
     QGraphicsSimpleTextItem *note_;

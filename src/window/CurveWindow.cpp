@@ -144,7 +144,7 @@ void CurveWindow::SetLanguage(qor::Language language) {
     wholeViewButton_->setText(FromUtf8(texts.wholeView));
     saveButton_->setText(FromUtf8(texts.saveImage));
     numbers_ = NumbersOf(language);
-    chart_->setLocale(numbers_);
+    chart_->SetNumberLocale(numbers_);
     ShowTexts();
 }
 
@@ -161,7 +161,11 @@ void CurveWindow::SaveImageAs() {
     const std::optional<QString> fileName = platform_.AskImageFileName(
         this, FromUtf8(texts.saveTitle),
         {{FromUtf8(texts.pngFiles), PngSuffix}, {FromUtf8(texts.svgFiles), SvgSuffix}});
-    if (fileName && !SaveImage(*fileName))
+    if (!fileName)
+        return;
+    if (SaveImage(*fileName))
+        emit ImageSaved(*fileName);
+    else
         platform_.ShowWarning(this, windowTitle(),
                               FromUtf8(texts.imageNotSaved) + QLatin1Char('\n') + *fileName);
 }

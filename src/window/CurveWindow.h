@@ -47,6 +47,10 @@ class CurveWindow : public QWidget {
     // The cursor position as the window shows it; empty while the mouse is off the plot area.
     QString CursorText() const;
 
+  signals:
+    // The view was saved as the file of that name.
+    void ImageSaved(const QString &fileName);
+
   public slots:
     void ShowWholeView();
     // Asks for a file name and saves the view there; reports a failure in a message box.

@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
+class QStatusBar;
 
 namespace qorwin {
 
@@ -41,6 +42,8 @@ struct MainWindowUi {
     ReleaseCheckBox *splitBox = nullptr;
     // The number of the line the last read reached.
     QLineEdit *lineNumberEdit = nullptr;
+    // What the last command wrote, or the warnings of the last read.
+    QStatusBar *statusBar = nullptr;
     HelpPanel *helpPanel = nullptr;
 
     QMenu *fileMenu = nullptr;

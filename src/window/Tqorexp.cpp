@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <span>
@@ -37,6 +38,7 @@ Tqorexp::Tqorexp(WindowPlatform &platform, QWidget *parent)
     setObjectName(QStringLiteral("qorexp"));
     setWindowTitle(FromUtf8(texts::WindowCaption));
     BuildControls();
+    ui_.statusBar = statusBar();
     commands_ = std::make_unique<WindowCommands>(
         *this, platform_, ui_, store_, models_,
         [this](const std::function<void()> &command) { Run(command); });
@@ -50,10 +52,11 @@ Tqorexp::Tqorexp(WindowPlatform &platform, QWidget *parent)
 
 void Tqorexp::SizeAndPlace() {
     // The outer size follows the controls: the right list box's right edge plus the left margin,
-    // and the hidden Edit1's bottom edge plus twice a header bar's height.
+    // and the hidden Edit1's bottom edge plus twice a header bar's height, and the status line
+    // below them.
     const QSize outer(ui_.outputList->x() + ui_.outputList->width() + ui_.rawList->x(),
                       ui_.sizeReferenceEdit->y() + ui_.sizeReferenceEdit->height() +
-                          2 * ui_.bottomHeaderBar->height());
+                          2 * ui_.bottomHeaderBar->height() + ui_.statusBar->sizeHint().height());
     SetOuterSize(outer);
     ChooseGerman();
     // Centred on the screen, but with the top-left corner kept on the screen's area for windows:

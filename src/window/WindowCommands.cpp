@@ -14,6 +14,7 @@
 #include "window/HeaderBar.h"
 #include "window/HelpPanel.h"
 #include "window/ReleaseCheckBox.h"
+#include "window/StatusLine.h"
 #include "window/TextConversion.h"
 #include "window/TextListModel.h"
 #include "window/WindowTexts.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -60,16 +62,21 @@ void WindowCommands::Open() {
 // The open command's steps after the dialog: the read, the redraw of the header display and the
 // message when the read was cut short.
 void WindowCommands::OpenChosenFile(const QString &fileName) {
-    const bool truncated = ReadChosenFile(fileName);
+    ShowStatus({});
+    const bool heldData = !store_.DataList.empty();
+    const qor::ReadReport report = ReadChosenFile(fileName);
     RedrawHeaders();
-    if (truncated)
+    ShowStatus([=, empty = store_.DataList.empty()](qor::Language language) {
+        return ReadText(fileName, report, empty, heldData, language);
+    });
+    if (report.truncated)
         platform_.ShowMessage(FromUtf8(qor::ControlTextsFor(ActiveLanguage()).capacityMessage));
 }
 
-// Reads the chosen file into the store; true when the raw list's capacity cut the read short.
-// Edit2 shows the last line number the read reached, the curve window the data list and the
-// title the file's name, also when an error ends the read.
-bool WindowCommands::ReadChosenFile(const QString &fileName) {
+// Reads the chosen file into the store and tells how the read went. Edit2 shows the last line
+// number the read reached, the curve window the data list and the title the file's name, also when
+// an error ends the read.
+qor::ReadReport WindowCommands::ReadChosenFile(const QString &fileName) {
     ClearHeaderSections();
     qor::ReadReport report;
     const auto showProgress = qScopeGuard([&] {
@@ -87,7 +94,7 @@ bool WindowCommands::ReadChosenFile(const QString &fileName) {
     store_.OutputList.clear();
     qor::ReadSource(store_, name, report);
     store_.LastDataIndex = LastIndexOf(store_.DataList);
-    return report.truncated;
+    return report;
 }
 
 // Shows the curve window beside the main window, with the curves of the data list. While it is
@@ -96,6 +103,12 @@ void WindowCommands::ShowCurveWindow() {
     if (!curveWindow_) {
         curveWindow_ = new CurveWindow(platform_, &window_);
         curveWindow_->SetLanguage(ActiveLanguage());
+        QObject::connect(
+            curveWindow_, &CurveWindow::ImageSaved, curveWindow_, [this](const QString &fileName) {
+                ShowStatus([names = std::vector{FileNameBytes(fileName)}](qor::Language language) {
+                    return WrittenText(names, language);
+                });
+            });
     }
     if (!curveWindow_->isVisible())
         ShowCurves();
@@ -138,6 +151,7 @@ void WindowCommands::Export(const qor::ExportFormat &format) {
     const ListChange change{outputModel_};
     std::vector<std::string> finished;
     qor::WriteExport(plan, name, finished, &store_.OutputList);
+    ShowWritten(finished);
 }
 
 // The plot command: the data list as an HPGL plot file, its window from the hidden edits.
@@ -159,6 +173,27 @@ void WindowCommands::Plot() {
     lastSource_.RequireNoneKept({name});
     const ListChange change{outputModel_};
     hpgl::WritePlot(processed.List(), settings, name, store_.OutputList);
+    ShowWritten({name});
+}
+
+void WindowCommands::ShowWritten(const std::vector<std::string> &fileNames) {
+    const std::size_t leftOut =
+        qor::PointsLeftOffTheLogAxis(store_.DataList, processing_, store_.SystemDecimalSeparator);
+    ShowStatus([this, fileNames, leftOut](qor::Language language) {
+        const QString warnings =
+            WarningsText(sourceName_, LeftOutWarnings(leftOut, language), language);
+        return warnings.isEmpty()
+                   ? WrittenText(fileNames, language)
+                   : WrittenText(fileNames, language) + QStringLiteral(" \u00b7 ") + warnings;
+    });
+}
+
+void WindowCommands::ShowStatus(std::function<QString(qor::Language)> text) {
+    status_ = std::move(text);
+    if (status_)
+        ui_.statusBar->showMessage(status_(ActiveLanguage()));
+    else
+        ui_.statusBar->clearMessage();
 }
 
 // Asks for the options; what the user confirms holds for the session and shows in the curve view
@@ -256,6 +291,8 @@ void WindowCommands::ApplyLanguage(qor::Language language) {
     store_.QuitQuestion = qor::Utf8ToCp1252(texts.quitQuestion);
     store_.TooManyColumnsMessage = qor::Utf8ToCp1252(qor::MessagesFor(language).tooManyColumns);
     ui_.helpPanel->ApplyLanguage(texts);
+    if (status_)
+        ui_.statusBar->showMessage(status_(language));
     if (curveWindow_ && curveWindow_->Language() != language) {
         curveWindow_->SetLanguage(language);
         if (processing_.AnyOn())

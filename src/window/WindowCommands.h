@@ -8,6 +8,7 @@
 #include "core/numbers/FormatNumber.h"
 #include "core/processing/CurveProcessing.h"
 #include "core/processing/ProcessingOptions.h"
+#include "core/reading/SourceReader.h"
 #include "window/MainWindowUi.h"
 #include "window/SessionStore.h"
 #include "window/WindowPlatform.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -68,7 +70,12 @@ class WindowCommands {
   private:
     void RedrawHeaders();
     void ClearHeaderSections();
-    bool ReadChosenFile(const QString &fileName);
+    qor::ReadReport ReadChosenFile(const QString &fileName);
+    // Shows the text in the status line, in the window's language now and after every change
+    // of it; an empty function clears the line.
+    void ShowStatus(std::function<QString(qor::Language)> text);
+    // What the export or plot wrote, with the processing's warnings.
+    void ShowWritten(const std::vector<std::string> &fileNames);
     void ShowCurvesOfData();
     void ShowCurves();
     QList<CurveChoice> CurveChoices() const;
@@ -88,6 +95,7 @@ class WindowCommands {
     QString sourceName_;                 // its name without the folder, the title of a curve image
     CurveWindow *curveWindow_ = nullptr; // made when the curves are first shown
     qor::ProcessingOptions processing_;  // set by the processing dialog, off at start
+    std::function<QString(qor::Language)> status_; // the status line's text, in a language
 };
 
 } // namespace qorwin

@@ -64,7 +64,7 @@ TEST_F(CommandLine, NoCommandAsksForOne) {
     const ProgramResult result = Run({});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
-              "qorexport-cli: a command is required: read, convert, plot or help");
+              "qorexport-cli: a command is required: read, convert, plot, merge, ts or help");
 }
 
 TEST_F(CommandLine, UsageLinesShowTheProgramsNameNotItsPath) {

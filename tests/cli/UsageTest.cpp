@@ -45,7 +45,7 @@ TEST_F(Usage, ErrorsNameTheProgramTheCommandAndTheHelpToRead) {
         {{"read", source, "more"},
          "qorexport-cli: read: unexpected argument 'more'\nTry 'qorexport-cli read --help'.\n"},
         {{},
-         "qorexport-cli: a command is required: read, convert, plot or help\n"
+         "qorexport-cli: a command is required: read, convert, plot, merge, ts or help\n"
          "Try 'qorexport-cli --help'.\n"},
         {{"convert", "laud-frd", source},
          "qorexport-cli: convert: convert needs SOURCE and OUTPUT\n"

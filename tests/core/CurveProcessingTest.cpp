@@ -179,7 +179,8 @@ TEST(ProcessData, PointsAtZeroHertzAreLeftOutOfSmoothingAndCounted) {
     const TextList data{"V1", "0;80", "1.46;80", "2.93;80", "4.39;80", "V2", "-5;1", "0;1", "7;1"};
     EXPECT_EQ(Process(data, {.smoothing = 3}),
               (TextList{"V1", "1.46;80", "2.93;80", "4.39;80", "V2", "7;1"}));
-    EXPECT_EQ(Process(data, {.pointsPerOctave = 1}), (TextList{"V1", "1.953125;80", "3.90625;80", "V2"}));
+    EXPECT_EQ(Process(data, {.pointsPerOctave = 1}),
+              (TextList{"V1", "1.953125;80", "3.90625;80", "V2"}));
     EXPECT_EQ(PointsLeftOffTheLogAxis(data, {.smoothing = 3}, '.'), 3u);
     EXPECT_EQ(PointsLeftOffTheLogAxis(data, {.curves = {1}, .pointsPerOctave = 1}, '.'), 1u);
     EXPECT_EQ(PointsLeftOffTheLogAxis(data, {.from = 1.0}, '.'), 0u);
@@ -200,7 +201,9 @@ TEST(ProcessData, ACurveChoiceOrRangeThatLeavesNoPointIsAnError) {
          "The processing leaves no point: range from 1000 Hz."},
         {{.to = 50.5, .smoothing = 3},
          Language::German,
-         "Die Aufbereitung l\xE4" "sst keinen Punkt \xFC" "brig: Bereich bis 50.5 Hz."},
+         "Die Aufbereitung l\xE4"
+         "sst keinen Punkt \xFC"
+         "brig: Bereich bis 50.5 Hz."},
         {{.curves = {2}}, Language::English, "The processing leaves no point: curves 2."},
         {{.curves = {1, 2}, .from = 400.0},
          Language::English,
@@ -225,6 +228,38 @@ TEST(ProcessData, OffsetForImpedanceIsRefusedInTheMessageLanguage) {
     } catch (const ProcessingError &error) {
         EXPECT_EQ(error.message(), "Ein Pegelversatz gilt nur f\xFCr Pegelkurven (dB), nicht "
                                    "f\xFCr Impedanzkurven (Ohm).");
+    }
+}
+
+TEST(ProcessData, MinimumPhaseForImpedanceIsRefusedInTheMessageLanguage) {
+    try {
+        Process({"V1", "20;6"}, {.minimumPhase = true},
+                {ValueKind::Impedance, '.', Language::English});
+        ADD_FAILURE();
+    } catch (const ProcessingError &error) {
+        EXPECT_EQ(error.message(), "Minimum phase applies to level curves (dB) only, not to "
+                                   "impedance curves (Ohm).");
+    }
+}
+
+// Minimum phase comes after smoothing and before resampling, the range and polarity; it gives a
+// phase to lines without one and leaves the other values' texts as they stood.
+TEST(ProcessData, MinimumPhaseReplacesThePhaseBeforeResamplingAndRange) {
+    const TextList data{"V1", "0;80", "100;80,0;33", "200;80", "400;80.00;-7", "800;80"};
+    EXPECT_EQ(Process(data, {.minimumPhase = true}),
+              (TextList{"V1", "100;80,0;0", "200;80;0", "400;80.00;0", "800;80;0"}));
+    EXPECT_EQ(Process(data, {.to = 300.0, .invert = true, .minimumPhase = true}),
+              (TextList{"V1", "100;80,0;180", "200;80;180"}));
+    EXPECT_EQ(Process(data, {.minimumPhase = true, .pointsPerOctave = 1}),
+              (TextList{"V1", "125;80;0", "250;80;0", "500;80;0"}));
+    EXPECT_EQ(PointsLeftOffTheLogAxis(data, {.minimumPhase = true}, '.'), 1u);
+    try {
+        Process({"V1", "200;80", "100;80"}, {.minimumPhase = true});
+        ADD_FAILURE();
+    } catch (const ProcessingError &error) {
+        EXPECT_EQ(error.message(), "Smoothing, points per octave and minimum phase need "
+                                   "frequencies that rise along each curve. Data line 3: "
+                                   "'100;80'");
     }
 }
 

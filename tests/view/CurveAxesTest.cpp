@@ -98,5 +98,60 @@ TEST(NiceStep, OneTwoOrFiveTimesAPowerOfTenForAtMostMaxSteps) {
         EXPECT_DOUBLE_EQ(NiceStep(c.span), c.step) << c.span;
 }
 
+struct TicksCase {
+    ValueRange range;
+    std::vector<double> ticks;
+};
+
+class FrequencyTicksCases : public testing::TestWithParam<TicksCase> {};
+
+TEST_P(FrequencyTicksCases, AtLeastThreeOnTheCoarsestStepsThatGiveThem) {
+    const TicksCase &c = GetParam();
+    const std::vector<double> ticks = FrequencyTicks(c.range);
+    ASSERT_EQ(ticks.size(), c.ticks.size());
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        EXPECT_DOUBLE_EQ(ticks[i], c.ticks[i]) << i;
+    EXPECT_GE(static_cast<int>(ticks.size()), MinFrequencyLabels);
+    EXPECT_LE(static_cast<int>(ticks.size()), MaxFrequencyLabels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneTwoFive, FrequencyTicksCases,
+    testing::Values(TicksCase{{20.0, 20000.0},
+                              {20.0, 50.0, 100.0, 200.0, 500.0, 1000.0, 2000.0, 5000.0, 10000.0,
+                               20000.0}},
+                    TicksCase{{120.0, 1100.0}, {200.0, 500.0, 1000.0}},
+                    TicksCase{{10.0, 100.0}, {10.0, 20.0, 50.0, 100.0}},
+                    TicksCase{{0.03, 0.25}, {0.05, 0.1, 0.2}},
+                    // Ends a rounding error off a tick keep it.
+                    TicksCase{{19.999999999999996, 200.00000000000003}, {20.0, 50.0, 100.0, 200.0}},
+                    TicksCase{{1.0, 1e6}, {1.0, 10.0, 100.0, 1000.0, 1e4, 1e5, 1e6}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Finer, FrequencyTicksCases,
+    testing::Values(
+        TicksCase{{300.0, 700.0}, {300.0, 400.0, 500.0, 600.0, 700.0}},
+        TicksCase{{2500.0, 5200.0}, {3000.0, 4000.0, 5000.0}},
+        TicksCase{{450.0, 520.0}, {450.0, 460.0, 470.0, 480.0, 490.0, 500.0, 510.0, 520.0}},
+        TicksCase{{1000.0, 1600.0}, {1000.0, 1100.0, 1200.0, 1300.0, 1400.0, 1500.0, 1600.0}},
+        TicksCase{{0.0101, 0.0103}, {0.0101, 0.01015, 0.0102, 0.01025, 0.0103}}));
+
+TEST(FrequencyTicks, OneWhenTheRangeIsASingleFrequency) {
+    EXPECT_EQ(FrequencyTicks({100.0, 100.0}), std::vector<double>{100.0});
+}
+
+TEST(FrequencyLabel, KiloFromAThousandWithTheDecimalMarkGiven) {
+    const struct {
+        double frequency;
+        char mark;
+        const char *label;
+    } cases[] = {{20.0, ',', "20"},     {500.0, '.', "500"},   {1000.0, ',', "1k"},
+                 {1500.0, ',', "1,5k"}, {1500.0, '.', "1.5k"}, {1100.0000000000002, '.', "1.1k"},
+                 {20000.0, '.', "20k"}, {0.5, ',', "0,5"},     {460.00000000000006, ',', "460"},
+                 {12.5, '.', "12.5"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(FrequencyLabel(c.frequency, c.mark), c.label) << c.frequency;
+}
+
 } // namespace
 } // namespace qor

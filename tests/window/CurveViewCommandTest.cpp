@@ -61,7 +61,8 @@ void CurveViewCommandTest::OpensBesideTheMainWindowWithTheCurves() {
     QCOMPARE(curves->windowModality(), Qt::NonModal);
     QCOMPARE(curves->windowTitle(), u"Kurven"_s);
     QCOMPARE(SeriesNames(window), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
-    QCOMPARE(curves->Chart().ValueSeries()[1]->points(), (QList<QPointF>{{20, 70.2}, {22, 70.5}}));
+    QCOMPARE(qorwin::InHertz(curves->Chart().ValueSeries()[1]->points()),
+             (QList<QPointF>{{20, 70.2}, {22, 70.5}}));
 
     // Choosing the item again brings the same window.
     Choose(window, "Kurven1");

@@ -3,12 +3,12 @@
 #include "view/CurveAxes.h"
 #include "window/CurveChart.h"
 
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -17,6 +17,7 @@
 #include <QtMath>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -32,8 +33,9 @@ const qor::TextList TwoCurves{
     "V1",          "20;85.1;-12.5", "",          "21;85,3;-13,0", "22;85.6;-13.4", "V2",
     "20;70.2;5.0", "0;70.3;4.9",    "Hz;dB;deg", "21;70.4",       "22;70.5;4.6"};
 
+// The points a series draws, in the curves' units.
 QList<QPointF> Points(const QLineSeries *series) {
-    return series->points();
+    return InHertz(series->points());
 }
 
 // True when the image holds more than one colour, that is when something was drawn on it.
@@ -108,7 +110,8 @@ class CurveWindowTest : public QObject {
     QStringList LabelTexts() const {
         QStringList texts;
         for (const QGraphicsItem *item : view()->scene()->items())
-            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
+            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+                text && text->isVisible())
                 texts << text->toPlainText();
         return texts;
     }
@@ -116,8 +119,8 @@ class CurveWindowTest : public QObject {
     // The axes of TwoCurves when nothing is zoomed.
     void ExpectWholeView() const {
         const CurveChart &chart = window_->Chart();
-        QCOMPARE(chart.FrequencyAxis()->min(), 10.0);
-        QCOMPARE(chart.FrequencyAxis()->max(), 100.0);
+        QCOMPARE(chart.Frequencies().min, 10.0);
+        QCOMPARE(chart.Frequencies().max, 100.0);
         QCOMPARE(chart.ValueAxis()->min(), 70.0);
         QCOMPARE(chart.ValueAxis()->max(), 86.0);
         QCOMPARE(chart.PhaseAxis()->min(), -180.0);
@@ -188,8 +191,8 @@ class CurveWindowTest : public QObject {
     void axisRangesEncloseEveryPoint() {
         window_->ShowData(TwoCurves, {});
         const CurveChart &chart = window_->Chart();
-        QCOMPARE(chart.FrequencyAxis()->min(), 10.0);
-        QCOMPARE(chart.FrequencyAxis()->max(), 100.0);
+        QCOMPARE(chart.Frequencies().min, 10.0);
+        QCOMPARE(chart.Frequencies().max, 100.0);
         QCOMPARE(chart.ValueAxis()->min(), 70.0);
         QCOMPARE(chart.ValueAxis()->max(), 86.0);
         QCOMPARE(chart.ValueAxis()->tickCount(), 9);
@@ -240,8 +243,8 @@ class CurveWindowTest : public QObject {
         const CurveChart &chart = window_->Chart();
         QVERIFY(chart.PhaseSeries().isEmpty());
         QVERIFY(!chart.PhaseAxis()->isVisible());
-        QCOMPARE(chart.FrequencyAxis()->min(), 100.0);
-        QCOMPARE(chart.FrequencyAxis()->max(), 10000.0);
+        QCOMPARE(chart.Frequencies().min, 100.0);
+        QCOMPARE(chart.Frequencies().max, 10000.0);
         QCOMPARE(chart.ValueAxis()->min(), 2.0);
         QCOMPARE(chart.ValueAxis()->max(), 12.0);
     }
@@ -268,8 +271,8 @@ class CurveWindowTest : public QObject {
         QCOMPARE(chart.ValueSeries().size(), 1);
         // The curve's two series and the legend's key.
         QCOMPARE(chart.series().size(), 4);
-        QCOMPARE(chart.FrequencyAxis()->min(), 100.0);
-        QCOMPARE(chart.FrequencyAxis()->max(), 1000.0);
+        QCOMPARE(chart.Frequencies().min, 100.0);
+        QCOMPARE(chart.Frequencies().max, 1000.0);
     }
 
     void aHiddenWindowDrawsWhenShown() {
@@ -283,8 +286,8 @@ class CurveWindowTest : public QObject {
         window_->ShowData(TwoCurves, {});
         DragOverTheMiddle();
         const CurveChart &chart = window_->Chart();
-        QVERIFY(chart.FrequencyAxis()->min() > 10.0);
-        QVERIFY(chart.FrequencyAxis()->max() < 100.0);
+        QVERIFY(chart.Frequencies().min > 10.0);
+        QVERIFY(chart.Frequencies().max < 100.0);
         QVERIFY(chart.ValueAxis()->min() > 70.0);
         QVERIFY(chart.ValueAxis()->max() < 86.0);
     }
@@ -384,6 +387,47 @@ class CurveWindowTest : public QObject {
         }
     }
 
+    // The frequency axis labels 1, 2 and 5 times the powers of ten, finer when zoomed in closer,
+    // never fewer than three, in the language's way of writing numbers.
+    void frequencyLabelsOnOneTwoFiveSteps() {
+        window_->ShowData({"V1", "20;1", "20000;2"}, {});
+        QCategoryAxis *axis = window_->Chart().FrequencyAxis();
+        const QStringList audioBand{u"20"_s, u"50"_s, u"100"_s, u"200"_s, u"500"_s,
+                                    u"1k"_s, u"2k"_s, u"5k"_s,  u"10k"_s, u"20k"_s};
+        QCOMPARE(axis->categoriesLabels(), audioBand);
+        const auto shown = [this](const QStringList &labels) {
+            const QStringList texts = LabelTexts();
+            return std::all_of(labels.begin(), labels.end(),
+                               [&texts](const QString &label) { return texts.contains(label); });
+        };
+        QTRY_VERIFY2(shown(audioBand), qPrintable(LabelTexts().join(u' ')));
+        const struct {
+            double low;
+            double high;
+            QStringList labels;
+        } zooms[] = {
+            {120.0, 1100.0, {u"200"_s, u"500"_s, u"1k"_s}},
+            {300.0, 700.0, {u"300"_s, u"400"_s, u"500"_s, u"600"_s, u"700"_s}},
+            {1000.0,
+             1300.0,
+             {u"1k"_s, u"1,05k"_s, u"1,1k"_s, u"1,15k"_s, u"1,2k"_s, u"1,25k"_s, u"1,3k"_s}}};
+        for (const auto &zoom : zooms) {
+            axis->setRange(std::log10(zoom.low), std::log10(zoom.high));
+            QCOMPARE(axis->categoriesLabels(), zoom.labels);
+            QTRY_VERIFY2(shown(zoom.labels), qPrintable(LabelTexts().join(u' ')));
+        }
+        window_->SetLanguage(qor::Language::English);
+        QCOMPARE(axis->categoriesLabels()[1], u"1.05k"_s);
+
+        window_->ShowWholeView();
+        DragOverTheMiddle();
+        QVERIFY(axis->categoriesLabels().size() >= qor::MinFrequencyLabels);
+        for (const QString &label : axis->categoriesLabels()) {
+            const double end = axis->endValue(label);
+            QVERIFY(end >= axis->min() && end <= axis->max());
+        }
+    }
+
     // A straight line of more points than the plot area has pixel columns draws from its two
     // ends; on a plot area wider than its points it draws them all again.
     void longCurveDrawsThePointsThatShow() {
@@ -393,10 +437,10 @@ class CurveWindowTest : public QObject {
         const QLineSeries *series = chart.ValueSeries()[0];
         const QList<QPointF> &all = chart.CurvePoints(series);
         QCOMPARE(all.size(), columns + 50);
-        QCOMPARE(Points(series), (QList<QPointF>{all.front(), all.back()}));
+        QCOMPARE(series->points(), (QList<QPointF>{all.front(), all.back()}));
 
         window_->resize(window_->width() + 300, window_->height());
-        QTRY_COMPARE(Points(series), all);
+        QTRY_COMPARE(series->points(), all);
         QVERIFY(chart.plotArea().width() > double(all.size()));
     }
 
@@ -408,12 +452,12 @@ class CurveWindowTest : public QObject {
         const QLineSeries *series = chart.ValueSeries()[0];
         const QList<QPointF> &all = chart.CurvePoints(series);
         const QRectF area = chart.plotArea();
-        QVERIFY(Points(series).size() <= 4 * (qCeil(area.width()) + 2));
-        QVERIFY(InOrderOf(Points(series), all));
+        QVERIFY(series->points().size() <= 4 * (qCeil(area.width()) + 2));
+        QVERIFY(InOrderOf(series->points(), all));
 
         Drag(QPointF(area.center().x(), area.top() + 1),
              QPointF(area.center().x() + 10, area.bottom() - 1));
-        QTRY_VERIFY(chart.FrequencyAxis()->max() < 2 * chart.FrequencyAxis()->min());
+        QTRY_VERIFY(chart.Frequencies().max < 2 * chart.Frequencies().min);
         const double low = chart.FrequencyAxis()->min();
         const double high = chart.FrequencyAxis()->max();
         QList<QPointF> inView;
@@ -421,7 +465,7 @@ class CurveWindowTest : public QObject {
             if (point.x() >= low && point.x() <= high)
                 inView << point;
         QVERIFY(inView.size() > 100 && double(inView.size()) < area.width());
-        QTRY_VERIFY(InOrderOf(inView, Points(series)));
+        QTRY_VERIFY(InOrderOf(inView, series->points()));
     }
 
     void savesPngAndSvgOfTheViewsSize() {

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +22,7 @@ class DragAndDropTest : public QObject {
     void SeveralFilesOpenTheFirstThenSayOnlyOneIsRead_data();
     void SeveralFilesOpenTheFirstThenSayOnlyOneIsRead();
     void FailedReadGoesToTheErrorReport();
+    void FileWithoutDataSaysItReplacedTheData();
     void RefusedAtTheDrag_data();
     void RefusedAtTheDrag();
 
@@ -85,6 +87,39 @@ void DragAndDropTest::LocalFileOpensAsIfChosen() {
     QVERIFY(window.acceptDrops());
     for (const QWidget *control : window.findChildren<QWidget *>())
         QVERIFY2(!control->acceptDrops(), qPrintable(control->objectName()));
+}
+
+// A picture dropped by mistake reads as a file without any curve line: the status line says so
+// and that the data read before are gone; a curve line where the reader expected data is named
+// by its line. Read without warnings, the line is empty again.
+void DragAndDropTest::FileWithoutDataSaysItReplacedTheData() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    const QStatusBar *status = window.statusBar();
+    const auto dragAndDrop = [&window](const QString &path) {
+        const auto data = Files({path});
+        QVERIFY(DragEnter(window, *data));
+        Drop(window, *data);
+    };
+    dragAndDrop(directory_.Write(u"two.txt"_s, TwoCurves));
+    QCOMPARE(ListTexts(window, "ListBox2"), TwoCurvesData);
+    QVERIFY(status->currentMessage().isEmpty());
+    dragAndDrop(directory_.Write(u"photo.png"_s, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"));
+    QVERIFY(ListTexts(window, "ListBox2").isEmpty());
+    QCOMPARE(status->currentMessage(),
+             u"photo.png: Warnung: keine Kurvenzeile (eine, die mit \"//VAL\" beginnt) gefunden; "
+             u"die Datei enthält keine Daten \u00b7 die bisher geladenen Daten sind ersetzt"_s);
+    Choose(window, "English1");
+    QCOMPARE(status->currentMessage(),
+             u"photo.png: Warning: no curve line (one beginning with \"//VAL\") was found; the "
+             u"file holds no data \u00b7 the data loaded before are replaced"_s);
+
+    dragAndDrop(directory_.Write(u"slot.txt"_s, "//VAL01 A\r\n//VAL02 B\r\n20;1\r\n"));
+    QCOMPARE(status->currentMessage(),
+             u"slot.txt: Warning: line 2 begins with \"//VAL\" but was taken as a data line; it "
+             u"started no curve"_s);
+    dragAndDrop(directory_.filePath(u"two.txt"_s));
+    QVERIFY(status->currentMessage().isEmpty());
 }
 
 void DragAndDropTest::SeveralFilesOpenTheFirstThenSayOnlyOneIsRead_data() {

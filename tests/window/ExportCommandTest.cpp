@@ -9,9 +9,11 @@
 #include "common/ResourceLimit.h"
 
 #include <QCheckBox>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <cerrno>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +35,8 @@ class ExportCommandTest : public QObject {
     void InvalidNumberEndsTheCommandInTheErrorBox();
     void UnwritableFileInTheErrorBox();
     void SourceIsNeverAnOutput();
+    void SourceReplacedOnDiskIsNeverAnOutput();
+    void StatusLineNamesTheFilesWritten();
     void FailedExportKeepsTheEarlierFile();
     void PlotFromTheMenu();
 
@@ -192,6 +196,47 @@ void ExportCommandTest::SourceIsNeverAnOutput() {
     QCOMPARE(ReadBytes(source), TwoCurves);
     QCOMPARE(QDir(directory_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList({u"KurveV2.fmp"_s, u"source.txt"_s}));
+}
+
+// An editor saves the source anew after the window read it: a new file renamed over the old one.
+// The name that was read stays the source's; neither an export nor the plot writes over it.
+void ExportCommandTest::SourceReplacedOnDiskIsNeverAnOutput() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, TwoCurves);
+    const QString source = Path("source.txt");
+    const QByteArray edited = TwoCurves + "// edited\r\n";
+    WriteBytes(Path("source.new"), edited);
+    QVERIFY(std::rename(QFile::encodeName(Path("source.new")).constData(),
+                        QFile::encodeName(source).constData()) == 0);
+    platform.fileNames = {source, source};
+    Choose(window, "MLSSAfmp1");
+    Choose(window, "HPGLplt1");
+
+    const QString refused =
+        u"Ausgabedatei '%1' ist die Quelldatei '%2' und wird nicht überschrieben."_s;
+    QCOMPARE(platform.errors,
+             QStringList({refused.arg(source, source), refused.arg(source, source)}));
+    QCOMPARE(ReadBytes(source), edited);
+    QCOMPARE(QDir(directory_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{u"source.txt"_s});
+}
+
+// After an export or a plot the status line names the files written, in the window's language.
+void ExportCommandTest::StatusLineNamesTheFilesWritten() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    Open(window, platform, TwoCurves);
+    const QStatusBar *status = window.statusBar();
+    QVERIFY(status->currentMessage().isEmpty());
+    QTest::mouseClick(Named<QCheckBox>(window, "CheckBox3"), Qt::LeftButton);
+    platform.fileNames = {Path("Kurve.fmp"), Path("plot.plt")};
+    Choose(window, "MLSSAfmp1");
+    QCOMPARE(status->currentMessage(), u"2 Dateien geschrieben: Kurve.fmp, KurveV2.fmp"_s);
+    Choose(window, "English1");
+    QCOMPARE(status->currentMessage(), u"2 files written: Kurve.fmp, KurveV2.fmp"_s);
+    Choose(window, "HPGLplt1");
+    QCOMPARE(status->currentMessage(), u"1 file written: plot.plt"_s);
 }
 
 // The disk fills while an export replaces a file: the earlier file stays as it was.

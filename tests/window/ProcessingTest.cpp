@@ -211,7 +211,7 @@ void ProcessingTest::CurveViewShowsTheProcessedCurvesWithTheNoteBelowTheLegend()
     Choose(window, "Aufbereitung1");
     QCOMPARE(SeriesNames(*curves), QStringList({u"V1 Woofer"_s}));
     // Both points are ends of the curve, which keep their values.
-    const QList<QPointF> points = curves->Chart().ValueSeries()[0]->points();
+    const QList<QPointF> points = qorwin::InHertz(curves->Chart().ValueSeries()[0]->points());
     QCOMPARE(points.size(), 2);
     QCOMPARE(points[0].y(), 85.1);
     const QGraphicsSimpleTextItem &note = curves->Chart().Note();
@@ -239,7 +239,8 @@ void ProcessingTest::CurveViewShowsTheDataAsReadWhenTheOptionsCannotApply() {
     Choose(window, "Kurven1");
     Open(window, platform, "//VAL01 Bass\r\n100;1\r\nx\r\n50;2\r\n");
     CurveWindow *curves = Curves(window);
-    QCOMPARE(curves->Chart().ValueSeries()[0]->points(), (QList<QPointF>{{100, 1}, {50, 2}}));
+    QCOMPARE(qorwin::InHertz(curves->Chart().ValueSeries()[0]->points()),
+             (QList<QPointF>{{100, 1}, {50, 2}}));
     QCOMPARE(curves->Chart().Note().text(),
              u"Aufbereitung: 1/3 Oktave gegl\u00e4ttet\n"
              u"Gl\u00e4ttung und Punkte pro Oktave brauchen Frequenzen, die "

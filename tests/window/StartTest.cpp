@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolTip>
 #include <QtTest>
 
@@ -277,14 +278,14 @@ void StartTest::OuterSizeAndCentring_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("topLeft");
     const auto whole = [](QSize screen) { return QRect(QPoint(), screen); };
-    QTest::newRow("1280x1024: 123.5 rounds to 124")
-        << QSize(1280, 1024) << whole({1280, 1024}) << QPoint(231, 124);
+    QTest::newRow("1280x1024: 112.5 rounds to 112")
+        << QSize(1280, 1024) << whole({1280, 1024}) << QPoint(231, 112);
     QTest::newRow("halves to the even neighbour")
-        << QSize(821, 780) << whole({821, 780}) << QPoint(2, 2);
+        << QSize(821, 802) << whole({821, 802}) << QPoint(2, 2);
     QTest::newRow("half of one rounds to 0")
-        << QSize(819, 778) << whole({819, 778}) << QPoint(0, 0);
+        << QSize(819, 800) << whole({819, 800}) << QPoint(0, 0);
     QTest::newRow("panel on top, centred below it")
-        << QSize(1280, 1024) << QRect(0, 40, 1280, 984) << QPoint(231, 124);
+        << QSize(1280, 1024) << QRect(0, 40, 1280, 984) << QPoint(231, 112);
     // Centring alone would put the menu bar above the screen or a panel.
     QTest::newRow("1024x768: taller than the screen, top kept on it")
         << QSize(1024, 768) << whole({1024, 768}) << QPoint(103, 0);
@@ -293,7 +294,7 @@ void StartTest::OuterSizeAndCentring_data() {
     QTest::newRow("1366x768 with a top panel: top kept below the panel")
         << QSize(1366, 768) << QRect(0, 32, 1366, 736) << QPoint(274, 32);
     QTest::newRow("narrower than the window, panel on the left")
-        << QSize(800, 1024) << QRect(48, 0, 752, 1024) << QPoint(48, 124);
+        << QSize(800, 1024) << QRect(48, 0, 752, 1024) << QPoint(48, 112);
 }
 
 void StartTest::OuterSizeAndCentring() {
@@ -304,11 +305,14 @@ void StartTest::OuterSizeAndCentring() {
     platform.screen = screen;
     platform.available = available;
     Tqorexp window(platform);
-    QCOMPARE(window.frameGeometry(), QRect(topLeft, QSize(818, 777)));
+    // The design's 818 x 777 and the status line's 22 pixels below.
+    const QSize outer(818, 777 + 22);
+    QCOMPARE(window.statusBar()->sizeHint().height(), 22);
+    QCOMPARE(window.frameGeometry(), QRect(topLeft, outer));
     // Shown, the window keeps its place.
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.frameGeometry(), QRect(topLeft, QSize(818, 777)));
+    QCOMPARE(window.frameGeometry(), QRect(topLeft, outer));
 }
 
 void StartTest::ScaledByTheFontsTextHeight() {
@@ -323,7 +327,8 @@ void StartTest::ScaledByTheFontsTextHeight() {
     // 14 / 16 of every design value, rounded half away from zero: 41 -> 36, 140 -> 123 (122.5).
     QCOMPARE(Named<QListView>(window, "ListBox1")->geometry(), QRect(36, 123, 196, 378));
     // 553 + 224 + 41 -> 484 + 196 + 36; 689 + 24 + 2 x 32 -> 603 + 21 + 2 x 28.
-    QCOMPARE(window.frameGeometry().size(), QSize(716, 680));
+    QCOMPARE(window.frameGeometry().size(),
+             QSize(716, 680 + window.statusBar()->sizeHint().height()));
     QCOMPARE(Named<qorwin::HeaderBar>(window, "HC3")->sectionSize(0), 438);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 
 namespace qor {
@@ -60,14 +61,24 @@ char *AppendZeros(std::string &out, int count) {
     return out.data() + size;
 }
 
+constexpr std::array<std::uint32_t, Precision + 1> PowersOfTen{1, 10, 100, 1000, 10000, 100000};
+
+// Writes the last `count` decimal digits of `value` so that the last one stands before `end`.
+void WriteDigitsBefore(char *end, std::uint32_t value, int count) {
+    for (; count > 0; --count, value /= 10)
+        *--end = static_cast<char>('0' + value % 10);
+}
+
 // Writes the digit string around the mark: its digit of the power 10^p stands p + 1 places
-// before the mark when p >= 0, and -p places after it otherwise.
+// before the mark when p >= 0, and -p places after it otherwise. The digits of the powers from
+// E - 1 down to 0 stand before the mark, the others after it.
 void PlaceDigits(char *markAt, const RoundedValue &rounded) {
-    std::uint32_t rest = rounded.digits;
-    for (int power = rounded.exponent - rounded.count; power < rounded.exponent; ++power) {
-        *(power >= 0 ? markAt - 1 - power : markAt - power) = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    }
+    const int before = std::clamp(rounded.exponent, 0, rounded.count);
+    const int after = rounded.count - before;
+    const std::uint32_t scale = PowersOfTen[static_cast<std::size_t>(after)];
+    WriteDigitsBefore(markAt - (rounded.exponent - before), rounded.digits / scale, before);
+    WriteDigitsBefore(markAt + 1 + after - std::min(rounded.exponent, 0), rounded.digits % scale,
+                      after);
 }
 
 // Fixed form: sign, integer part, mark in column width + 1, `decimals` decimals. Places that the

@@ -52,22 +52,27 @@ class Scanner {
         }
     }
 
+    // Zeros before the first significant digit; returns how many.
+    int SkipZeros() {
+        const char *const start = pos_;
+        while (At('0'))
+            ++pos_;
+        return static_cast<int>(pos_ - start);
+    }
+
     void TakeIntegerDigits() {
+        SkipZeros();
         for (; AtDigit(); ++pos_) {
-            if (number_.count == 0 && *pos_ == '0')
-                continue;
             TakeSignificant(*pos_);
             ++number_.exponent;
         }
     }
 
     void TakeFractionDigits() {
-        for (; AtDigit(); ++pos_) {
-            if (number_.count == 0 && *pos_ == '0')
-                --number_.exponent;
-            else
-                TakeSignificant(*pos_);
-        }
+        if (number_.count == 0)
+            number_.exponent -= SkipZeros();
+        for (; AtDigit(); ++pos_)
+            TakeSignificant(*pos_);
     }
 
     // Digits, then optionally the mark and digits; at least one character.

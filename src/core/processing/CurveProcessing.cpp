@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 #include "core/Errors.h"
 #include "core/numbers/ShortestText.h"
+#include "core/processing/MinimumPhase.h"
 #include "core/processing/Phase.h"
 #include "core/processing/Resampling.h"
 #include "core/processing/Smoothing.h"
@@ -59,8 +60,7 @@ bool IsOnALogAxis(const std::optional<DataPoint> &data) {
 }
 
 bool ChangesLines(const ProcessingOptions &options) {
-    return options.from || options.to || options.offset || options.invert || options.smoothing ||
-           options.pointsPerOctave;
+    return options.from || options.to || options.offset || options.invert || options.OnALogAxis();
 }
 
 template <class Lines> bool HoldsAPoint(const Lines &lines) {
@@ -107,10 +107,11 @@ class CurveSteps {
         std::vector<Entry> entries;
         for (std::size_t i = curve.first; i < curve.end; ++i)
             entries.push_back({data[i], i, ReadDataPoint(data[i], context_.systemSeparator)});
-        if (options_.smoothing || options_.pointsPerOctave) {
+        if (options_.OnALogAxis()) {
             KeepPointsOnALogAxis(entries);
             RequireRisingFrequencies(entries);
             Smooth(entries);
+            GiveMinimumPhase(entries);
             Resample(entries);
         }
         KeepRange(entries);
@@ -126,7 +127,7 @@ class CurveSteps {
     }
 
     void KeepRange(std::vector<Entry> &entries) const {
-        if (!options_.from && !options_.to && !options_.smoothing && !options_.pointsPerOctave)
+        if (!options_.from && !options_.to && !options_.OnALogAxis())
             return;
         std::erase_if(entries, [this](const Entry &entry) {
             if (!entry.data)
@@ -180,6 +181,17 @@ class CurveSteps {
         }
     }
 
+    // A point without a phase gets one as well.
+    void GiveMinimumPhase(std::vector<Entry> &entries) const {
+        if (!options_.minimumPhase)
+            return;
+        const std::vector<double> phases = MinimumPhaseDegrees(PointsOf(entries));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            entries[i].data->point.third = WrappedPhase(phases[i]);
+            entries[i].phaseChanged = true;
+        }
+    }
+
     void Resample(std::vector<Entry> &entries) const {
         if (!options_.pointsPerOctave)
             return;
@@ -202,8 +214,11 @@ class CurveSteps {
         const MessageTexts &texts = MessagesFor(context_.language);
         char number[24];
         const auto end = std::to_chars(number, number + sizeof number, entry.lineIndex + 1).ptr;
-        return Utf8ToCp1252(texts.needsRisingFrequencies) + " " + Utf8ToCp1252(texts.dataLine) +
-               std::string(number, end) + ": '" + std::string(entry.line) + "'";
+        const std::string_view needs = options_.minimumPhase
+                                           ? texts.needsRisingFrequenciesWithMinimumPhase
+                                           : texts.needsRisingFrequencies;
+        return Utf8ToCp1252(needs) + " " + Utf8ToCp1252(texts.dataLine) + std::string(number, end) +
+               ": '" + std::string(entry.line) + "'";
     }
 
     static std::string LineOf(const Entry &entry) {
@@ -241,6 +256,8 @@ TextList Processed(const Lines &data, const ProcessingOptions &options,
                    const ProcessingContext &context) {
     if (options.offset && context.kind == ValueKind::Impedance)
         throw ProcessingError(Utf8ToCp1252(MessagesFor(context.language).offsetForImpedance));
+    if (options.minimumPhase && context.kind == ValueKind::Impedance)
+        throw ProcessingError(Utf8ToCp1252(MessagesFor(context.language).minimumPhaseForImpedance));
     const CurveSteps steps(options, context);
     TextList processed;
     for (const CurveLines &curve : CurvesOf(data)) {
@@ -264,7 +281,7 @@ TextList Processed(const Lines &data, const ProcessingOptions &options,
 template <class Lines>
 std::size_t LeftOffTheLogAxis(const Lines &data, const ProcessingOptions &options,
                               char systemSeparator) {
-    if (!options.smoothing && !options.pointsPerOctave)
+    if (!options.OnALogAxis())
         return 0;
     std::size_t count = 0;
     for (const CurveLines &curve : CurvesOf(data)) {

@@ -21,24 +21,25 @@ struct ProcessingContext {
 };
 
 // Per curve, in this order: curve choice (the other curves are left out, markers included),
-// smoothing and resampling on the whole curve, range, level offset, polarity. Smoothing,
-// resampling and range keep only the lines that hold a point (ReadDataPoint); smoothing and
-// resampling also leave out the points at 0 Hz or below, which a logarithmic frequency axis
-// cannot hold (PointsLeftOffTheLogAxis counts them). Offset and polarity change the points and
+// smoothing, minimum phase (MinimumPhaseDegrees, wrapped; also for a point without a phase) and
+// resampling on the whole curve, range, level offset, polarity. Smoothing, minimum phase,
+// resampling and range keep only the lines that hold a point (ReadDataPoint); smoothing, minimum
+// phase and resampling also leave out the points at 0 Hz or below, which a logarithmic frequency
+// axis cannot hold (PointsLeftOffTheLogAxis counts them). Offset and polarity change the points and
 // leave every other line as it is. A line whose values are unchanged stays as it was; a changed
 // value is written as its shortest round-trip text, the others as they stood. Lines before the
 // first marker make a curve of their own, left out by any choice of curves.
-// Throws ProcessingError (a level offset for impedance; a frequency not above the one before it
-// where smoothing or resampling needs rising frequencies: the message names the line; a curve
-// choice or range that leaves none of the data's points: the message names them),
+// Throws ProcessingError (a level offset or minimum phase for impedance; a frequency not above the
+// one before it where smoothing or resampling needs rising frequencies: the message names the line;
+// a curve choice or range that leaves none of the data's points: the message names them),
 // InvalidNumberError or OverflowError.
 TextList ProcessData(const TextList &data, const ProcessingOptions &options,
                      const ProcessingContext &context);
 TextList ProcessData(const LineViews &data, const ProcessingOptions &options,
                      const ProcessingContext &context);
 
-// The number of points of the chosen curves that smoothing and resampling leave out for a
-// frequency of 0 Hz or below; 0 when neither is on.
+// The number of points of the chosen curves that smoothing, minimum phase and resampling leave
+// out for a frequency of 0 Hz or below; 0 when none of them is on.
 std::size_t PointsLeftOffTheLogAxis(const TextList &data, const ProcessingOptions &options,
                                     char systemSeparator);
 std::size_t PointsLeftOffTheLogAxis(const LineViews &data, const ProcessingOptions &options,

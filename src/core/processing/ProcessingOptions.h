@@ -1,6 +1,6 @@
 #pragma once
 // The processing options that lie between the data list and every output: curve choice, range,
-// level offset, polarity, fractional-octave smoothing and resampling. All off by default; with
+// level offset, polarity, fractional-octave smoothing, minimum phase and resampling. All off by default; with
 // every option off the outputs are those of the data list itself.
 #include <array>
 #include <optional>
@@ -25,11 +25,16 @@ struct ProcessingOptions {
     std::optional<double> offset{};       // dB added to every level
     bool invert = false;                  // 180 degrees added to every phase
     std::optional<int> smoothing{};       // N of 1/N octave, one of SmoothingFractions
+    bool minimumPhase = false;            // each level's phase made the minimum phase
     std::optional<int> pointsPerOctave{}; // 1 to MaxPointsPerOctave
 
     bool AnyOn() const {
-        return !curves.empty() || from || to || offset || invert || smoothing || pointsPerOctave;
+        return !curves.empty() || from || to || offset || invert || smoothing || minimumPhase ||
+               pointsPerOctave;
     }
+    // Whether the curves are worked on a logarithmic frequency axis, which leaves out the
+    // points at 0 Hz or below.
+    bool OnALogAxis() const { return smoothing || minimumPhase || pointsPerOctave; }
     bool operator==(const ProcessingOptions &) const = default;
 };
 

@@ -37,18 +37,25 @@ constexpr std::size_t CurveNameLength = 30;
 // The data list holds at most one data line per raw line, one more, and a marker per curve.
 constexpr std::size_t DataListCapacity = 2 * RawLineCapacity + 1;
 
-// True when the keyword's first occurrence in the line begins at the kind's position.
-bool IsKeywordLine(std::string_view line, const BlockKind &kind) {
-    const auto occursAt = [&](std::size_t at) {
-        return line.size() >= at + kind.keyword.size() && line[at] == kind.keyword[0] &&
-               line.compare(at, kind.keyword.size(), kind.keyword) == 0;
-    };
-    if (!occursAt(kind.position))
+bool OccursAt(std::string_view line, std::string_view keyword, std::size_t at) {
+    return line.size() >= at + keyword.size() && line.compare(at, keyword.size(), keyword) == 0;
+}
+
+// True when the keyword occurs at the kind's position and at no earlier one.
+bool IsFirstOccurrence(std::string_view line, const BlockKind &kind) {
+    if (!OccursAt(line, kind.keyword, kind.position))
         return false;
     for (std::size_t earlier = 0; earlier < kind.position; ++earlier)
-        if (occursAt(earlier))
+        if (OccursAt(line, kind.keyword, earlier))
             return false;
     return true;
+}
+
+// True when the keyword's first occurrence in the line begins at the kind's position. Nearly
+// every line differs from the keyword in its first character, which is looked at first.
+bool IsKeywordLine(std::string_view line, const BlockKind &kind) {
+    return line.size() > kind.position && line[kind.position] == kind.keyword[0] &&
+           IsFirstOccurrence(line, kind);
 }
 
 std::string_view CurveNameOf(std::string_view curveLine) {
