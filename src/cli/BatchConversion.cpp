@@ -145,7 +145,7 @@ int ConvertBatch(const OutputFormat &format, const std::vector<std::string> &sou
     try {
         CreateOutDir(outDir);
     } catch (const qor::CommandError &error) {
-        ReportFailure(error, outDir);
+        ReportFailure(error, settings.language, outDir);
         return ExitFailure;
     }
     qor::KeptFiles kept;
@@ -160,7 +160,7 @@ int ConvertBatch(const OutputFormat &format, const std::vector<std::string> &sou
     int exitCode = 0;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const std::string output = BatchOutput(sources[i], outDir, format.Extension());
-        exitCode = std::max(exitCode, RunOnSource(sources[i], [&] {
+        exitCode = std::max(exitCode, RunOnSource(sources[i], settings.language, [&] {
                                 converter.Write(running.Running() ? queue.Take(i)
                                                                   : converter.Prepare(sources[i]),
                                                 sources[i], output, kept);
@@ -170,7 +170,7 @@ int ConvertBatch(const OutputFormat &format, const std::vector<std::string> &sou
     try {
         folderSyncs.Finish();
     } catch (const qor::CommandError &error) {
-        ReportFailure(error);
+        ReportFailure(error, settings.language);
         exitCode = std::max(exitCode, ExitFailure);
     }
     return exitCode;

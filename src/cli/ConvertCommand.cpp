@@ -117,7 +117,7 @@ CommandRun AddConvertCommand(CLI::App &app, const CliTexts &texts) {
         const OutputFormat format = OutputFormat::Named(arguments->format);
         if (arguments->outDir.empty()) {
             const std::string &source = arguments->files[0];
-            return RunOnSource(source, [&] {
+            return RunOnSource(source, settings.language, [&] {
                 qor::KeptFiles kept;
                 kept.AddSource(SourcePath(source));
                 Converter converter(format, settings);

@@ -34,23 +34,24 @@ void PrintDiagnostic(std::string_view file, std::string_view cp1252Text) {
 }
 
 // The standard input that "-" reads is named "-", as the user gave it.
-void ReportFailure(const std::exception &error, std::string_view file) {
+void ReportFailure(const std::exception &error, qor::Language language, std::string_view file) {
     const auto *command = dynamic_cast<const qor::CommandError *>(&error);
     const bool named =
         command != nullptr && !command->file().empty() &&
         !(file == StandardStream && command->file() == SourcePath(std::string(file)));
     PrintDiagnostic(named ? std::string_view(command->file()) : file,
-                    qor::ErrorBoxText(qor::FailureMessage(error)));
+                    qor::ErrorBoxText(qor::FailureMessage(error, language)));
 }
 
-int RunOnSource(const std::string &source, const std::function<int()> &work) {
+int RunOnSource(const std::string &source, qor::Language language,
+                const std::function<int()> &work) {
     try {
         return work();
     } catch (const SourceUsageError &error) {
-        ReportFailure(error, source);
+        ReportFailure(error, language, source);
         return ExitUsage;
     } catch (const std::exception &error) {
-        ReportFailure(error, source);
+        ReportFailure(error, language, source);
         return ExitFailure;
     }
 }
@@ -75,14 +76,15 @@ void PrintFileNames(const std::vector<std::string> &names) {
 // Some file systems report a failed write only when the file is closed. A command that succeeded
 // may have written through the stream without a check of its own (help, version): a failure
 // there is reported too.
-int FinishStandardOutput(int exitCode) {
+int FinishStandardOutput(int exitCode, qor::Language language) {
     std::cout.flush();
     const bool unreported = exitCode == 0 && (!std::cout || std::ferror(stdout));
     if (!unreported && std::fflush(stdout) == 0 &&
         (::close(STDOUT_FILENO) == 0 || errno == EBADF || errno == EINTR))
         return exitCode;
     ReportFailure(qor::IoError(qor::IoCodeFromErrno(errno != 0 ? errno : EIO),
-                               std::string(StandardOutputName)));
+                               std::string(StandardOutputName)),
+                  language);
     return ExitFailure;
 }
 

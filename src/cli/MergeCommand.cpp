@@ -112,7 +112,7 @@ CommandRun AddMergeCommand(CLI::App &app, const CliTexts &texts) {
                                        ProcessingOptionsOf(arguments->processing, texts)};
         const std::string &nearName = arguments->nearSource;
         const std::string &farName = arguments->farSource;
-        return RunOnSource(nearName, [&] {
+        return RunOnSource(nearName, texts.language, [&] {
             const qor::SourceContents nearSource = LoadSource(nearName, texts.language);
             const qor::SourceContents farSource = LoadSource(farName, texts.language);
             const NumberedCurve nearCurve =

@@ -79,7 +79,7 @@ CommandRun AddPlotCommand(CLI::App &app, const CliTexts &texts) {
 
     return [arguments, &texts] {
         const qor::ProcessingOptions options = ProcessingOptionsOf(arguments->processing, texts);
-        return RunOnSource(arguments->source, [&] {
+        return RunOnSource(arguments->source, texts.language, [&] {
             const qor::SourceContents source = LoadSource(arguments->source, texts.language);
             const hpgl::PlotSettings settings{
                 {SystemDecimalSeparatorFromEnvironment(), arguments->comma}, arguments->window};

@@ -119,7 +119,7 @@ CommandRun AddReadCommand(CLI::App &app, const CliTexts &texts) {
 
     return [arguments, &texts] {
         const std::string &source = arguments->source;
-        return RunOnSource(source, [&] {
+        return RunOnSource(source, texts.language, [&] {
             const qor::SourceView view(SourcePath(source), qor::SourceView::RawLines::Kept);
             const std::vector<std::string> warnings =
                 qor::ReadWarnings(view.Report(), view.DataList().empty(), texts.language);

@@ -119,7 +119,7 @@ CommandRun AddThieleSmallCommand(CLI::App &app, const CliTexts &texts) {
     AddLanguageOption(*ts, arguments->language, texts);
 
     return [arguments, &texts] {
-        return RunOnSource(arguments->source, [&] {
+        return RunOnSource(arguments->source, texts.language, [&] {
             const std::vector<CurveParameters> results = ParametersOf(*arguments, texts);
             WriteToStandardOutput([&](std::ostream &out) {
                 if (arguments->json)

@@ -32,7 +32,8 @@ int main(int argc, char **argv) {
     try {
         qorcli::ParseWords(app, words);
     } catch (const CLI::ParseError &error) {
-        return qorcli::FinishStandardOutput(qorcli::ReportParseError(app, error, texts));
+        return qorcli::FinishStandardOutput(qorcli::ReportParseError(app, error, texts),
+                                            texts.language);
     }
 
     int exitCode = qorcli::ExitFailure;
@@ -41,7 +42,7 @@ int main(int argc, char **argv) {
             if (app.got_subcommand(std::string(name)))
                 exitCode = run();
     } catch (const std::exception &error) {
-        qorcli::ReportFailure(error);
+        qorcli::ReportFailure(error, texts.language);
     }
-    return qorcli::FinishStandardOutput(exitCode);
+    return qorcli::FinishStandardOutput(exitCode, texts.language);
 }

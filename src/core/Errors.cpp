@@ -12,41 +12,42 @@
 namespace qor {
 namespace {
 
-// The platform's German messages for its I/O codes, in the system's code page.
-constexpr std::array<std::pair<IoCode, const char *>, 7> IoMessages{{
-    {IoCode::FileNotFound, "Datei nicht gefunden"},
-    {IoCode::InvalidFileName, "Ung\xFCltiger Dateiname"},
-    {IoCode::TooManyOpenFiles, "Zu viele ge\xF6"
-                               "ffnete Dateien"},
-    {IoCode::AccessDenied, "Dateizugriff verweigert"},
-    {IoCode::ReadBeyondEnd, "Versuch hinter dem Dateiende zu lesen"},
-    {IoCode::DiskFull, "Zu wenig Speicherplatz"},
-    {IoCode::InvalidNumericInput, "Ung\xFCltige numerische Eingabe"},
+// The texts of the I/O codes that have a message of their own.
+constexpr std::array<std::pair<IoCode, std::string_view MessageTexts::*>, 7> IoMessages{{
+    {IoCode::FileNotFound, &MessageTexts::fileNotFound},
+    {IoCode::InvalidFileName, &MessageTexts::invalidFileName},
+    {IoCode::TooManyOpenFiles, &MessageTexts::tooManyOpenFiles},
+    {IoCode::AccessDenied, &MessageTexts::accessDenied},
+    {IoCode::ReadBeyondEnd, &MessageTexts::readBeyondEnd},
+    {IoCode::DiskFull, &MessageTexts::diskFull},
+    {IoCode::InvalidNumericInput, &MessageTexts::invalidNumericInput},
 }};
 
 constexpr int CodeOf(IoCode code) {
     return static_cast<int>(code);
 }
 
-// What a name that is refused as a source leads to, in the system's code page.
-constexpr std::array<std::pair<NotAFileError::Kind, const char *>, 4> NotAFileMessages{{
-    {NotAFileError::Kind::Directory, "Ist ein Verzeichnis, keine Datei"},
-    {NotAFileError::Kind::Device, "Ist ein Ger\xE4t, keine Datei"},
-    {NotAFileError::Kind::Socket, "Ist ein Socket, keine Datei"},
-    {NotAFileError::Kind::Fifo, "Ist eine Pipe, keine Datei"},
-}};
+// What a name that is refused as a source leads to.
+constexpr std::array<std::pair<NotAFileError::Kind, std::string_view MessageTexts::*>, 4>
+    NotAFileMessages{{
+        {NotAFileError::Kind::Directory, &MessageTexts::isDirectory},
+        {NotAFileError::Kind::Device, &MessageTexts::isDevice},
+        {NotAFileError::Kind::Socket, &MessageTexts::isSocket},
+        {NotAFileError::Kind::Fifo, &MessageTexts::isFifo},
+    }};
 
-constexpr const char *OutOfMemoryMessage = "Zu wenig Arbeitsspeicher";
+// A text of the language's table in the system's code page.
+std::string Text(std::string_view utf8) {
+    return Utf8ToCp1252(utf8);
+}
 
-std::string NotAFileMessage(NotAFileError::Kind kind) {
+std::string NotAFileMessage(NotAFileError::Kind kind, const MessageTexts &texts) {
     for (const auto &[known, message] : NotAFileMessages)
         if (known == kind)
-            return message;
+            return Text(texts.*message);
     return {};
 }
 
-// Bytes of a file's text that a message quotes at most.
-constexpr std::size_t QuotedTextLimit = 200;
 constexpr unsigned char Delete = 127; // the control byte above the blank
 
 // The text after an opening single quote and before `closing`, built by appending: GCC 12 takes
@@ -62,20 +63,25 @@ std::string Quoted(std::string_view text, std::string_view closing = "'") {
 // message is the generic one with the errno's number.
 constexpr int UnmappedErrnoBase = 1 << 16;
 
-std::string IoMessage(int code) {
+std::string IoMessage(int code, const MessageTexts &texts) {
     for (const auto &[known, message] : IoMessages)
         if (CodeOf(known) == code)
-            return message;
+            return Text(texts.*message);
     const int number = code >= UnmappedErrnoBase ? code - UnmappedErrnoBase : code;
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    return "E/A-Fehler " + std::string(digits, end);
+    return Text(texts.ioError).append(digits, end);
 }
 
 } // namespace
 
+std::string CommandError::MessageIn(Language language) const {
+    return texts_->rendering ? texts_->rendering(MessagesFor(language)) : texts_->message;
+}
+
 IoError::IoError(int code, const std::string &file)
-    : CommandError(IoMessage(code), file), code_(code) {}
+    : CommandError([code](const MessageTexts &texts) { return IoMessage(code, texts); }, file),
+      code_(code) {}
 
 int IoCodeFromErrno(int err) noexcept {
     switch (err) {
@@ -102,30 +108,52 @@ int IoCodeFromErrno(int err) noexcept {
     }
 }
 
-InvalidNumberError::InvalidNumberError(const std::string &valueText)
-    : CommandError(QuotedText(valueText) + " ist kein g\xFCltiger Gleitkommawert") {}
+InvalidNumberError::InvalidNumberError(std::string_view valueText)
+    : CommandError([quoted = QuotedText(valueText)](
+                       const MessageTexts &texts) { return quoted + Text(texts.notAValidNumber); },
+                   {}) {}
 
 OverflowError::OverflowError()
-    : CommandError("Gleitkomma\xFC"
-                   "berlauf") {}
+    : CommandError([](const MessageTexts &texts) { return Text(texts.overflow); }, {}) {}
 
 NotAFileError::NotAFileError(Kind kind, const std::string &file)
-    : CommandError(NotAFileMessage(kind), file) {}
-
-RepeatedCurveLabelError::RepeatedCurveLabelError(std::string_view label, const std::string &file)
-    : CommandError("Die Kurvenbezeichnung " + QuotedText(label) +
-                       " kommt zweimal vor; ihre Datei wird nicht ein zweites Mal geschrieben",
+    : CommandError([kind](const MessageTexts &texts) { return NotAFileMessage(kind, texts); },
                    file) {}
 
-std::string FailureMessage(const std::exception &error) {
+RepeatedCurveLabelError::RepeatedCurveLabelError(std::string_view label, const std::string &file)
+    : CommandError(
+          [quoted = QuotedText(label)](const MessageTexts &texts) {
+              return Text(texts.repeatedLabel) + quoted + Text(texts.repeatedLabelKept);
+          },
+          file) {}
+
+KeptFileError::KeptFileError(const std::string &output, const std::string &kept,
+                             const std::string &writtenFrom)
+    : CommandError(
+          [output = QuotedFileName(output), kept = QuotedFileName(kept),
+           writtenFrom = writtenFrom.empty() ? std::string() : QuotedFileName(writtenFrom)](
+              const MessageTexts &texts) {
+              std::string message = Text(texts.outputFile) + output;
+              if (writtenFrom.empty())
+                  return message.append(Text(texts.isTheSource))
+                      .append(kept)
+                      .append(Text(texts.sourceKept));
+              return message.append(Text(texts.writtenFrom))
+                  .append(writtenFrom)
+                  .append(Text(texts.writtenKept));
+          },
+          {}) {}
+
+std::string FailureMessage(const std::exception &error, Language language) {
     if (const auto *command = dynamic_cast<const CommandError *>(&error))
-        return command->message();
+        return command->MessageIn(language);
+    const MessageTexts &texts = MessagesFor(language);
     if (dynamic_cast<const std::bad_alloc *>(&error) ||
         dynamic_cast<const std::length_error *>(&error))
-        return OutOfMemoryMessage;
+        return Text(texts.outOfMemory);
     if (const auto *system = dynamic_cast<const std::system_error *>(&error);
         system != nullptr && system->code().category() == std::generic_category())
-        return IoMessage(IoCodeFromErrno(system->code().value()));
+        return IoMessage(IoCodeFromErrno(system->code().value()), texts);
     return error.what();
 }
 

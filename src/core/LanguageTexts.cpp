@@ -40,6 +40,29 @@ constexpr MessageTexts German{
     .cutShort = "nur die ersten {} Zeilen der Rohliste wurden gelesen; der Rest der Datei nicht",
     .noCurveLine = "keine Kurvenzeile (eine, die mit \"//VAL\" beginnt) gefunden; die Datei "
                    "enthält keine Daten",
+
+    .fileNotFound = "Datei nicht gefunden",
+    .invalidFileName = "Ungültiger Dateiname",
+    .tooManyOpenFiles = "Zu viele geöffnete Dateien",
+    .accessDenied = "Dateizugriff verweigert",
+    .readBeyondEnd = "Versuch hinter dem Dateiende zu lesen",
+    .diskFull = "Zu wenig Speicherplatz",
+    .invalidNumericInput = "Ungültige numerische Eingabe",
+    .ioError = "E/A-Fehler ",
+    .isDirectory = "Ist ein Verzeichnis, keine Datei",
+    .isDevice = "Ist ein Gerät, keine Datei",
+    .isSocket = "Ist ein Socket, keine Datei",
+    .isFifo = "Ist eine Pipe, keine Datei",
+    .outOfMemory = "Zu wenig Arbeitsspeicher",
+    .notAValidNumber = " ist kein gültiger Gleitkommawert",
+    .overflow = "Gleitkommaüberlauf",
+    .repeatedLabel = "Die Kurvenbezeichnung ",
+    .repeatedLabelKept = " kommt zweimal vor; ihre Datei wird nicht ein zweites Mal geschrieben",
+    .outputFile = "Ausgabedatei ",
+    .isTheSource = " ist die Quelldatei ",
+    .sourceKept = " und wird nicht überschrieben",
+    .writtenFrom = " wurde in diesem Lauf schon aus ",
+    .writtenKept = " geschrieben und wird nicht ersetzt",
 };
 
 constexpr MessageTexts English{
@@ -75,6 +98,29 @@ constexpr MessageTexts English{
     .cutShort = "only the first {} lines of the raw list were read; the rest of the file was not "
                 "read",
     .noCurveLine = "no curve line (one beginning with \"//VAL\") was found; the file holds no data",
+
+    .fileNotFound = "File not found",
+    .invalidFileName = "Invalid file name",
+    .tooManyOpenFiles = "Too many open files",
+    .accessDenied = "File access denied",
+    .readBeyondEnd = "Read beyond end of file",
+    .diskFull = "Disk full",
+    .invalidNumericInput = "Invalid numeric input",
+    .ioError = "I/O error ",
+    .isDirectory = "Is a directory, not a file",
+    .isDevice = "Is a device, not a file",
+    .isSocket = "Is a socket, not a file",
+    .isFifo = "Is a pipe, not a file",
+    .outOfMemory = "Out of memory",
+    .notAValidNumber = " is not a valid floating point value",
+    .overflow = "Floating point overflow",
+    .repeatedLabel = "The curve label ",
+    .repeatedLabelKept = " occurs twice; its file is not written a second time",
+    .outputFile = "Output file ",
+    .isTheSource = " is the source file ",
+    .sourceKept = " and is not written over",
+    .writtenFrom = " was already written in this run from ",
+    .writtenKept = " and is not replaced",
 };
 
 } // namespace

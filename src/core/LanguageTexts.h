@@ -45,6 +45,36 @@ struct MessageTexts {
     std::string_view curveLineTakenAsData;
     std::string_view cutShort;
     std::string_view noCurveLine;
+
+    // The platform's messages for its I/O codes; ioError, followed by the number, for any other.
+    std::string_view fileNotFound;
+    std::string_view invalidFileName;
+    std::string_view tooManyOpenFiles;
+    std::string_view accessDenied;
+    std::string_view readBeyondEnd;
+    std::string_view diskFull;
+    std::string_view invalidNumericInput;
+    std::string_view ioError;
+    // What a name refused as a source leads to.
+    std::string_view isDirectory;
+    std::string_view isDevice;
+    std::string_view isSocket;
+    std::string_view isFifo;
+    std::string_view outOfMemory;
+    // A value text, quoted, followed by notAValidNumber.
+    std::string_view notAValidNumber;
+    std::string_view overflow;
+    // repeatedLabel, the label quoted, repeatedLabelKept.
+    std::string_view repeatedLabel;
+    std::string_view repeatedLabelKept;
+    // The refusal of an output that is a kept file: outputFile and the output's name, then
+    // isTheSource, the source's name and sourceKept, or writtenFrom, the source it was written
+    // from and writtenKept.
+    std::string_view outputFile;
+    std::string_view isTheSource;
+    std::string_view sourceKept;
+    std::string_view writtenFrom;
+    std::string_view writtenKept;
 };
 
 const MessageTexts &MessagesFor(Language language);

@@ -105,7 +105,8 @@ void Tqorexp::Run(const std::function<void()> &command) {
     try {
         command();
     } catch (const std::exception &error) {
-        platform_.ShowError(FromCp1252(qor::ErrorBoxText(qor::FailureMessage(error))));
+        platform_.ShowError(
+            FromCp1252(qor::ErrorBoxText(qor::FailureMessage(error, commands_->ActiveLanguage()))));
     }
 }
 

@@ -346,7 +346,8 @@ void WindowCommands::ShowCurves() {
         curveWindow_->ShowData(processed.List(), store_.CurveNames, kind, note, sourceName_);
     } catch (const qor::CommandError &error) {
         curveWindow_->ShowData(store_.DataList, store_.CurveNames, kind,
-                               note + u'\n' + FromCp1252(qor::ErrorBoxText(error.message())),
+                               note + u'\n' +
+                                   FromCp1252(qor::ErrorBoxText(error.MessageIn(ActiveLanguage()))),
                                sourceName_);
     }
 }

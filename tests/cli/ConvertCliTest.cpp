@@ -98,6 +98,7 @@ TEST_F(ConvertCli, TooManyValuesStopsInTheChosenLanguageWritingNothing) {
 TEST_F(ConvertCli, InvalidNumberAndIoErrorsEndWithTheirMessage) {
     const std::string bad = dir.Write("bad.txt", "//VAL01 Bass\r\n20.0;8x.1;1.0\r\n");
     const std::string good = dir.Write("source.txt", TwoCurves);
+    const qortest::ScopedEnvironment german = qortest::GermanMessages();
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -201,8 +202,7 @@ TEST_F(ConvertCli, OutDirConvertsEverySourceAndReportsTheOnesThatFail) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, Path("out/first.fm") + "\n" + Path("out/second.messung.fm") + "\n");
     EXPECT_EQ(result.err, "qorexport-cli: " + Path("missing.txt") +
-                              ": Datei nicht gefunden.\nqorexport-cli: " + stop + ": " +
-                              EnglishStop);
+                              ": File not found.\nqorexport-cli: " + stop + ": " + EnglishStop);
     const std::string rows =
         std::string(FmHeader) + std::string(RowA) + std::string(RowB) + std::string(RowC);
     EXPECT_EQ(dir.Read("out/first.fm"), rows);

@@ -3,12 +3,14 @@
 // and every earlier file as they were, no temporary file left, only the files the run reports.
 #include "common/ResourceLimit.h"
 #include "common/RunProgram.h"
+#include "common/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -125,6 +127,7 @@ TEST_P(DataSafety, KeepsEveryFileThatIsNotWritten) {
     std::vector<std::string> args;
     for (const std::string &arg : c.args)
         args.push_back(Placed(arg, folder));
+    const qortest::ScopedEnvironment german = qortest::GermanMessages();
     const ProgramResult result = [&] {
         if (c.fileSizeLimit == 0)
             return qortest::RunProgram(QOR_CLI_PATH, args, capture);
@@ -313,15 +316,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Standard output on a full disk: `read` printed its JSON cut short and reported success.
 TEST(DataSafetyOutput, StandardOutputThatFailsIsAnError) {
     const qortest::TempDir dir;
-    const ProgramResult result = qortest::RunProgram(
-        QOR_CLI_PATH, {"read", dir.Write("s.txt", LongSource)}, dir, std::nullopt, "/dev/full");
+    const ProgramResult result =
+        qortest::RunProgram(QOR_CLI_PATH, {"read", dir.Write("s.txt", LongSource), "--lang", "de"},
+                            dir, std::nullopt, "/dev/full");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "qorexport-cli: standard output: Zu wenig Speicherplatz.\n");
 }
 
 // Memory ran out on a line without end, and the program aborted (exit 134). It now ends with a
-// message and writes nothing. The run's address space is limited, so that memory runs out
-// soon; a sanitizer needs more than that for itself, so the case runs only without one.
+// message in its language and writes nothing, in read and convert alike. The run's address space
+// is limited, so that memory runs out soon; a sanitizer needs more than that for itself, so the
+// case runs only without one.
 TEST(DataSafetyOutput, OutOfMemoryEndsWithAMessage) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
@@ -332,12 +337,18 @@ TEST(DataSafetyOutput, OutOfMemoryEndsWithAMessage) {
     const std::string source = dir.Write("endless.txt", "");
     fs::resize_file(source, EndlessLine);
     const std::string out = dir.Write("out.frd", Old);
-    const ProgramResult result = [&] {
-        const qortest::ResourceLimit limit(RLIMIT_AS, AddressSpace);
-        return qortest::RunProgram(QOR_CLI_PATH, {"convert", "laud-frd", source, out}, dir);
-    }();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, Line(source, "Zu wenig Arbeitsspeicher.\n"));
+    for (const auto &[code, message] :
+         {std::pair{"de", "Zu wenig Arbeitsspeicher.\n"}, std::pair{"en", "Out of memory.\n"}})
+        for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+                 {"read", source, "--lang", code},
+                 {"convert", "laud-frd", source, out, "--lang", code}}) {
+            const ProgramResult result = [&] {
+                const qortest::ResourceLimit limit(RLIMIT_AS, AddressSpace);
+                return qortest::RunProgram(QOR_CLI_PATH, args, dir, std::nullopt, "/dev/null");
+            }();
+            EXPECT_EQ(result.exitCode, 1) << args.front() << " " << code;
+            EXPECT_EQ(result.err, Line(source, message)) << args.front() << " " << code;
+        }
     EXPECT_EQ(dir.Read("out.frd"), Old);
 #endif
 }
@@ -381,6 +392,7 @@ TEST(DataSafetyOutput, BatchGoesOnWhenThreadsCannotStart) {
 
 // Help and version on a full disk said nothing and exited 0.
 TEST(DataSafetyOutput, HelpAndVersionToAFullDiskAreAnError) {
+    const qortest::ScopedEnvironment german = qortest::GermanMessages();
     for (const std::vector<std::string> &args :
          std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"convert", "--help"}}) {
         const qortest::TempDir dir;
@@ -431,34 +443,43 @@ TEST(DataSafetyOutput, DevicesAndPipesAreWrittenAsNamed) {
 }
 
 // Read and convert take at most 1.5 times the source's size plus 20 MB: within that address
-// space they finish as without a limit. (Speed and the peak of larger files: bench/process.)
+// space they finish as without a limit. The line of NUL bytes is longer than the most that one
+// read asks for, where the reader once held it twice while it grew. (Speed and the peak of larger
+// files: bench/process.)
 TEST(DataSafetyOutput, ReadAndConvertFitInTheirMemoryGoal) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
 #else
-    constexpr std::size_t SourceBytes = std::size_t{20} << 20;
-    constexpr rlim_t Goal = SourceBytes + SourceBytes / 2 + (rlim_t{20} << 20);
-    const std::vector<std::pair<std::string, std::string>> kinds{
-        {"NUL bytes", std::string(1, '\0')},
-        {"one long line", "1000.0;"},
-        {"data lines", DataLine},
+    constexpr std::uintmax_t Mb = std::uintmax_t{1} << 20;
+    // The NUL bytes are a hole in the file, which reads as zeros.
+    const struct {
+        const char *kind;
+        std::string repeated;
+        std::uintmax_t size;
+    } kinds[] = {
+        {"NUL bytes", "", 96 * Mb},
+        {"one long line", "1000.0;", 20 * Mb},
+        {"data lines", DataLine, 20 * Mb},
     };
-    for (const auto &[kind, repeated] : kinds) {
+    for (const auto &[kind, repeated, size] : kinds) {
+        const rlim_t goal = size + size / 2 + 20 * Mb;
         const qortest::TempDir dir;
         std::string bytes = "//VAL01 A\r\n";
-        while (bytes.size() < SourceBytes)
+        while (!repeated.empty() && bytes.size() < size)
             bytes += repeated;
         const std::string source = dir.Write("s.txt", bytes);
+        fs::resize_file(source, std::max<std::uintmax_t>(bytes.size(), size));
         bytes.clear();
         bytes.shrink_to_fit();
         for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
                  {"read", source}, {"convert", "laud-frd", source, dir.PathOf("out.frd")}}) {
             const qortest::TempDir capture;
-            const ProgramResult unlimited = qortest::RunProgram(QOR_CLI_PATH, args, capture);
-            std::vector<std::string> limitedArgs{"--as=" + std::to_string(Goal), QOR_CLI_PATH};
+            const ProgramResult unlimited =
+                qortest::RunProgram(QOR_CLI_PATH, args, capture, std::nullopt, "/dev/null");
+            std::vector<std::string> limitedArgs{"--as=" + std::to_string(goal), QOR_CLI_PATH};
             limitedArgs.insert(limitedArgs.end(), args.begin(), args.end());
-            const ProgramResult limited =
-                qortest::RunProgram("/usr/bin/prlimit", limitedArgs, capture);
+            const ProgramResult limited = qortest::RunProgram("/usr/bin/prlimit", limitedArgs,
+                                                              capture, std::nullopt, "/dev/null");
             EXPECT_EQ(limited.exitCode, unlimited.exitCode) << kind << " " << args.front();
             EXPECT_EQ(limited.err, unlimited.err) << kind << " " << args.front();
         }
@@ -469,8 +490,8 @@ TEST(DataSafetyOutput, ReadAndConvertFitInTheirMemoryGoal) {
 // Standard input read for "-" is named "-" in a message, as it was given.
 TEST(DataSafetyOutput, StandardInputIsNamedAsGiven) {
     const qortest::TempDir dir;
-    const ProgramResult result =
-        qortest::RunProgram("/bin/sh", {"-c", "\"$0\" read - < /dev/zero", QOR_CLI_PATH}, dir);
+    const ProgramResult result = qortest::RunProgram(
+        "/bin/sh", {"-c", "\"$0\" read - --lang de < /dev/zero", QOR_CLI_PATH}, dir);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "qorexport-cli: -: Ist ein Ger\xC3\xA4t, keine Datei.\n");
 }

@@ -88,7 +88,7 @@ TEST_F(ReadCommand, NumbersAddTheCurvesAsTheJsonFormatWritesThem) {
 
 TEST_F(ReadCommand, NumbersFailOnABrokenNumberAsTheExportsDo) {
     const std::string source = dir.Write("bad.txt", "//VAL01 a\r\n21.0;8.5.3\r\n");
-    const ProgramResult result = Run({"read", "--numbers", source});
+    const ProgramResult result = Run({"read", "--numbers", source, "--lang", "de"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err,
               "qorexport-cli: " + source + ": '8.5.3' ist kein g\xC3\xBCltiger Gleitkommawert.\n");
@@ -166,7 +166,7 @@ TEST_F(ReadCommand, IoErrorsPrintTheErrorBoxTextAndExit1) {
         {dir.PathOf(std::string(300, 'n')), "Ung\xC3\xBCltiger Dateiname.\n"},
     };
     for (const auto &[source, message] : cases) {
-        const ProgramResult result = Run({"read", source});
+        const ProgramResult result = Run({"read", source, "--lang", "de"});
         EXPECT_EQ(result.exitCode, 1) << source;
         EXPECT_EQ(result.err, "qorexport-cli: " + source + ": " + message) << source;
         EXPECT_EQ(result.out, "") << source;

@@ -36,4 +36,10 @@ class ScopedEnvironment {
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
+// The command line's messages in German while in scope, for the tests of its German texts. Only
+// the messages language is set: the numbers keep the locale the tests start the program in.
+inline ScopedEnvironment GermanMessages() {
+    return ScopedEnvironment({std::pair<std::string, std::string>{"LC_MESSAGES", "de_DE.UTF-8"}});
+}
+
 } // namespace qortest

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+#include <new>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -63,6 +66,61 @@ TEST(ErrorBoxText, AddsAFullStopAfterBytesThatSortAfterIt) {
     };
     for (const auto &[message, box] : cases)
         EXPECT_EQ(qor::ErrorBoxText(message), box);
+}
+
+// Each failure renders its message in the language of the place that reports it; the German
+// message is the one it was made with.
+TEST(FailureMessage, RendersEveryFailureInTheLanguage) {
+    using qor::Language;
+    struct Case {
+        std::function<void()> fail;
+        std::string german;
+        std::string english;
+    };
+    const Case cases[] = {
+        {[] { throw qor::IoError(qor::IoCode::AccessDenied, "a.txt"); }, "Dateizugriff verweigert",
+         "File access denied"},
+        {[] { throw qor::IoError(qor::IoCodeFromErrno(EIO)); }, "E/A-Fehler 5", "I/O error 5"},
+        {[] { throw qor::NotAFileError(qor::NotAFileError::Kind::Socket, "s"); },
+         "Ist ein Socket, keine Datei", "Is a socket, not a file"},
+        {[] { throw qor::InvalidNumberError("1.2.3"); },
+         "'1.2.3' ist kein g\xFCltiger Gleitkommawert",
+         "'1.2.3' is not a valid floating point value"},
+        {[] { throw qor::OverflowError(); },
+         "Gleitkomma\xFC"
+         "berlauf",
+         "Floating point overflow"},
+        {[] { throw qor::RepeatedCurveLabelError("V1", "aV1.frd"); },
+         "Die Kurvenbezeichnung 'V1' kommt zweimal vor; ihre Datei wird nicht ein zweites Mal "
+         "geschrieben",
+         "The curve label 'V1' occurs twice; its file is not written a second time"},
+        {[] { throw qor::KeptFileError("a.txt", "a.txt", ""); },
+         "Ausgabedatei 'a.txt' ist die Quelldatei 'a.txt' und wird nicht \xFC"
+         "berschrieben",
+         "Output file 'a.txt' is the source file 'a.txt' and is not written over"},
+        {[] { throw qor::KeptFileError("o/a.frd", "o/a.frd", "d1/a.txt"); },
+         "Ausgabedatei 'o/a.frd' wurde in diesem Lauf schon aus 'd1/a.txt' geschrieben und wird "
+         "nicht ersetzt",
+         "Output file 'o/a.frd' was already written in this run from 'd1/a.txt' and is not "
+         "replaced"},
+        {[] { throw qor::CommandError("made in its language"); }, "made in its language",
+         "made in its language"},
+        {[] { throw std::bad_alloc(); }, "Zu wenig Arbeitsspeicher", "Out of memory"},
+        {[] { throw std::system_error(ENOENT, std::generic_category()); }, "Datei nicht gefunden",
+         "File not found"},
+    };
+    for (const Case &c : cases) {
+        try {
+            c.fail();
+            ADD_FAILURE() << "nothing thrown: " << c.german;
+        } catch (const std::exception &error) {
+            EXPECT_EQ(qor::FailureMessage(error, Language::German), c.german);
+            EXPECT_EQ(qor::FailureMessage(error, Language::English), c.english);
+            if (const auto *command = dynamic_cast<const qor::CommandError *>(&error)) {
+                EXPECT_EQ(command->message(), c.german);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@ class OpenCommandTest : public QObject {
     void CancelKeepsEverythingAndRedrawsHeaders();
     void IoErrorLeavesHeaderSectionsEmpty_data();
     void IoErrorLeavesHeaderSectionsEmpty();
+    void IoErrorInTheActiveLanguage();
     void CapacityMessageInTheActiveLanguage_data();
     void CapacityMessageInTheActiveLanguage();
     void FileNamedOnTheCommandLineOpensAsIfChosen();
@@ -194,6 +195,19 @@ void OpenCommandTest::FileNamedOnTheCommandLineOpensAsIfChosen() {
 
     window.OpenFiles(qorwin::FilesToOpen({u"Qorexport"_s, directory_.filePath(u"missing.txt"_s)}));
     QCOMPARE(platform.errors, QStringList{u"Datei nicht gefunden."_s});
+}
+
+// The error box speaks the window's language, switched while the program runs.
+void OpenCommandTest::IoErrorInTheActiveLanguage() {
+    FakePlatform platform;
+    Tqorexp window(platform);
+    const QStringList missing =
+        qorwin::FilesToOpen({u"Qorexport"_s, directory_.filePath(u"missing.txt"_s)});
+    Choose(window, "English1");
+    window.OpenFiles(missing);
+    Choose(window, "Deutsch1");
+    window.OpenFiles(missing);
+    QCOMPARE(platform.errors, (QStringList{u"File not found."_s, u"Datei nicht gefunden."_s}));
 }
 
 QTEST_MAIN(OpenCommandTest)

@@ -9,15 +9,6 @@
 namespace qor {
 namespace {
 
-// The refusals, in the system's code page; the output's name comes first, the kept file's after
-// the middle part.
-constexpr const char *OutputPrefix = "Ausgabedatei ";
-constexpr const char *IsTheSource = " ist die Quelldatei ";
-constexpr const char *SourceKept = " und wird nicht \xFC"
-                                   "berschrieben";
-constexpr const char *WrittenFrom = " wurde in diesem Lauf schon aus ";
-constexpr const char *WrittenKept = " geschrieben und wird nicht ersetzt";
-
 // The name as an absolute path without "." and ".." steps; the name itself when the working
 // directory is unknown.
 std::string NormalPath(const std::string &name) {
@@ -54,14 +45,7 @@ void KeptFiles::RequireNoneKept(const std::vector<std::string> &names) const {
             const bool sameFile = identity && kept.identity == identity;
             if (!sameFile && (kept.path.empty() || kept.path != path))
                 continue;
-            std::string message = OutputPrefix + QuotedFileName(name);
-            if (kept.writtenFrom.empty())
-                message.append(IsTheSource).append(QuotedFileName(kept.name)).append(SourceKept);
-            else
-                message.append(WrittenFrom)
-                    .append(QuotedFileName(kept.writtenFrom))
-                    .append(WrittenKept);
-            throw CommandError(message);
+            throw KeptFileError(name, kept.name, kept.writtenFrom);
         }
     }
 }

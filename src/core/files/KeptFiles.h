@@ -27,7 +27,7 @@ class KeptFiles {
     // Files just written from a source.
     void AddWritten(const std::vector<std::string> &names, const std::string &source);
 
-    // Throws CommandError, naming both files, when one of the names leads to a kept file.
+    // Throws KeptFileError, naming both files, when one of the names leads to a kept file.
     void RequireNoneKept(const std::vector<std::string> &names) const;
 
   private:

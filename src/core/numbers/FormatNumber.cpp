@@ -26,10 +26,12 @@ std::size_t InputMark(std::string_view text, char separator) {
     return other != std::string_view::npos ? other : text.find(separator);
 }
 
-// The value text as the conversion sees it, for the invalid-number message.
+// The value text as the conversion sees it, for the invalid-number message: as far as the message
+// quotes it (a byte more, so that the quote is still cut), so that a long line is not copied.
 std::string WithMark(std::string_view text, std::size_t mark, char separator) {
-    std::string changed(text);
-    changed[mark] = separator;
+    std::string changed(text.substr(0, QuotedTextLimit + 1));
+    if (mark < changed.size())
+        changed[mark] = separator;
     return changed;
 }
 
@@ -43,7 +45,7 @@ double HeldValue(const Conversion &conversion, std::string_view text) {
     case ConversionStatus::NotANumber:
         break;
     }
-    throw InvalidNumberError(std::string(text));
+    throw InvalidNumberError(text);
 }
 
 // Blanks that put the character after `lead` leading characters of the number into column

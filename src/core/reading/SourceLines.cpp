@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +17,7 @@ namespace {
 
 // A piece when the file's size is not known, and the most that one read asks for at once.
 constexpr std::size_t PieceSize = std::size_t{1} << 16;
-constexpr std::size_t LargestPiece = std::size_t{1} << 26;
+constexpr std::size_t LargestRead = std::size_t{1} << 26;
 
 constexpr unsigned char LineFeed = 10;
 constexpr unsigned char CarriageReturn = 13;
@@ -99,7 +101,7 @@ SourceLines::SourceLines(const std::string &name, Reading reading)
         // One byte more than the file holds, so that the read that meets the end needs no new
         // piece.
         const auto size = static_cast<std::size_t>(info.st_size);
-        NewPiece(S_ISREG(info.st_mode) ? std::min(size + 1, LargestPiece) : PieceSize);
+        NewPiece(S_ISREG(info.st_mode) ? size + 1 : PieceSize);
     } catch (...) {
         ::close(fd_);
         throw;
@@ -118,18 +120,32 @@ void SourceLines::Close() {
         ThrowIoError(errno, name_);
 }
 
+void SourceLines::FreeBytes::operator()(char *bytes) const noexcept {
+    std::free(bytes);
+}
+
 // A new piece of at least `size` bytes for what follows; the part of a line read so far moves
-// into it, so that every line lies in one piece.
+// into it, so that every line lies in one piece. A last piece that the part begins holds no line
+// handed out: it grows in place instead, so that its bytes are neither copied nor held twice.
 void SourceLines::NewPiece(std::size_t size) {
     const auto kept = static_cast<std::size_t>(end_ - pos_);
     size = std::max(size, 2 * kept);
-    auto piece = std::make_unique_for_overwrite<char[]>(size);
-    if (kept > 0)
-        std::memcpy(piece.get(), pos_, kept);
-    pos_ = piece.get();
+    const bool grows = !pieces_.empty() && pieces_.back().get() == pos_;
+    auto *bytes = static_cast<char *>(grows ? std::realloc(pos_, size) : std::malloc(size));
+    if (bytes == nullptr)
+        throw std::bad_alloc();
+    if (grows) {
+        static_cast<void>(pieces_.back().release());
+        pieces_.back().reset(bytes);
+    } else {
+        std::unique_ptr<char, FreeBytes> piece(bytes);
+        if (kept > 0)
+            std::memcpy(bytes, pos_, kept);
+        pieces_.push_back(std::move(piece));
+    }
+    pos_ = bytes;
     end_ = pos_ + kept;
     limit_ = pos_ + size;
-    pieces_.push_back(std::move(piece));
 }
 
 // Reads more bytes after the end of those read; false at the physical end.
@@ -139,7 +155,7 @@ bool SourceLines::Fill() {
     if (end_ == limit_)
         NewPiece(PieceSize);
     for (;;) {
-        const auto room = std::min(static_cast<std::size_t>(limit_ - end_), LargestPiece);
+        const auto room = std::min(static_cast<std::size_t>(limit_ - end_), LargestRead);
         const ssize_t got = ::read(fd_, end_, room);
         if (got > 0) {
             end_ += got;

@@ -2,9 +2,10 @@
 // The lines of a source file as the reader takes them. A line ends at a carriage return (byte
 // 13), with a line feed directly after it belonging to the line end, or at a line feed alone;
 // the file ends at its physical end or at its first byte 26 (Ctrl-Z). Reading at the end yields
-// an empty line. A regular file is read with one read() into one buffer of its size; a FIFO or
-// a file that grows while it is read goes on in further pieces. The bytes stay where
-// they were read until the object ends, so every line handed out stays valid as long as it.
+// an empty line. A regular file is read into one buffer of its size, so that its bytes are held
+// once; a FIFO or a file that grows while it is read goes on in further pieces. The bytes of a
+// line handed out stay where they were read until the object ends, so every line handed out
+// stays valid as long as it.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -39,7 +40,10 @@ class SourceLines {
     std::string name_;
     int fd_ = -1;
     bool atEnd_ = false; // reading has met the physical end
-    std::vector<std::unique_ptr<char[]>> pieces_;
+    struct FreeBytes {
+        void operator()(char *bytes) const noexcept;
+    };
+    std::vector<std::unique_ptr<char, FreeBytes>> pieces_;
     char *pos_ = nullptr;   // the next byte to hand out
     char *end_ = nullptr;   // the end of the bytes read
     char *limit_ = nullptr; // the end of the last piece
