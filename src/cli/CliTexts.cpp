@@ -56,6 +56,7 @@ constexpr CliTexts English{
     .needsSourceAndOutput = "convert needs SOURCE and OUTPUT",
     .outDirNeedsSource = "convert --out-dir needs at least one SOURCE",
     .outDirNotStandardOutput = "--out-dir: - (standard output) is no folder",
+    .standardOutput = "standard output",
     .batchNotStandardInput = "--out-dir: - (standard input) is no source of a batch",
     .splitNotStandardOutput = "--split writes files, not standard output (-)",
 
@@ -195,6 +196,7 @@ constexpr CliTexts German{
     .needsSourceAndOutput = "convert braucht SOURCE und OUTPUT",
     .outDirNeedsSource = "convert --out-dir braucht mindestens eine SOURCE",
     .outDirNotStandardOutput = "--out-dir: - (die Standardausgabe) ist kein Ordner",
+    .standardOutput = "Standardausgabe",
     .batchNotStandardInput = "--out-dir: - (die Standardeingabe) ist keine Quelle eines Stapels",
     .splitNotStandardOutput = "--split schreibt Dateien, nicht die Standardausgabe (-)",
 

@@ -61,6 +61,8 @@ struct CliTexts {
     std::string_view needsSourceAndOutput;
     std::string_view outDirNeedsSource;
     std::string_view outDirNotStandardOutput;
+    // The standard output, where a failed write to it is reported.
+    std::string_view standardOutput;
     std::string_view batchNotStandardInput;
     std::string_view splitNotStandardOutput;
 

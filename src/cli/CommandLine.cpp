@@ -156,6 +156,14 @@ void SetUpCommandLine(CLI::App &app, const CliTexts &texts) {
     help->group(std::string(texts.commandsLabel));
 }
 
+// A command makes its help flag before it takes the program's option defaults, so the flag would
+// stand under CLI11's own heading.
+void GroupHelpFlags(CLI::App &app, const CliTexts &texts) {
+    for (CLI::App *command : app.get_subcommands({}))
+        if (CLI::Option *help = command->get_help_ptr(); help != nullptr)
+            help->group(std::string(texts.optionsLabel));
+}
+
 void AddLanguageOption(CLI::App &command, std::string &code, const CliTexts &texts) {
     code = texts.code;
     command.add_option(std::string(LanguageFlag), code, std::string(texts.languageOption))

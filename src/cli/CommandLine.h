@@ -25,6 +25,8 @@ qor::Language MessageLanguage(const std::vector<std::string> &words);
 // Gives the app its help in the texts' language, -h/--help, -V/--version and the `help`
 // command in the list of commands.
 void SetUpCommandLine(CLI::App &app, const CliTexts &texts);
+// Puts each command's help flag under the options' heading; called once the commands are added.
+void GroupHelpFlags(CLI::App &app, const CliTexts &texts);
 
 // Adds --lang to a command; the value is the texts' code unless the words give another.
 void AddLanguageOption(CLI::App &command, std::string &code, const CliTexts &texts);

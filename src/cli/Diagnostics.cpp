@@ -17,7 +17,12 @@
 namespace qorcli {
 namespace {
 
-constexpr std::string_view StandardOutputName = "standard output";
+// A failed write to the standard output, named in the language it is reported in.
+class StandardOutputError : public qor::IoError {
+  public:
+    explicit StandardOutputError(int error)
+        : IoError(qor::IoCodeFromErrno(error != 0 ? error : EIO)) {}
+};
 // The program's own messages may break lines; a text of a file quoted in one holds no line end,
 // since the reader ends lines there.
 constexpr std::string_view OwnLineBreaks = "\r\n";
@@ -35,6 +40,8 @@ void PrintDiagnostic(std::string_view file, std::string_view cp1252Text) {
 
 // The standard input that "-" reads is named "-", as the user gave it.
 void ReportFailure(const std::exception &error, qor::Language language, std::string_view file) {
+    if (dynamic_cast<const StandardOutputError *>(&error) != nullptr)
+        file = CliTextsFor(language).standardOutput;
     const auto *command = dynamic_cast<const qor::CommandError *>(&error);
     const bool named =
         command != nullptr && !command->file().empty() &&
@@ -62,8 +69,7 @@ void WriteToStandardOutput(const std::function<void(std::ostream &)> &write) {
     write(std::cout);
     std::cout.flush();
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout))
-        throw qor::IoError(qor::IoCodeFromErrno(errno != 0 ? errno : EIO),
-                           std::string(StandardOutputName));
+        throw StandardOutputError(errno);
 }
 
 void PrintFileNames(const std::vector<std::string> &names) {
@@ -82,9 +88,7 @@ int FinishStandardOutput(int exitCode, qor::Language language) {
     if (!unreported && std::fflush(stdout) == 0 &&
         (::close(STDOUT_FILENO) == 0 || errno == EBADF || errno == EINTR))
         return exitCode;
-    ReportFailure(qor::IoError(qor::IoCodeFromErrno(errno != 0 ? errno : EIO),
-                               std::string(StandardOutputName)),
-                  language);
+    ReportFailure(StandardOutputError(errno), language);
     return ExitFailure;
 }
 

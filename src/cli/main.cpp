@@ -28,6 +28,7 @@ int main(int argc, char **argv) {
         {"merge", qorcli::AddMergeCommand(app, texts)},
         {"ts", qorcli::AddThieleSmallCommand(app, texts)},
     };
+    qorcli::GroupHelpFlags(app, texts);
 
     try {
         qorcli::ParseWords(app, words);

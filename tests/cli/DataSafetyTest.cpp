@@ -320,7 +320,7 @@ TEST(DataSafetyOutput, StandardOutputThatFailsIsAnError) {
         qortest::RunProgram(QOR_CLI_PATH, {"read", dir.Write("s.txt", LongSource), "--lang", "de"},
                             dir, std::nullopt, "/dev/full");
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "qorexport-cli: standard output: Zu wenig Speicherplatz.\n");
+    EXPECT_EQ(result.err, "qorexport-cli: Standardausgabe: Zu wenig Speicherplatz.\n");
 }
 
 // Memory ran out on a line without end, and the program aborted (exit 134). It now ends with a
@@ -399,7 +399,7 @@ TEST(DataSafetyOutput, HelpAndVersionToAFullDiskAreAnError) {
         const ProgramResult result =
             qortest::RunProgram(QOR_CLI_PATH, args, dir, std::nullopt, "/dev/full");
         EXPECT_EQ(result.exitCode, 1) << args.front();
-        EXPECT_EQ(result.err, "qorexport-cli: standard output: Zu wenig Speicherplatz.\n")
+        EXPECT_EQ(result.err, "qorexport-cli: Standardausgabe: Zu wenig Speicherplatz.\n")
             << args.front();
     }
 }

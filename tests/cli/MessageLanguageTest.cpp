@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -28,7 +29,8 @@ struct FailureCase {
     int exitCode;
     std::string german; // UTF-8
     std::string english;
-    std::string output = {}; // standard output's file, when not the captured one
+    std::string output = {};     // standard output's file, when not the captured one
+    std::string germanFile = {}; // the file as the German message names it, when it differs
 };
 
 class MessageLanguage : public testing::TestWithParam<FailureCase> {
@@ -55,8 +57,10 @@ class MessageLanguage : public testing::TestWithParam<FailureCase> {
         return qortest::RunProgram(QOR_CLI_PATH, args, dir, std::nullopt, GetParam().output);
     }
 
-    std::string Expected(const std::string &message) const {
-        return "qorexport-cli: " + InFolder(GetParam().file) + ": " + InFolder(message) + "\n";
+    std::string Expected(const std::string &message, bool german) const {
+        const FailureCase &c = GetParam();
+        const std::string &file = german && !c.germanFile.empty() ? c.germanFile : c.file;
+        return "qorexport-cli: " + InFolder(file) + ": " + InFolder(message) + "\n";
     }
 
     qortest::TempDir dir;
@@ -65,11 +69,12 @@ class MessageLanguage : public testing::TestWithParam<FailureCase> {
 TEST_P(MessageLanguage, FollowsTheLanguageOption) {
     const FailureCase &c = GetParam();
     for (const auto &[code, message] : {std::pair{"de", c.german}, std::pair{"en", c.english}}) {
+        const bool german = std::string_view(code) == "de";
         std::vector<std::string> args = c.args;
         args.insert(args.end(), {"--lang", code});
         const ProgramResult result = Run(args);
         EXPECT_EQ(result.exitCode, c.exitCode) << code;
-        EXPECT_EQ(result.err, Expected(message)) << code;
+        EXPECT_EQ(result.err, Expected(message, german)) << code;
     }
 }
 
@@ -77,9 +82,9 @@ TEST_P(MessageLanguage, FollowsTheLanguageOption) {
 // English locale.
 TEST_P(MessageLanguage, FollowsTheLocale) {
     const FailureCase &c = GetParam();
-    EXPECT_EQ(Run(c.args).err, Expected(c.english));
+    EXPECT_EQ(Run(c.args).err, Expected(c.english, false));
     const qortest::ScopedEnvironment german = qortest::GermanMessages();
-    EXPECT_EQ(Run(c.args).err, Expected(c.german));
+    EXPECT_EQ(Run(c.args).err, Expected(c.german, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     "Zu wenig Speicherplatz.",
                     "Disk full.",
-                    "/dev/full"},
+                    "/dev/full",
+                    "Standardausgabe"},
         FailureCase{"OutputIsTheSource",
                     {"convert", "laud-frd", "@s.txt", "@s.txt"},
                     "@s.txt",

@@ -157,7 +157,7 @@ TEST_F(Usage, HelpCommandShowsTheHelpOfACommand) {
 
 TEST_F(Usage, HelpFitsEightyColumnsAndNamesTheValuesTypes) {
     for (const std::string language : {"de", "en"})
-        for (const std::string command : {"", "read", "convert", "plot"}) {
+        for (const std::string command : {"", "read", "convert", "plot", "merge", "ts"}) {
             std::vector<std::string> args = {"--help", "--lang", language};
             if (!command.empty())
                 args.insert(args.begin(), command);
@@ -169,6 +169,9 @@ TEST_F(Usage, HelpFitsEightyColumnsAndNamesTheValuesTypes) {
                 for (const char c : line) // UTF-8: count the first byte of each character
                     columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
                 EXPECT_LE(columns, 80u) << command << " " << language << ": " << line;
+                if (language == "de") { // every option under the one German heading
+                    EXPECT_NE(line, "Options:") << command;
+                }
             }
         }
     const ProgramResult plot = Run({"plot", "--help"});
