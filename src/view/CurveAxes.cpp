@@ -135,7 +135,7 @@ AxisScale NiceScale(ValueRange values) {
     const double step = NiceStep(values.max - values.min);
     const double first = std::floor(values.min / step + StepSlack);
     const double last = std::ceil(values.max / step - StepSlack);
-    return {first * step, last * step, static_cast<int>(last - first) + 1};
+    return {first * step, last * step, step};
 }
 
 std::vector<double> FrequencyTicks(ValueRange range) {

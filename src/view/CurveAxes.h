@@ -34,7 +34,7 @@ ValueRange FrequencyRange(ValueRange frequencies);
 struct AxisScale {
     double min;
     double max;
-    int tickCount; // ticks from min to max, both ends included
+    double step; // between ticks, which stand on its multiples
 };
 
 // The range of whole steps around the values, with a step of 1, 2 or 5 times a power of ten that

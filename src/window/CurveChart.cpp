@@ -37,7 +37,7 @@ constexpr qreal LineWidth = 1.0;
 constexpr qor::ValueRange EmptyFrequencies{20.0, 20000.0};
 constexpr qor::ValueRange EmptyValues{0.0, 0.0};
 // The phase axis: one turn in steps of 90 degrees.
-constexpr qor::AxisScale WholeTurn{-qor::HalfTurn, qor::HalfTurn, 5};
+constexpr qor::AxisScale WholeTurn{-qor::HalfTurn, qor::HalfTurn, qor::HalfTurn / 2.0};
 
 // Plain numbers as labels: 85.5 rather than 85.50. The chart writes them with its locale's
 // decimal mark, which needs the precision spelled out.
@@ -94,9 +94,10 @@ double PhaseStep(double span) {
     return qor::NiceStep(span);
 }
 
+// The step first: a new range lays the labels out at once, with the step the axis has then.
 void SetScale(QValueAxis *axis, const qor::AxisScale &scale) {
+    axis->setTickInterval(scale.step);
     axis->setRange(scale.min, scale.max);
-    axis->setTickCount(scale.tickCount);
 }
 
 // Ticks at the multiples of the step that suits the axis's range, for the whole view as after

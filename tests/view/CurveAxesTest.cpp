@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace qor {
@@ -75,18 +76,18 @@ TEST_P(NiceScaleCases, WholeStepsOfOneTwoOrFive) {
     const AxisScale scale = NiceScale(c.values);
     EXPECT_DOUBLE_EQ(scale.min, c.expected.min);
     EXPECT_DOUBLE_EQ(scale.max, c.expected.max);
-    EXPECT_EQ(scale.tickCount, c.expected.tickCount);
-    EXPECT_LE(scale.tickCount, MaxSteps + 1);
+    EXPECT_DOUBLE_EQ(scale.step, c.expected.step);
+    EXPECT_LE(std::lround((scale.max - scale.min) / scale.step), MaxSteps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, NiceScaleCases,
     testing::Values(
         // Ends that are multiples of the step stay where they are.
-        ScaleCase{{85.1, 85.6}, {85.1, 85.6, 6}}, ScaleCase{{0.0, 100.0}, {0.0, 100.0, 6}},
-        ScaleCase{{70.2, 85.6}, {70.0, 86.0, 9}}, ScaleCase{{-13.4, 5.0}, {-15.0, 5.0, 5}},
-        ScaleCase{{-180.0, 180.0}, {-200.0, 200.0, 9}}, ScaleCase{{85.0, 85.0}, {84.0, 86.0, 5}},
-        ScaleCase{{0.0, 0.0}, {-1.0, 1.0, 5}}));
+        ScaleCase{{85.1, 85.6}, {85.1, 85.6, 0.1}}, ScaleCase{{0.0, 100.0}, {0.0, 100.0, 20.0}},
+        ScaleCase{{70.2, 85.6}, {70.0, 86.0, 2.0}}, ScaleCase{{-13.4, 5.0}, {-15.0, 5.0, 5.0}},
+        ScaleCase{{-180.0, 180.0}, {-200.0, 200.0, 50.0}},
+        ScaleCase{{85.0, 85.0}, {84.0, 86.0, 0.5}}, ScaleCase{{0.0, 0.0}, {-1.0, 1.0, 0.5}}));
 
 // The step of the ticks of a zoomed axis, for its span.
 TEST(NiceStep, OneTwoOrFiveTimesAPowerOfTenForAtMostMaxSteps) {

@@ -195,7 +195,7 @@ class CurveWindowTest : public QObject {
         QCOMPARE(chart.Frequencies().max, 100.0);
         QCOMPARE(chart.ValueAxis()->min(), 70.0);
         QCOMPARE(chart.ValueAxis()->max(), 86.0);
-        QCOMPARE(chart.ValueAxis()->tickCount(), 9);
+        QCOMPARE(chart.ValueAxis()->tickInterval(), 2.0);
         QVERIFY(chart.PhaseAxis()->isVisible());
         QCOMPARE(chart.PhaseAxis()->min(), -180.0);
         QCOMPARE(chart.PhaseAxis()->max(), 180.0);
