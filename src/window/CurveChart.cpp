@@ -161,10 +161,12 @@ void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QStringL
 
     std::vector<SeriesCurve> values;
     std::vector<SeriesCurve> phases;
+    QStringList entries;
     // The series' points call log10 for every frequency.
     ClearUpperVectorState();
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const QString name = names.value(static_cast<qsizetype>(i));
+        entries << name;
         QPen pen(CurveColours[i % CurveColours.size()], LineWidth);
         values.push_back(CurveSeries(valueSeries_, values.size(), valueAxis_, name, pen,
                                      ValuePoints(curves[i])));
@@ -173,7 +175,7 @@ void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QStringL
             phases.push_back(
                 CurveSeries(phaseSeries_, phases.size(), phaseAxis_, name, pen, std::move(run)));
     }
-    PlaceKey(!phases.empty());
+    PlaceKey(!phases.empty(), std::move(entries));
     DropSeriesFrom(valueSeries_, values.size());
     DropSeriesFrom(phaseSeries_, phases.size());
 
@@ -265,8 +267,27 @@ QLineSeries *CurveChart::NewSeries(QValueAxis *axis, bool inLegend) {
     return series;
 }
 
-// The key comes after the curves in the legend: its series are added again behind them.
-void CurveChart::PlaceKey(bool withPhase) {
+// The key comes after the curves in the legend. Its series are added again behind the curves
+// when series were added or the legend's entries change, and the legend lays every entry out anew
+// as in a new chart; a legend of the same entries keeps its layout.
+void CurveChart::PlaceKey(bool withPhase, QStringList entries) {
+    entries << solidKey_->name();
+    if (withPhase)
+        entries << dashedKey_->name();
+    const QList<QAbstractSeries *> all = series();
+    const QList<QAbstractSeries *> keys{solidKey_, dashedKey_};
+    if (entries != legendEntries_ || all.mid(all.size() - keys.size()) != keys)
+        AddKeyAgain();
+    legendEntries_ = std::move(entries);
+    QPen pen(Qt::darkGray, LineWidth);
+    solidKey_->setPen(pen);
+    pen.setStyle(Qt::DashLine);
+    dashedKey_->setPen(pen);
+    for (QLegendMarker *marker : legend()->markers(dashedKey_))
+        marker->setVisible(withPhase);
+}
+
+void CurveChart::AddKeyAgain() {
     for (QLineSeries *key : {solidKey_, dashedKey_}) {
         const QString name = key->name();
         removeSeries(key);
@@ -275,12 +296,6 @@ void CurveChart::PlaceKey(bool withPhase) {
         key->attachAxis(key == solidKey_ ? valueAxis_ : phaseAxis_);
         key->setName(name);
     }
-    QPen pen(Qt::darkGray, LineWidth);
-    solidKey_->setPen(pen);
-    pen.setStyle(Qt::DashLine);
-    dashedKey_->setPen(pen);
-    for (QLegendMarker *marker : legend()->markers(dashedKey_))
-        marker->setVisible(withPhase);
 }
 
 void CurveChart::SetKeyNames(const QString &solid, const QString &dashed) {

@@ -86,7 +86,9 @@ class CurveChart : public QChart {
                             const QString &name, const QPen &pen, QList<QPointF> points);
     void DropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count);
     QLineSeries *NewSeries(QValueAxis *axis, bool inLegend);
-    void PlaceKey(bool withPhase);
+    // Places the legend's key behind the entries of the curves, named in order.
+    void PlaceKey(bool withPhase, QStringList entries);
+    void AddKeyAgain();
     void SetRanges(const std::vector<qor::Curve> &curves);
     // Hands every series the points that draw it in the plot area as it is now.
     void DrawPoints();
@@ -105,6 +107,7 @@ class CurveChart : public QChart {
     QList<QLineSeries *> valueSeries_;
     QList<QLineSeries *> phaseSeries_;
     std::vector<SeriesCurve> curves_;
+    QStringList legendEntries_;  // the legend's visible entries, in order
     bool seriesComplete_ = true; // every series holds all points of its curve
     bool drawPending_ = false;   // DrawPoints is to run from the event loop
 };

@@ -518,6 +518,53 @@ class CurveWindowTest : public QObject {
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
     }
 
+    // The chart keeps its series and the legend's key from one set of curves to the next: what
+    // it shows after any earlier curves is what a new window shows of the same curves.
+    void viewOfNewDataAsInANewWindow() {
+        const qor::TextList withoutPhase{"V1", "100;8.5", "1000;12", "10000;3,5"};
+        const qor::TextList manyCurves = [] {
+            qor::TextList data;
+            for (int curve = 1; curve <= 12; ++curve) {
+                data.push_back(QStringLiteral("V%1").arg(curve).toStdString());
+                for (int i = 0; i < 30; ++i)
+                    data.push_back(QStringLiteral("%1;%2;%3")
+                                       .arg(20.0 * std::pow(1000.0, i / 30.0))
+                                       .arg(curve + std::sin(i / 4.0))
+                                       .arg(std::fmod(i * 40.0, 360.0) - 180.0)
+                                       .toStdString());
+            }
+            return data;
+        }();
+        const struct {
+            qor::TextList earlier;
+            qor::TextList now;
+            qor::TextList names;
+            qor::Language language;
+        } rows[] = {{TwoCurves, withoutPhase, {"Impedance"}, qor::Language::English},
+                    {withoutPhase, TwoCurves, {"Woofer", "Tweeter"}, qor::Language::German},
+                    {manyCurves, TwoCurves, {"Woofer"}, qor::Language::English},
+                    {TwoCurves, manyCurves, {"One", "Two", "Three"}, qor::Language::English},
+                    {TwoCurves, TwoCurves, {"Other", "Names"}, qor::Language::German},
+                    {manyCurves, manyCurves, {"Earlier"}, qor::Language::German}};
+        QTemporaryDir dir;
+        for (const auto &row : rows) {
+            window_->ShowData(row.earlier, {"Earlier"});
+            QCoreApplication::processEvents();
+            window_->SetLanguage(row.language);
+            window_->ShowData(row.now, row.names);
+            QVERIFY(window_->SaveImage(dir.filePath(QStringLiteral("after.png"))));
+            CurveWindow fresh(*platform_);
+            fresh.resize(window_->size());
+            fresh.SetLanguage(row.language);
+            fresh.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+            fresh.ShowData(row.now, row.names);
+            QVERIFY(fresh.SaveImage(dir.filePath(QStringLiteral("fresh.png"))));
+            QCOMPARE(QImage(dir.filePath(QStringLiteral("after.png"))),
+                     QImage(dir.filePath(QStringLiteral("fresh.png"))));
+        }
+    }
+
     void pictureRightAfterNewDataShowsThem() {
         window_->ShowData(TwoCurves, {});
         QCoreApplication::processEvents();
