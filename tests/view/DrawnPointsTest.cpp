@@ -39,6 +39,74 @@ double FarthestLeftOut(const std::vector<PixelPoint> &points, const Indices &kep
     return farthest;
 }
 
+// The thinning written as plainly as it reads: each column's run sorted, then Douglas-Peucker by
+// recursion over the squared distances to the segments.
+int ColumnOf(double x, int columns) {
+    if (!(x >= 0.0))
+        return -1;
+    return x >= columns ? columns : static_cast<int>(x);
+}
+
+double SquaredDistance(PixelPoint p, PixelPoint a, PixelPoint b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = dx * dx + dy * dy;
+    double share = 0.0;
+    if (length > 0.0)
+        share = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0);
+    const double ex = a.x + share * dx - p.x;
+    const double ey = a.y + share * dy - p.y;
+    return ex * ex + ey * ey;
+}
+
+void KeepFarthest(const std::vector<PixelPoint> &points, const Indices &candidates,
+                  std::size_t from, std::size_t to, double limit, std::vector<bool> &keep) {
+    std::size_t farthest = from;
+    double distance = limit;
+    for (std::size_t i = from + 1; i < to; ++i) {
+        const double d = SquaredDistance(points[candidates[i]], points[candidates[from]],
+                                         points[candidates[to]]);
+        if (d > distance) {
+            distance = d;
+            farthest = i;
+        }
+    }
+    if (farthest == from)
+        return;
+    keep[farthest] = true;
+    KeepFarthest(points, candidates, from, farthest, limit, keep);
+    KeepFarthest(points, candidates, farthest, to, limit, keep);
+}
+
+Indices PlainDrawnPoints(const std::vector<PixelPoint> &points, int columns) {
+    Indices candidates;
+    for (std::size_t first = 0, last = 0; first < points.size(); first = ++last) {
+        Indices run{first};
+        while (last + 1 < points.size() &&
+               ColumnOf(points[last + 1].x, columns) == ColumnOf(points[first].x, columns))
+            run.push_back(++last);
+        const auto below = [&points](std::size_t i, std::size_t j) {
+            return points[i].y < points[j].y;
+        };
+        Indices ends{first, *std::min_element(run.begin(), run.end(), below),
+                     *std::max_element(run.begin(), run.end(), below), last};
+        std::sort(ends.begin(), ends.end());
+        ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+        candidates.insert(candidates.end(), ends.begin(), ends.end());
+    }
+    if (candidates.size() <= 2)
+        return candidates;
+    std::vector<bool> keep(candidates.size(), false);
+    keep.front() = keep.back() = true;
+    KeepFarthest(points, candidates, 0, candidates.size() - 1, DrawingTolerance * DrawingTolerance,
+                 keep);
+    Indices kept;
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        if (keep[i])
+            kept.push_back(candidates[i]);
+    return kept;
+}
+
 TEST(DrawnPoints, UpToTwoPointsAllStay) {
     EXPECT_EQ(DrawnPoints({}, 100), Indices{});
     const std::vector<PixelPoint> one{{5, 5}};
@@ -117,6 +185,31 @@ TEST(DrawnPoints, CurveThatTurnsBackKeepsItsShape) {
     const Indices kept = DrawnPoints(points, 100);
     EXPECT_LE(kept.size(), 6u);
     EXPECT_LE(FarthestLeftOut(points, kept), DrawingTolerance);
+}
+
+// Curves of every kind the view draws, some leaving the area on either side, some with equal
+// values and equal positions: the thinning keeps exactly the points the plain one keeps.
+TEST(DrawnPoints, AgreesWithThePlainThinning) {
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> count(0, 3000);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int curve = 0; curve < 300; ++curve) {
+        const int columns = 50 + curve * 3;
+        const int points = count(random);
+        const double left = unit(random) < 0.2 ? -0.3 * columns : 0.0;
+        const double width = columns * (unit(random) < 0.2 ? 1.5 : 1.0);
+        const double noise = curve % 3 == 0 ? 40.0 : 0.0;
+        const double steps = curve % 5 == 0 ? 4.0 : 0.0; // values rounded: equal ones in a run
+        std::vector<PixelPoint> line;
+        for (int i = 0; i < points; ++i) {
+            const double share = points > 1 ? double(i) / (points - 1) : 0.0;
+            double y = 150.0 + 120.0 * std::sin(share * (1 + curve % 17)) + noise * unit(random);
+            if (steps > 0.0)
+                y = std::round(y / steps) * steps;
+            line.push_back({left + share * width, y});
+        }
+        EXPECT_EQ(DrawnPoints(line, columns), PlainDrawnPoints(line, columns)) << "curve " << curve;
+    }
 }
 
 } // namespace
