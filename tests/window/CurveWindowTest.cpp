@@ -522,6 +522,9 @@ class CurveWindowTest : public QObject {
     // it shows after any earlier curves is what a new window shows of the same curves.
     void viewOfNewDataAsInANewWindow() {
         const qor::TextList withoutPhase{"V1", "100;8.5", "1000;12", "10000;3,5"};
+        // Under the same name, the phase in three runs between two wraps and in one.
+        const qor::TextList wrapping{"V1", "100;1;170", "400;1;-170", "1600;1;-150", "3200;1;170"};
+        const qor::TextList unwrapped{"V1", "100;1;10", "400;1;20"};
         const qor::TextList manyCurves = [] {
             qor::TextList data;
             for (int curve = 1; curve <= 12; ++curve) {
@@ -545,7 +548,9 @@ class CurveWindowTest : public QObject {
                     {manyCurves, TwoCurves, {"Woofer"}, qor::Language::English},
                     {TwoCurves, manyCurves, {"One", "Two", "Three"}, qor::Language::English},
                     {TwoCurves, TwoCurves, {"Other", "Names"}, qor::Language::German},
-                    {manyCurves, manyCurves, {"Earlier"}, qor::Language::German}};
+                    {manyCurves, manyCurves, {"Earlier"}, qor::Language::German},
+                    {unwrapped, wrapping, {"Earlier"}, qor::Language::German},
+                    {wrapping, unwrapped, {"Earlier"}, qor::Language::German}};
         QTemporaryDir dir;
         for (const auto &row : rows) {
             window_->ShowData(row.earlier, {"Earlier"});
