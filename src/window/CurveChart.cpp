@@ -57,8 +57,9 @@ QList<QPointF> ValuePoints(const qor::Curve &curve) {
 }
 
 // The phase of a curve as lines between its wraps: where the short way from one point to the
-// next crosses +-180 degrees, a line ends at that edge and the next begins at the other, where
-// the straight line in log f between the two points crosses it.
+// next crosses +-180 degrees, or ends on one edge while the point stands on the other, a line
+// ends at that edge and the next begins at the other, where the straight line in log f between
+// the two points meets it.
 std::vector<QList<QPointF>> PhaseRuns(const qor::Curve &curve) {
     std::vector<QList<QPointF>> runs(1);
     std::optional<QPointF> previous;
@@ -68,7 +69,7 @@ std::vector<QList<QPointF>> PhaseRuns(const qor::Curve &curve) {
         const QPointF here(std::log10(point.frequency), *point.third);
         if (previous) {
             const double continued = previous->y() + qor::WrappedPhase(here.y() - previous->y());
-            if (std::abs(continued) > qor::HalfTurn) {
+            if (std::abs(continued) >= qor::HalfTurn && continued != here.y()) {
                 const double edge = continued > 0.0 ? qor::HalfTurn : -qor::HalfTurn;
                 const double share = (edge - previous->y()) / (continued - previous->y());
                 const double logFrequency = Between(previous->x(), here.x(), share);

@@ -226,6 +226,33 @@ class CurveWindowTest : public QObject {
         QVERIFY(!chart.legend()->markers(chart.DashedKey()).front()->isVisible());
     }
 
+    // A step that lands on one edge while the point stands on the other wraps too: no line is
+    // drawn across the whole phase axis.
+    void noPhaseSegmentAcrossAWrapOntoAnEdge_data() {
+        QTest::addColumn<qor::TextList>("data");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("onto the bottom edge")
+            << qor::TextList{"V1", "100;1;-170", "400;1;-179.5", "1600;1;180", "3200;1;170"} << 2;
+        QTest::newRow("onto the top edge")
+            << qor::TextList{"V1", "100;1;170", "400;1;179.5", "1600;1;-180", "3200;1;-170"} << 2;
+        QTest::newRow("on the top edge")
+            << qor::TextList{"V1", "100;1;170", "400;1;180", "1600;1;170"} << 1;
+        QTest::newRow("on the bottom edge")
+            << qor::TextList{"V1", "100;1;-170", "400;1;-180", "1600;1;-170"} << 1;
+    }
+    void noPhaseSegmentAcrossAWrapOntoAnEdge() {
+        QFETCH(qor::TextList, data);
+        QFETCH(int, runs);
+        window_->ShowData(data, {});
+        const CurveChart &chart = window_->Chart();
+        QCOMPARE(chart.PhaseSeries().size(), runs);
+        for (const QLineSeries *series : chart.PhaseSeries()) {
+            const QList<QPointF> points = Points(series);
+            for (qsizetype i = 1; i < points.size(); ++i)
+                QVERIFY(std::abs(points[i].y() - points[i - 1].y()) <= 180.0);
+        }
+    }
+
     void valueAxisTitledByTheDataKind() {
         const CurveChart &chart = window_->Chart();
         window_->ShowData(TwoCurves, {}, qor::ValueKind::Impedance);
