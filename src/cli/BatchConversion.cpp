@@ -9,12 +9,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstddef>
 #include <filesystem>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -64,46 +62,63 @@ void CreateOutDir(const std::string &outDir) {
         MakeFolder(folder);
 }
 
-// The prepared sources of a batch: the workers take sources in order, no further ahead of the
-// one being written than the limit, and the caller takes them back in order.
+// The prepared sources of a batch, a slot for each. A worker takes the next source by a counter
+// and, when that is too far ahead of the one being written, waits until the slot as far behind it
+// is taken; the caller waits for the slot of the source it writes next. Every wait is on one slot,
+// so a hand-over wakes only the threads waiting for that slot (at most the caller and one worker),
+// never every worker.
 class Queue {
   public:
-    Queue(std::size_t count, std::size_t ahead) : prepared_(count), ahead_(ahead) {}
+    Queue(std::size_t count, std::size_t ahead) : slots_(count), ahead_(ahead) {}
 
     // The index of the next source to prepare; the count when none is left.
     std::size_t Next() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return next_ < taken_ + ahead_ || next_ == prepared_.size(); });
-        return next_ < prepared_.size() ? next_++ : prepared_.size();
+        const std::size_t index = next_.fetch_add(1);
+        if (index >= slots_.size())
+            return slots_.size();
+        if (index >= ahead_)
+            WaitFor(slots_[index - ahead_].state, Taken);
+        return index;
     }
 
     void Put(std::size_t index, PreparedConversion conversion) {
-        {
-            const std::lock_guard lock(mutex_);
-            prepared_[index] = std::move(conversion);
-        }
-        changed_.notify_all();
+        Slot &slot = slots_[index];
+        slot.conversion = std::move(conversion);
+        slot.state.store(Ready, std::memory_order_release);
+        slot.state.notify_all();
     }
 
     // Waits for source `index`, the one after the last taken.
     PreparedConversion Take(std::size_t index) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return prepared_[index].has_value(); });
-        PreparedConversion conversion = std::move(*prepared_[index]);
-        prepared_[index].reset();
-        taken_ = index + 1;
-        lock.unlock();
-        changed_.notify_all();
+        Slot &slot = slots_[index];
+        WaitFor(slot.state, Ready);
+        PreparedConversion conversion = std::move(slot.conversion);
+        slot.conversion = {};
+        slot.state.store(Taken, std::memory_order_release);
+        slot.state.notify_all();
         return conversion;
     }
 
   private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::optional<PreparedConversion>> prepared_;
+    // A slot's states, in the order they follow each other.
+    static constexpr int Empty = 0;
+    static constexpr int Ready = 1;
+    static constexpr int Taken = 2;
+
+    struct Slot {
+        std::atomic<int> state{Empty};
+        PreparedConversion conversion;
+    };
+
+    static void WaitFor(const std::atomic<int> &state, int wanted) {
+        for (int now = state.load(std::memory_order_acquire); now < wanted;
+             now = state.load(std::memory_order_acquire))
+            state.wait(now, std::memory_order_acquire);
+    }
+
+    std::vector<Slot> slots_;
     std::size_t ahead_;
-    std::size_t next_ = 0;
-    std::size_t taken_ = 0;
+    std::atomic<std::size_t> next_{0};
 };
 
 // One worker per core prepares the sources in turn. Where the system starts fewer threads (a
