@@ -50,4 +50,47 @@ TEST(KeptFiles, OutputNamingTheSourceIsRefused) {
     }
 }
 
+// A name that leads to several kept files is refused for the one kept first: here the source's
+// path, kept before the file written from another source that has since taken that path.
+TEST(KeptFiles, TheFileKeptFirstIsNamed) {
+    const qortest::TempDir dir;
+    const std::string source = dir.Write("s.txt", "source");
+    const std::string written = dir.Write("w.frd", "written");
+    qor::KeptFiles kept;
+    kept.AddSource(source);
+    kept.AddWritten({written}, dir.PathOf("other.txt"));
+    ASSERT_EQ(std::rename(written.c_str(), source.c_str()), 0);
+    const qor::KeptFileError expected(source, source, {});
+    try {
+        kept.RequireNoneKept({dir.PathOf("o.frd"), source});
+        ADD_FAILURE() << "not refused";
+    } catch (const qor::CommandError &error) {
+        EXPECT_EQ(error.message(), expected.message());
+    }
+}
+
+// Every one of many kept files is found, the first of its name.
+TEST(KeptFiles, ManyKeptFilesAreEachFound) {
+    const qortest::TempDir dir;
+    constexpr int Count = 300;
+    qor::KeptFiles kept;
+    for (int i = 0; i < Count; ++i) {
+        const std::string source = dir.Write("s" + std::to_string(i) + ".txt", "source");
+        kept.AddSource(source);
+        kept.AddWritten({dir.Write("w" + std::to_string(i) + ".frd", "written")}, source);
+    }
+    EXPECT_NO_THROW(kept.RequireNoneKept({dir.PathOf("new.frd")}));
+    for (int i = 0; i < Count; i += 37) {
+        const std::string written = dir.PathOf("w" + std::to_string(i) + ".frd");
+        const std::string from = dir.PathOf("s" + std::to_string(i) + ".txt");
+        const qor::KeptFileError expected(written, written, from);
+        try {
+            kept.RequireNoneKept({written});
+            ADD_FAILURE() << written << " not refused";
+        } catch (const qor::CommandError &error) {
+            EXPECT_EQ(error.message(), expected.message()) << written;
+        }
+    }
+}
+
 } // namespace
