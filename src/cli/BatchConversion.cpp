@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "core/files/FolderSync.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -121,19 +122,62 @@ class Queue {
     std::atomic<std::size_t> next_{0};
 };
 
+// The descriptors that files written ahead may hold at once: a share of the process's limit, so
+// that reading the sources and writing the files in turn always find descriptors of their own.
+class StagingBudget {
+  public:
+    StagingBudget() {
+        rlimit limit{};
+        const rlim_t open = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 0;
+        left_ =
+            static_cast<std::ptrdiff_t>(std::min<rlim_t>(open / DescriptorShare, MostStagedFiles));
+    }
+
+    // Takes room for `files` descriptors; false when there is not so much left.
+    bool Take(std::size_t files) {
+        const auto count = static_cast<std::ptrdiff_t>(files);
+        if (left_.fetch_sub(count) >= count)
+            return true;
+        Give(files);
+        return false;
+    }
+
+    void Give(std::size_t files) { left_.fetch_add(static_cast<std::ptrdiff_t>(files)); }
+
+  private:
+    static constexpr rlim_t DescriptorShare = 4;
+    static constexpr rlim_t MostStagedFiles = 1024;
+
+    std::atomic<std::ptrdiff_t> left_;
+};
+
+// What a worker does with a source: reads it and builds its files, then writes them ahead of
+// their turn where the budget has room for them.
+PreparedConversion PrepareAndStage(const Converter &converter, const std::string &source,
+                                   const std::string &output, StagingBudget &budget) {
+    PreparedConversion prepared = converter.Prepare(source);
+    const std::size_t files = prepared.plan ? prepared.plan->Files().size() : 0;
+    if (files == 0 || !budget.Take(files))
+        return prepared;
+    converter.Stage(prepared, output);
+    if (!prepared.staged.Staged())
+        budget.Give(files);
+    return prepared;
+}
+
 // One worker per core prepares the sources in turn. Where the system starts fewer threads (a
 // limit of processes or of memory), those that started do the work; where it starts none, the
 // caller prepares each source itself.
 class Workers {
   public:
     Workers(std::size_t count, const Converter &converter, const std::vector<std::string> &sources,
-            Queue &queue) {
+            const std::vector<std::string> &outputs, Queue &queue, StagingBudget &budget) {
         threads_.reserve(count);
         for (std::size_t n = 0; n < count; ++n) {
             try {
-                threads_.emplace_back([&converter, &sources, &queue] {
+                threads_.emplace_back([&converter, &sources, &outputs, &queue, &budget] {
                     for (std::size_t i = queue.Next(); i < sources.size(); i = queue.Next())
-                        queue.Put(i, converter.Prepare(sources[i]));
+                        queue.Put(i, PrepareAndStage(converter, sources[i], outputs[i], budget));
                 });
             } catch (const std::system_error &) {
                 break;
@@ -170,17 +214,23 @@ int ConvertBatch(const OutputFormat &format, const std::vector<std::string> &sou
     Converter converter(format, settings);
     const std::size_t workers =
         std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, sources.size());
+    std::vector<std::string> outputs;
+    outputs.reserve(sources.size());
+    for (const std::string &source : sources)
+        outputs.push_back(BatchOutput(source, outDir, format.Extension()));
     Queue queue(sources.size(), workers * AheadPerWorker);
-    const Workers running(workers, converter, sources, queue);
+    StagingBudget budget;
+    const Workers running(workers, converter, sources, outputs, queue, budget);
     int exitCode = 0;
     for (std::size_t i = 0; i < sources.size(); ++i) {
-        const std::string output = BatchOutput(sources[i], outDir, format.Extension());
+        PreparedConversion prepared =
+            running.Running() ? queue.Take(i) : converter.Prepare(sources[i]);
+        const std::size_t staged = prepared.staged.Count();
         exitCode = std::max(exitCode, RunOnSource(sources[i], settings.language, [&] {
-                                converter.Write(running.Running() ? queue.Take(i)
-                                                                  : converter.Prepare(sources[i]),
-                                                sources[i], output, kept);
+                                converter.Write(std::move(prepared), sources[i], outputs[i], kept);
                                 return 0;
                             }));
+        budget.Give(staged); // Write closed the staged files it did not commit
     }
     try {
         folderSyncs.Finish();

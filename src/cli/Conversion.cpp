@@ -86,7 +86,13 @@ void Converter::Build(const Lines &dataList, const qor::TextList &curveNames,
         throw qor::CommandError(qor::Utf8ToCp1252(qor::MessagesFor(language_).tooManyColumns));
 }
 
-void Converter::Write(const PreparedConversion &prepared, const std::string &source,
+void Converter::Stage(PreparedConversion &prepared, const std::string &output) const {
+    if (prepared.plan && !prepared.failure)
+        prepared.staged =
+            qor::StagedExport(*prepared.plan, OutputPath(output, format_.Extension()));
+}
+
+void Converter::Write(PreparedConversion prepared, const std::string &source,
                       const std::string &output, qor::KeptFiles &kept) {
     PrintWarnings(prepared.warnings, source, language_);
     if (prepared.failure)
@@ -97,14 +103,16 @@ void Converter::Write(const PreparedConversion &prepared, const std::string &sou
         PrintFileNames(finished);
 }
 
-std::vector<std::string> Converter::WriteFiles(const PreparedConversion &prepared,
+std::vector<std::string> Converter::WriteFiles(PreparedConversion &prepared,
                                                const std::string &fileName, qor::KeptFiles &kept,
                                                const std::string &source) {
     kept.RequireNoneKept(prepared.plan ? qor::ExportFileNames(*prepared.plan, fileName)
                                        : qor::NumericFileNames(prepared.numericFiles, fileName));
     std::vector<std::string> finished;
     try {
-        if (prepared.plan)
+        if (prepared.staged.Staged())
+            prepared.staged.Commit(finished);
+        else if (prepared.plan)
             qor::WriteExport(*prepared.plan, fileName, finished);
         else
             qor::WriteNumericFiles(prepared.numericFiles, fileName, finished);

@@ -9,6 +9,7 @@
 #include "core/formats/ExportFormats.h"
 #include "core/formats/ExportPlan.h"
 #include "core/formats/NumericExport.h"
+#include "core/formats/StagedExport.h"
 #include "core/numbers/FormatNumber.h"
 #include "core/processing/ProcessingOptions.h"
 #include "core/reading/SourceContents.h"
@@ -41,12 +42,14 @@ struct OutputFormat {
 };
 
 // A source read, processed and its files built: the read's warnings, the plan of its files (an
-// export format's) or its files (a numeric output's), or the failure that ended it.
+// export format's) or its files (a numeric output's), or the failure that ended it; and the
+// plan's files where they were written ahead of their turn.
 struct PreparedConversion {
     std::vector<std::string> warnings;
     std::unique_ptr<qor::ExportPlan> plan;
     std::vector<qor::NumericFile> numericFiles;
     std::exception_ptr failure;
+    qor::StagedExport staged;
 };
 
 class Converter {
@@ -59,19 +62,24 @@ class Converter {
     PreparedConversion Prepare(const qor::SourceContents &contents,
                                std::vector<std::string> warnings) const;
 
+    // Writes the files of a prepared plan under `output` ahead of their turn, without names yet,
+    // where that can be done (StagedExport); Write then gives them their names. Safe to run on
+    // several threads at once.
+    void Stage(PreparedConversion &prepared, const std::string &output) const;
+
     // Writes a prepared conversion under `output` and prints what it did: the warnings of its
     // read, then the names of the files written (none for standard output). Throws its failure,
     // and CommandError when a file to write is a kept file. Every file written joins the kept
     // files.
-    void Write(const PreparedConversion &prepared, const std::string &source,
-               const std::string &output, qor::KeptFiles &kept);
+    void Write(PreparedConversion prepared, const std::string &source, const std::string &output,
+               qor::KeptFiles &kept);
 
   private:
     void Build(const std::string &source, PreparedConversion &prepared) const;
     template <class Lines>
     void Build(const Lines &dataList, const qor::TextList &curveNames,
                const qor::HeaderTexts &headers, PreparedConversion &prepared) const;
-    static std::vector<std::string> WriteFiles(const PreparedConversion &prepared,
+    static std::vector<std::string> WriteFiles(PreparedConversion &prepared,
                                                const std::string &fileName, qor::KeptFiles &kept,
                                                const std::string &source);
 

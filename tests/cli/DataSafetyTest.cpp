@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -387,6 +388,37 @@ TEST(DataSafetyOutput, BatchGoesOnWhenThreadsCannotStart) {
         EXPECT_EQ(result.err, "") << processes;
         for (const char *name : {"out/a.frd", "out/b.frd", "out/c.frd"})
             EXPECT_EQ(dir.Read(name), Curve1 + Curve2) << processes << " " << name;
+    }
+}
+
+// A batch writes its files ahead on the workers where it can, and in turn where it cannot: with
+// few descriptors to spare, and with an output that is a link to a device, every file is written
+// and named in the order of the sources, and the device is written through.
+TEST(DataSafetyOutput, BatchWritesAheadOnlyWhatItCan) {
+    for (const char *descriptors : {"--nofile=32", "--nofile=64", "--nofile=1024"}) {
+        const qortest::TempDir dir;
+        fs::create_directory(dir.PathOf("out"));
+        fs::create_symlink("/dev/null", dir.PathOf("out/s3.frd"));
+        std::vector<std::string> args{descriptors, QOR_CLI_PATH, "convert", "laud-frd"};
+        std::string names;
+        for (int i = 0; i < 8; ++i) {
+            const std::string name = "s" + std::to_string(i);
+            args.push_back(dir.Write(name + ".txt", Source));
+            names += dir.PathOf("out/" + name + ".frd") + "\n";
+        }
+        args.insert(args.end(), {"--out-dir", dir.PathOf("out")});
+        const ProgramResult result = qortest::RunProgram("/usr/bin/prlimit", args, dir);
+        EXPECT_EQ(result.exitCode, 0) << descriptors;
+        EXPECT_EQ(result.err, "") << descriptors;
+        EXPECT_EQ(result.out, names) << descriptors;
+        EXPECT_TRUE(fs::is_symlink(dir.PathOf("out/s3.frd"))) << descriptors;
+        for (int i = 0; i < 8; ++i) {
+            if (i != 3) {
+                EXPECT_EQ(dir.Read("out/s" + std::to_string(i) + ".frd"), Curve1 + Curve2)
+                    << descriptors << " " << i;
+            }
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.PathOf("out")), {}), 8) << descriptors;
     }
 }
 

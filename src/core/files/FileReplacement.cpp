@@ -209,6 +209,14 @@ FileReplacement::FileReplacement(const std::string &target) : target_(target) {
     OpenDevice();
 }
 
+bool FileReplacement::ReplacesFile(const std::string &target) noexcept {
+    try {
+        return target.find('\0') == std::string::npos && PlanFor(target).way != Way::Direct;
+    } catch (...) {
+        return false;
+    }
+}
+
 // A device or FIFO has nothing to truncate, so it is opened without O_TRUNC. Should a regular
 // file have taken the name since it was looked at, that file is replaced as any other, never
 // written over where it stands.
@@ -272,7 +280,7 @@ void FileReplacement::CreateNamedTemporary(mode_t mode) {
 FileReplacement::FileReplacement(FileReplacement &&other) noexcept
     : target_(std::move(other.target_)), temporary_(std::move(other.temporary_)),
       registration_(std::move(other.registration_)), fd_(other.fd_), direct_(other.direct_),
-      unnamed_(other.unnamed_), temporaryNamed_(other.temporaryNamed_) {
+      unnamed_(other.unnamed_), temporaryNamed_(other.temporaryNamed_), synced_(other.synced_) {
     other.fd_ = -1;
     other.temporaryNamed_ = false;
 }
@@ -287,6 +295,7 @@ FileReplacement &FileReplacement::operator=(FileReplacement &&other) noexcept {
         direct_ = other.direct_;
         unnamed_ = other.unnamed_;
         temporaryNamed_ = other.temporaryNamed_;
+        synced_ = other.synced_;
         other.fd_ = -1;
         other.temporaryNamed_ = false;
     }
@@ -297,6 +306,15 @@ FileReplacement::~FileReplacement() {
     Discard();
 }
 
+int FileReplacement::Sync() noexcept {
+    if (fd_ < 0 || direct_)
+        return 0;
+    if (::fsync(fd_) != 0)
+        return errno;
+    synced_ = true;
+    return 0;
+}
+
 int FileReplacement::Commit() noexcept {
     if (fd_ < 0)
         return 0;
@@ -305,7 +323,7 @@ int FileReplacement::Commit() noexcept {
         fd_ = -1;
         return err;
     }
-    int err = ::fsync(fd_) != 0 ? errno : 0;
+    int err = !synced_ && ::fsync(fd_) != 0 ? errno : 0;
     if (err == 0 && unnamed_)
         err = GiveName();
     if (::close(fd_) != 0 && errno != EINTR && err == 0)

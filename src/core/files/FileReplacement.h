@@ -32,9 +32,19 @@ class FileReplacement {
     FileReplacement &operator=(FileReplacement &&other) noexcept;
     ~FileReplacement(); // discards what was not committed
 
+    // Whether the target would be replaced by a new file: no device, FIFO or stream written where
+    // it stands, and a name that can be looked at. Such a file may be written ahead of its turn.
+    static bool ReplacesFile(const std::string &target) noexcept;
+
     bool IsOpen() const noexcept { return fd_ >= 0; }
+    // The new file has no name at all yet (O_TMPFILE): nothing of it is left whatever ends the
+    // program.
+    bool Unnamed() const noexcept { return unnamed_; }
     // Where the content is written.
     int Descriptor() const noexcept { return fd_; }
+    // Syncs the new file to the disk ahead of Commit, which then does not sync it again; returns 0
+    // or the errno of the failure.
+    int Sync() noexcept;
     // Syncs, closes and renames over the target; returns 0 or the errno of the first failure,
     // after which the temporary file is gone and the target unchanged. Closed either way.
     int Commit() noexcept;
@@ -57,6 +67,7 @@ class FileReplacement {
     bool direct_ = false;         // a device, FIFO or stream written where it stands
     bool unnamed_ = false;        // the new file has no name yet
     bool temporaryNamed_ = false; // the new file is under the temporary name
+    bool synced_ = false;         // Sync succeeded
 };
 
 } // namespace qor

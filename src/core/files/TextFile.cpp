@@ -1,6 +1,7 @@
 #include "core/files/TextFile.h"
 
 #include "core/Errors.h"
+#include "core/files/WriteAll.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,23 +14,6 @@ constexpr std::size_t BufferSize = std::size_t{1} << 16;
 
 [[noreturn]] void ThrowIoError(int err, const std::string &name) {
     throw IoError(IoCodeFromErrno(err), name);
-}
-
-// Writes all `size` bytes; returns 0 or the errno of the failure.
-int WriteAll(int fd, const char *data, std::size_t size) noexcept {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (written == 0)
-            return ENOSPC;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return 0;
 }
 
 } // namespace
@@ -64,7 +48,7 @@ void TextFile::Write(std::string_view text) {
     if (end_ + text.size() > BufferSize) {
         FlushBuffer();
         if (text.size() >= BufferSize) {
-            if (const int err = WriteAll(fd_, text.data(), text.size()))
+            if (const int err = WriteAll(fd_, text))
                 ThrowIoError(err, name_);
             return;
         }
@@ -92,7 +76,7 @@ void TextFile::FlushBuffer() {
 int TextFile::WritePending() noexcept {
     const std::size_t pending = end_;
     end_ = 0;
-    return WriteAll(fd_, buffer_.get(), pending);
+    return WriteAll(fd_, {buffer_.get(), pending});
 }
 
 void TextFile::Close() {

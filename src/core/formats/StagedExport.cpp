@@ -1,0 +1,59 @@
+#include "core/formats/StagedExport.h"
+
+#include "core/Errors.h"
+#include "core/files/WriteAll.h"
+#include "core/formats/ExportWriter.h"
+
+namespace qor {
+
+StagedExport::StagedExport(const ExportPlan &plan, const std::string &fileName) {
+    const std::vector<ExportPlan::File> &files = plan.Files();
+    files_.reserve(files.size());
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        const std::string name = file == 0 ? fileName : CurveFileName(fileName, files[file].label);
+        if (!Stage(plan, file, name)) {
+            files_.clear();
+            return;
+        }
+    }
+}
+
+// Writes the header line and the rows of one file without a name, and syncs it; false when that
+// cannot be done ahead of its turn.
+bool StagedExport::Stage(const ExportPlan &plan, std::size_t file, const std::string &name) {
+    const std::string &label = plan.Files()[file].label;
+    if (label.find_first_of(std::string_view("/\0", 2)) != std::string::npos ||
+        !FileReplacement::ReplacesFile(name))
+        return false;
+    try {
+        FileReplacement replacement(name);
+        if (!replacement.Unnamed())
+            return false;
+        const ExportFormat &format = plan.Format();
+        const std::string_view lineEnd = format.headerNeedsLineEnd && !format.headerLine.empty()
+                                             ? format.lineEnd
+                                             : std::string_view();
+        const int fd = replacement.Descriptor();
+        if (WriteAll(fd, format.headerLine) != 0 || WriteAll(fd, lineEnd) != 0 ||
+            WriteAll(fd, plan.BytesOf(file)) != 0 || replacement.Sync() != 0)
+            return false;
+        files_.push_back({name, label, std::move(replacement)});
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+void StagedExport::Commit(std::vector<std::string> &finished) {
+    std::vector<File> files;
+    files.swap(files_);
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        if (file > 0)
+            RequireCurveFileOfItsOwn(files[file].label, files[file].name, finished);
+        if (const int err = files[file].replacement.Commit())
+            throw IoError(IoCodeFromErrno(err), files[file].name);
+        finished.push_back(files[file].name);
+    }
+}
+
+} // namespace qor
