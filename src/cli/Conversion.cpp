@@ -35,7 +35,18 @@ Converter::Converter(const OutputFormat &format, const ConvertSettings &settings
 PreparedConversion Converter::Prepare(const std::string &source) const {
     PreparedConversion prepared;
     try {
-        Build(source, prepared);
+        Build(source, {}, prepared);
+    } catch (...) {
+        prepared.failure = std::current_exception();
+    }
+    return prepared;
+}
+
+PreparedConversion Converter::Prepare(const std::string &source, const std::string &output) const {
+    PreparedConversion prepared;
+    try {
+        Build(source, format_.rows ? OutputPath(output, format_.Extension()) : std::string(),
+              prepared);
     } catch (...) {
         prepared.failure = std::current_exception();
     }
@@ -47,24 +58,26 @@ PreparedConversion Converter::Prepare(const qor::SourceContents &contents,
     PreparedConversion prepared;
     prepared.warnings = std::move(warnings);
     try {
-        Build(contents.DataList, contents.CurveNames, contents.Headers, prepared);
+        Build(contents.DataList, contents.CurveNames, contents.Headers, {}, prepared);
     } catch (...) {
         prepared.failure = std::current_exception();
     }
     return prepared;
 }
 
-void Converter::Build(const std::string &source, PreparedConversion &prepared) const {
+void Converter::Build(const std::string &source, const std::string &streamTo,
+                      PreparedConversion &prepared) const {
     const qor::SourceView view(SourcePath(source), qor::SourceView::RawLines::Counted);
     prepared.warnings = qor::ReadWarnings(view.Report(), view.DataList().empty(), language_);
-    Build(view.DataList(), view.CurveNames(), view.Headers(), prepared);
+    Build(view.DataList(), view.CurveNames(), view.Headers(), streamTo, prepared);
 }
 
 // The too-many-values stop ends the conversion with the message of the chosen language, before
 // anything is written.
 template <class Lines>
 void Converter::Build(const Lines &dataList, const qor::TextList &curveNames,
-                      const qor::HeaderTexts &headers, PreparedConversion &prepared) const {
+                      const qor::HeaderTexts &headers, const std::string &streamTo,
+                      PreparedConversion &prepared) const {
     const qor::ValueKind kind = format_.KindFor(headers[qor::UnitsText]);
     RequireSourceTakes(qor::CurveNumbersIn(dataList), processing_, kind, language_);
     for (std::string &warning : LeftOffTheLogAxisWarnings(
@@ -80,9 +93,27 @@ void Converter::Build(const Lines &dataList, const qor::TextList &curveNames,
             split_);
         return;
     }
+    if (!streamTo.empty() && Stream(lines.List(), streamTo, prepared))
+        return;
     prepared.plan = std::make_unique<qor::ExportPlan>(*format_.rows, split_);
-    if (qor::PlanExport(lines.List(), numbers_, *prepared.plan) ==
-        qor::BuildOutcome::TooManyColumns)
+    RequireAllColumns(qor::PlanExport(lines.List(), numbers_, *prepared.plan));
+}
+
+// Streams the rows into the files of fileName; false when they could not be written so, after
+// a build without errors: the rows are then built again into a plan.
+template <class Lines>
+bool Converter::Stream(const Lines &rows, const std::string &fileName,
+                       PreparedConversion &prepared) const {
+    if (!qor::FileReplacement::ReplacesFile(fileName))
+        return false;
+    qor::ExportStream stream(*format_.rows, split_, fileName);
+    RequireAllColumns(qor::StreamExport(rows, numbers_, stream));
+    prepared.staged = stream.Finish();
+    return prepared.staged.Staged();
+}
+
+void Converter::RequireAllColumns(qor::BuildOutcome outcome) const {
+    if (outcome == qor::BuildOutcome::TooManyColumns)
         throw qor::CommandError(qor::Utf8ToCp1252(qor::MessagesFor(language_).tooManyColumns));
 }
 
@@ -103,11 +134,20 @@ void Converter::Write(PreparedConversion prepared, const std::string &source,
         PrintFileNames(finished);
 }
 
+// The names of the files a prepared conversion writes under fileName, in order.
+std::vector<std::string> Converter::FileNames(const PreparedConversion &prepared,
+                                              const std::string &fileName) {
+    if (prepared.staged.Staged())
+        return prepared.staged.Names();
+    if (prepared.plan)
+        return qor::ExportFileNames(*prepared.plan, fileName);
+    return qor::NumericFileNames(prepared.numericFiles, fileName);
+}
+
 std::vector<std::string> Converter::WriteFiles(PreparedConversion &prepared,
                                                const std::string &fileName, qor::KeptFiles &kept,
                                                const std::string &source) {
-    kept.RequireNoneKept(prepared.plan ? qor::ExportFileNames(*prepared.plan, fileName)
-                                       : qor::NumericFileNames(prepared.numericFiles, fileName));
+    kept.RequireNoneKept(FileNames(prepared, fileName));
     std::vector<std::string> finished;
     try {
         if (prepared.staged.Staged())

@@ -9,6 +9,7 @@
 #include "core/formats/ExportFormats.h"
 #include "core/formats/ExportPlan.h"
 #include "core/formats/NumericExport.h"
+#include "core/formats/RowBuilders.h"
 #include "core/formats/StagedExport.h"
 #include "core/numbers/FormatNumber.h"
 #include "core/processing/ProcessingOptions.h"
@@ -58,6 +59,10 @@ class Converter {
 
     // Reads the source and builds its rows. Safe to run on several threads at once.
     PreparedConversion Prepare(const std::string &source) const;
+    // The same, the rows of an export format streamed into the files of `output` as they are
+    // built, where that can be done (ExportStream), instead of kept in a plan; Write then gives
+    // those files their names.
+    PreparedConversion Prepare(const std::string &source, const std::string &output) const;
     // Builds the rows of contents made by the command itself, with the warnings given.
     PreparedConversion Prepare(const qor::SourceContents &contents,
                                std::vector<std::string> warnings) const;
@@ -75,10 +80,18 @@ class Converter {
                qor::KeptFiles &kept);
 
   private:
-    void Build(const std::string &source, PreparedConversion &prepared) const;
+    // `streamTo`: the file name the rows are streamed into; empty for a plan.
+    void Build(const std::string &source, const std::string &streamTo,
+               PreparedConversion &prepared) const;
     template <class Lines>
     void Build(const Lines &dataList, const qor::TextList &curveNames,
-               const qor::HeaderTexts &headers, PreparedConversion &prepared) const;
+               const qor::HeaderTexts &headers, const std::string &streamTo,
+               PreparedConversion &prepared) const;
+    template <class Lines>
+    bool Stream(const Lines &rows, const std::string &fileName, PreparedConversion &prepared) const;
+    void RequireAllColumns(qor::BuildOutcome outcome) const;
+    static std::vector<std::string> FileNames(const PreparedConversion &prepared,
+                                              const std::string &fileName);
     static std::vector<std::string> WriteFiles(PreparedConversion &prepared,
                                                const std::string &fileName, qor::KeptFiles &kept,
                                                const std::string &source);

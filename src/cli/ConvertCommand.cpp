@@ -121,7 +121,8 @@ CommandRun AddConvertCommand(CLI::App &app, const CliTexts &texts) {
                 qor::KeptFiles kept;
                 kept.AddSource(SourcePath(source));
                 Converter converter(format, settings);
-                converter.Write(converter.Prepare(source), source, arguments->files[1], kept);
+                const std::string &output = arguments->files[1];
+                converter.Write(converter.Prepare(source, output), source, output, kept);
                 return 0;
             });
         }

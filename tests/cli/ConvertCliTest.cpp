@@ -47,6 +47,29 @@ class ConvertCli : public testing::Test {
     qortest::TempDir dir;
 };
 
+// The rows are written as they are built, yet a value that is no number still ends the command
+// before any output of it is checked or written: the same message, whatever the output, and
+// no file.
+TEST_F(ConvertCli, AValueThatIsNoNumberIsReportedBeforeTheOutput) {
+    const std::string valid = std::string(TwoCurves) + "skipped\r\n";
+    const std::string source =
+        dir.Write("source.txt", valid + "20.0;1." + std::string(298, 'x') + ";1.0\r\n");
+    std::filesystem::create_directory(Path("out"));
+    const ProgramResult expected =
+        Run({"convert", "laud-frd", source, Path("out/a.frd"), "--split"});
+    EXPECT_EQ(expected.exitCode, 1);
+    EXPECT_NE(expected.err, "");
+    for (const std::string &output :
+         {Path("missing/a.frd"), source, Path("out/a.frd"), std::string("/dev/full")}) {
+        const ProgramResult result = Run({"convert", "laud-frd", source, output, "--split"});
+        EXPECT_EQ(result.exitCode, expected.exitCode) << output;
+        EXPECT_EQ(result.err, expected.err) << output;
+        EXPECT_EQ(result.out, "") << output;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Path("out")));
+    EXPECT_EQ(dir.Read("source.txt"), valid + "20.0;1." + std::string(298, 'x') + ";1.0\r\n");
+}
+
 TEST_F(ConvertCli, SplitWritesOneFilePerCurveAndPrintsTheirNames) {
     const std::string source = dir.Write("source.txt", TwoCurves);
     const ProgramResult result = Run({"convert", "mlssa-fm", source, Path("Kurve"), "--split"});

@@ -1,8 +1,9 @@
-// Files written ahead of their turn: the same files as the export writes, named only at the
-// commit; and nothing staged where a file could not be written without a name, so that the
-// export is then written as usual.
+// Files written ahead of their turn, from a plan or streamed as their rows are built: the same
+// files as the export writes, named only at the commit; and nothing staged where a file could not
+// be written without a name, so that the export is then written as usual.
 #include "core/formats/StagedExport.h"
 #include "core/Errors.h"
+#include "core/formats/ExportStream.h"
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
 
@@ -90,6 +91,66 @@ TEST(StagedExport, CommitWritesWhatTheExportWrites) {
                 });
                 EXPECT_EQ(got, expected);
             }
+}
+
+// Many curves of many rows, so that the stream's buffer fills many times within a file.
+TextList LongData() {
+    TextList data;
+    for (int curve = 1; curve <= 4; ++curve) {
+        data.push_back("V" + std::to_string(curve));
+        for (int row = 0; row < 3000; ++row)
+            data.push_back(std::to_string(20 + row) + ".5;" + std::to_string(curve) + ".25;-1.5");
+        data.push_back("no values");
+    }
+    return data;
+}
+
+// Streamed as they are built and committed, the rows of every format with and without split make
+// what the export of their plan writes, also where a curve label comes twice.
+TEST(StagedExport, StreamWritesWhatTheExportWrites) {
+    TextList repeated = Data;
+    repeated[5] = "V2";
+    for (const TextList &data : {Data, repeated, LongData()})
+        for (const ExportFormat &format : ExportFormats)
+            for (const bool split : {false, true}) {
+                SCOPED_TRACE(std::string(format.cliName) + (split ? " split" : ""));
+                const qortest::TempDir usual, streamed;
+                const Outcome expected = OutcomeOf(usual, [&](std::vector<std::string> &finished) {
+                    WriteExport(PlanOf(format.cliName, split, data), usual.PathOf("out.x"),
+                                finished);
+                });
+                const Outcome got = OutcomeOf(streamed, [&](std::vector<std::string> &finished) {
+                    ExportStream stream(format, split, streamed.PathOf("out.x"));
+                    ASSERT_EQ(StreamExport(DataFor(format, data), NumberSettings{}, stream),
+                              BuildOutcome::Built);
+                    StagedExport files = stream.Finish();
+                    ASSERT_TRUE(files.Staged());
+                    files.Commit(finished);
+                });
+                EXPECT_EQ(got, expected);
+            }
+}
+
+// A stream whose build fails leaves nothing; one whose files cannot be written without a name
+// stages nothing.
+TEST(StagedExport, StreamLeavesNothingWhereItFails) {
+    const qortest::TempDir dir;
+    const ExportFormat &format = *FindFormatByCliName("laud-frd");
+    {
+        ExportStream stream(format, true, dir.PathOf("out.frd"));
+        TextList broken = LongData();
+        broken[broken.size() - 2] = "20.0;1." + std::string(298, 'x') + ";1.0";
+        EXPECT_THROW(StreamExport(broken, NumberSettings{}, stream), InvalidNumberError);
+    }
+    TextList slashLabel = LongData();
+    slashLabel[3002] = "V2/x";
+    for (const auto &[target, data] : {std::pair{dir.PathOf("missing/out.frd"), LongData()},
+                                       std::pair{dir.PathOf("out.frd"), slashLabel}}) {
+        ExportStream stream(format, true, target);
+        EXPECT_EQ(StreamExport(data, NumberSettings{}, stream), BuildOutcome::Built);
+        EXPECT_FALSE(stream.Finish().Staged()) << target;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.PathOf("")), {}), 0);
 }
 
 // Until the commit the staged files have no name: the folder holds what it held, and an

@@ -31,21 +31,29 @@ void ExportPlan::Reserve(std::size_t lines) {
     bytes_.reserve(lines * PlannedBytesPerLine);
 }
 
-// The write step for output row i: from the format's first row index on, a curve marker begins a
-// curve file with the split option and is never written; any other row is written with its line
-// end unless it is empty after trimming.
+RowStep StepOf(const ExportFormat &format, bool split, std::size_t i, std::string_view dataLine,
+               std::string_view row) {
+    if (i < static_cast<std::size_t>(format.firstRowIndex))
+        return RowStep::Skipped;
+    if (IsCurveMarker(dataLine))
+        return split ? RowStep::StartsFile : RowStep::Skipped;
+    return std::ranges::all_of(row, IsTrimmed) ? RowStep::Skipped : RowStep::Written;
+}
+
 void ExportPlan::Add(std::string_view dataLine, std::string_view row) {
     const std::size_t i = row_++;
-    if (i < static_cast<std::size_t>(format_.firstRowIndex))
-        return;
-    const bool atMarker = IsCurveMarker(dataLine);
-    if (atMarker && split_)
+    switch (StepOf(format_, split_, i, dataLine, row)) {
+    case RowStep::StartsFile:
         files_.push_back({std::string(Trimmed(row)), i, bytes_.size()});
-    if (!atMarker && !Trimmed(row).empty()) {
+        break;
+    case RowStep::Written:
         bytes_ += row;
         bytes_ += format_.lineEnd;
+        files_.back().end = bytes_.size();
+        break;
+    case RowStep::Skipped:
+        break;
     }
-    files_.back().end = bytes_.size();
 }
 
 std::string_view ExportPlan::BytesOf(std::size_t file) const {

@@ -45,6 +45,13 @@ class ExportPlan {
     std::string bytes_;
 };
 
+// What the write step does with output row i, paired with data line i: from the format's first
+// row index on, a curve marker begins a curve file with the split option and is never written;
+// any other row is written with its line end unless it is empty after trimming.
+enum class RowStep { Skipped, StartsFile, Written };
+RowStep StepOf(const ExportFormat &format, bool split, std::size_t i, std::string_view dataLine,
+               std::string_view row);
+
 // The text without its leading and trailing characters of codes 0 to 32: a curve's label is
 // its marker so trimmed.
 std::string_view Trimmed(std::string_view text);

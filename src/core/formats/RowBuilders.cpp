@@ -86,4 +86,14 @@ BuildOutcome PlanExport(const TextList &data, const NumberSettings &settings, Ex
     return Build(data, plan.Format(), settings, plan);
 }
 
+BuildOutcome StreamExport(const LineViews &data, const NumberSettings &settings,
+                          ExportStream &stream) {
+    return Build(data, stream.Format(), settings, stream);
+}
+
+BuildOutcome StreamExport(const TextList &data, const NumberSettings &settings,
+                          ExportStream &stream) {
+    return Build(data, stream.Format(), settings, stream);
+}
+
 } // namespace qor

@@ -3,6 +3,7 @@
 // data lines, under the number settings given.
 #include "core/formats/ExportFormats.h"
 #include "core/formats/ExportPlan.h"
+#include "core/formats/ExportStream.h"
 #include "core/numbers/FormatNumber.h"
 #include "core/reading/SourceContents.h"
 #include "core/reading/SourceReader.h"
@@ -24,5 +25,12 @@ BuildOutcome BuildRows(const TextList &data, const ExportFormat &format,
 // an output list. Throws InvalidNumberError/OverflowError.
 BuildOutcome PlanExport(const LineViews &data, const NumberSettings &settings, ExportPlan &plan);
 BuildOutcome PlanExport(const TextList &data, const NumberSettings &settings, ExportPlan &plan);
+
+// Builds the rows of `data` with the stream's format straight into its files, as PlanExport
+// builds them into a plan. Throws InvalidNumberError/OverflowError.
+BuildOutcome StreamExport(const LineViews &data, const NumberSettings &settings,
+                          ExportStream &stream);
+BuildOutcome StreamExport(const TextList &data, const NumberSettings &settings,
+                          ExportStream &stream);
 
 } // namespace qor

@@ -18,30 +18,49 @@ StagedExport::StagedExport(const ExportPlan &plan, const std::string &fileName) 
     }
 }
 
-// Writes the header line and the rows of one file without a name, and syncs it; false when that
-// cannot be done ahead of its turn.
-bool StagedExport::Stage(const ExportPlan &plan, std::size_t file, const std::string &name) {
-    const std::string &label = plan.Files()[file].label;
-    if (label.find_first_of(std::string_view("/\0", 2)) != std::string::npos ||
+std::optional<FileReplacement> StagedExport::OpenAhead(const std::string &name,
+                                                       std::string_view label,
+                                                       const ExportFormat &format) {
+    if (label.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos ||
         !FileReplacement::ReplacesFile(name))
-        return false;
+        return std::nullopt;
     try {
         FileReplacement replacement(name);
-        if (!replacement.Unnamed())
-            return false;
-        const ExportFormat &format = plan.Format();
         const std::string_view lineEnd = format.headerNeedsLineEnd && !format.headerLine.empty()
                                              ? format.lineEnd
                                              : std::string_view();
         const int fd = replacement.Descriptor();
-        if (WriteAll(fd, format.headerLine) != 0 || WriteAll(fd, lineEnd) != 0 ||
-            WriteAll(fd, plan.BytesOf(file)) != 0 || replacement.Sync() != 0)
-            return false;
-        files_.push_back({name, label, std::move(replacement)});
-        return true;
+        if (!replacement.Unnamed() || WriteAll(fd, format.headerLine) != 0 ||
+            WriteAll(fd, lineEnd) != 0)
+            return std::nullopt;
+        return replacement;
     } catch (const std::exception &) {
-        return false;
+        return std::nullopt;
     }
+}
+
+void StagedExport::Add(std::string name, std::string label, FileReplacement replacement) {
+    files_.push_back({std::move(name), std::move(label), std::move(replacement)});
+}
+
+// Writes the rows of one file without a name and syncs it; false when that cannot be done ahead
+// of its turn.
+bool StagedExport::Stage(const ExportPlan &plan, std::size_t file, const std::string &name) {
+    const std::string &label = plan.Files()[file].label;
+    std::optional<FileReplacement> replacement = OpenAhead(name, label, plan.Format());
+    if (!replacement || WriteAll(replacement->Descriptor(), plan.BytesOf(file)) != 0 ||
+        replacement->Sync() != 0)
+        return false;
+    Add(name, label, std::move(*replacement));
+    return true;
+}
+
+std::vector<std::string> StagedExport::Names() const {
+    std::vector<std::string> names;
+    names.reserve(files_.size());
+    for (const File &file : files_)
+        names.push_back(file.name);
+    return names;
 }
 
 void StagedExport::Commit(std::vector<std::string> &finished) {

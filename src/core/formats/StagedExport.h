@@ -9,7 +9,9 @@
 #include "core/formats/ExportPlan.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qor {
@@ -20,7 +22,16 @@ class StagedExport {
     // Stages the files of the plan under fileName.
     StagedExport(const ExportPlan &plan, const std::string &fileName);
 
+    // A new file without a name for `name`, its header line written: none where the label names
+    // no file of its own, the target is not replaced by a new file, or a step fails.
+    static std::optional<FileReplacement> OpenAhead(const std::string &name, std::string_view label,
+                                                    const ExportFormat &format);
+    // Adds a file opened ahead, written and synced, as the next file of the export.
+    void Add(std::string name, std::string label, FileReplacement replacement);
+
     bool Staged() const noexcept { return !files_.empty(); }
+    // The names the staged files will have, in order.
+    std::vector<std::string> Names() const;
     // The files staged, each holding a descriptor until it is committed or dropped.
     std::size_t Count() const noexcept { return files_.size(); }
 

@@ -1,0 +1,51 @@
+#pragma once
+// The rows of an export written as they are built, instead of kept as the bytes of a plan: the
+// write step's rules (StepOf) applied to each row as it comes, the bytes going through one buffer
+// into new files without names in the target's folder (StagedExport::OpenAhead), one for the
+// chosen file and, with the split option, one for each curve file. The files get their names only
+// when the staged export is committed, so a build that fails leaves nothing behind. Where a file
+// cannot be written so, or a write fails, the stream drops its files and writes nothing more;
+// Finish then stages nothing, and the caller builds a plan and writes it as usual, meeting that
+// failure in its order.
+#include "core/files/FileReplacement.h"
+#include "core/formats/ExportFormats.h"
+#include "core/formats/StagedExport.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qor {
+
+class ExportStream {
+  public:
+    ExportStream(const ExportFormat &format, bool split, std::string fileName);
+
+    const ExportFormat &Format() const { return format_; }
+    // Output row i, paired with data line i, in order from row 0.
+    void Add(std::string_view dataLine, std::string_view row);
+    // Writes what is pending and syncs every file; the files staged, none where a step failed.
+    StagedExport Finish();
+
+  private:
+    void Open(const std::string &name, std::string label);
+    void Append(std::string_view bytes);
+    bool Flush() noexcept;
+    bool FinishFile() noexcept;
+    void Fail() noexcept;
+
+    const ExportFormat &format_;
+    bool split_;
+    std::string fileName_;
+    std::size_t row_ = 0;
+    bool failed_ = false;
+    StagedExport finished_; // the files before the one being written
+    FileReplacement file_;  // the file being written
+    std::string name_;
+    std::string label_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t pending_ = 0;
+};
+
+} // namespace qor
