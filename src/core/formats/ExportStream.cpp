@@ -30,8 +30,7 @@ void ExportStream::Add(std::string_view dataLine, std::string_view row) {
             Open(CurveFileName(fileName_, Trimmed(row)), std::string(Trimmed(row)));
         break;
     case RowStep::Written:
-        Append(row);
-        Append(format_.lineEnd);
+        AppendRow(row);
         break;
     case RowStep::Skipped:
         break;
@@ -55,16 +54,21 @@ void ExportStream::Open(const std::string &name, std::string label) {
     label_ = std::move(label);
 }
 
-void ExportStream::Append(std::string_view bytes) {
-    if (pending_ + bytes.size() > BufferSize && !Flush())
+// Adds the row and its line end to the buffer, writing the buffer out first where they do not fit
+// (and the row straight, where it alone does not fit).
+void ExportStream::AppendRow(std::string_view row) {
+    const std::string_view lineEnd = format_.lineEnd;
+    const std::size_t size = row.size() + lineEnd.size();
+    if (pending_ + size > BufferSize && !Flush())
         return;
-    if (bytes.size() > BufferSize) {
-        if (WriteAll(file_.Descriptor(), bytes) != 0)
+    if (size > BufferSize) {
+        if (WriteAll(file_.Descriptor(), row) != 0 || WriteAll(file_.Descriptor(), lineEnd) != 0)
             Fail();
         return;
     }
-    std::copy(bytes.begin(), bytes.end(), buffer_.get() + pending_);
-    pending_ += bytes.size();
+    char *end = std::copy(row.begin(), row.end(), buffer_.get() + pending_);
+    std::copy(lineEnd.begin(), lineEnd.end(), end);
+    pending_ += size;
 }
 
 // Hands the pending bytes to the system; false, with everything dropped, when that fails.

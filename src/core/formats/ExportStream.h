@@ -30,7 +30,7 @@ class ExportStream {
 
   private:
     void Open(const std::string &name, std::string label);
-    void Append(std::string_view bytes);
+    void AppendRow(std::string_view row);
     bool Flush() noexcept;
     bool FinishFile() noexcept;
     void Fail() noexcept;
