@@ -4,6 +4,7 @@
 #include "core/numbers/NumberConversion.h"
 #include "core/numbers/NumberRounding.h"
 #include "core/numbers/ShortNumberRounding.h"
+#include "core/numbers/TieRounding.h"
 
 #include <algorithm>
 #include <array>
@@ -175,11 +176,14 @@ std::string FormatNumber(std::string_view valueText, int width, int digits,
 // The input mark is a point or a comma, and a text with two of them breaks the rules
 // whichever is the mark; so the text is scanned once with either as its mark, and the separator
 // only shapes the message of the invalid-number error. Short numbers are rounded on their own
-// digits; the others, and ties, on the double.
+// digits, those that end in a tie by comparing the nearest double with the tie; the others on
+// the double's digits.
 void AppendFormatNumber(std::string &out, std::string_view valueText, int width, int digits,
                         const NumberSettings &settings) {
     const std::optional<ScannedNumber> number = ScanNumber(valueText, PointOrComma);
     std::optional<RoundedValue> rounded = number ? RoundShortNumber(*number, digits) : std::nullopt;
+    if (!rounded && number)
+        rounded = RoundShortTie(*number, digits);
     if (!rounded)
         rounded = RoundedByConversion(valueText, number, digits, settings.systemSeparator);
     if (rounded)
