@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace qor {
@@ -55,18 +56,37 @@ int BlanksInFront(int width, int lead) {
     return std::max(0, width - lead);
 }
 
-// Appends `count` zeros to `out`; returns where they start.
-char *AppendZeros(std::string &out, int count) {
-    const std::size_t size = out.size();
-    out.append(static_cast<std::size_t>(count), '0');
-    return out.data() + size;
-}
-
 constexpr std::array<std::uint32_t, Precision + 1> PowersOfTen{1, 10, 100, 1000, 10000, 100000};
+
+// "00", "01" ... "99": two digits of a number are written at once.
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Fields up to this length are made on the stack and appended at once.
+constexpr std::size_t LocalField = 32;
+
+// LocalField blanks, then LocalField zeros: a window of it at `LocalField - blanks` is the
+// start of a field with `blanks` blanks, its later places all zeros.
+constexpr std::array<char, 2 *LocalField> BlanksThenZeros = [] {
+    std::array<char, 2 * LocalField> pattern{};
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = i < LocalField ? ' ' : '0';
+    return pattern;
+}();
 
 // Writes the last `count` decimal digits of `value` so that the last one stands before `end`.
 void WriteDigitsBefore(char *end, std::uint32_t value, int count) {
-    for (; count > 0; --count, value /= 10)
+    for (; count >= 2; count -= 2, value /= 100) {
+        end -= 2;
+        std::memcpy(end, DigitPairs.data() + 2 * (value % 100), 2);
+    }
+    if (count > 0)
         *--end = static_cast<char>('0' + value % 10);
 }
 
@@ -82,20 +102,43 @@ void PlaceDigits(char *markAt, const RoundedValue &rounded) {
                       after);
 }
 
+// The fixed form's number without its blanks: sign, integer part, mark, decimals.
+struct FixedLayout {
+    bool sign;
+    int integerLength;
+    char mark;
+};
+
+// Writes the sign, the mark and the digit string into the places of a number that are zeros.
+void PlaceNumber(char *number, const RoundedValue &rounded, const FixedLayout &layout) {
+    if (layout.sign)
+        *number++ = '-';
+    char *const markAt = number + layout.integerLength;
+    *markAt = layout.mark;
+    PlaceDigits(markAt, rounded);
+}
+
 // Fixed form: sign, integer part, mark in column width + 1, `decimals` decimals. Places that the
-// digit string does not reach stay zeros.
+// digit string does not reach stay zeros. The field is made in `out` itself only when it is
+// longer than a local one.
 void AppendFixedForm(std::string &out, const RoundedValue &rounded, int width, int decimals,
                      char mark) {
-    const bool sign = rounded.negative && rounded.count > 0;
-    const int integerLength = std::max(1, rounded.exponent);
-    const int lead = (sign ? 1 : 0) + integerLength;
-    const int blanks = BlanksInFront(width, lead);
-    char *next = std::fill_n(AppendZeros(out, blanks + lead + 1 + decimals), blanks, ' ');
-    if (sign)
-        *next++ = '-';
-    char *const markAt = next + integerLength;
-    *markAt = mark;
-    PlaceDigits(markAt, rounded);
+    const FixedLayout layout{rounded.negative && rounded.count > 0, std::max(1, rounded.exponent),
+                             mark};
+    const int lead = (layout.sign ? 1 : 0) + layout.integerLength;
+    const auto blanks = static_cast<std::size_t>(BlanksInFront(width, lead));
+    const std::size_t length = blanks + static_cast<std::size_t>(lead + 1 + decimals);
+    if (length <= LocalField) {
+        std::array<char, LocalField> field;
+        std::memcpy(field.data(), BlanksThenZeros.data() + LocalField - blanks, LocalField);
+        PlaceNumber(field.data() + blanks, rounded, layout);
+        out.append(field.data(), length);
+        return;
+    }
+    const std::size_t start = out.size();
+    out.append(blanks, ' ');
+    out.append(length - blanks, '0');
+    PlaceNumber(out.data() + start + blanks, rounded, layout);
 }
 
 // Exponent form for rounded magnitudes of 100000 or more: first digit, mark and the other digits
