@@ -1,16 +1,16 @@
 #include "core/numbers/FormatNumber.h"
 
 #include "core/Errors.h"
+#include "core/numbers/FixedForm.h"
 #include "core/numbers/NumberConversion.h"
 #include "core/numbers/NumberRounding.h"
+#include "core/numbers/PlainNumber.h"
 #include "core/numbers/ShortNumberRounding.h"
 #include "core/numbers/TieRounding.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace qor {
@@ -56,91 +56,6 @@ int BlanksInFront(int width, int lead) {
     return std::max(0, width - lead);
 }
 
-constexpr std::array<std::uint32_t, Precision + 1> PowersOfTen{1, 10, 100, 1000, 10000, 100000};
-
-// "00", "01" ... "99": two digits of a number are written at once.
-constexpr std::array<char, 200> DigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// Fields up to this length are made on the stack and appended at once.
-constexpr std::size_t LocalField = 32;
-
-// LocalField blanks, then LocalField zeros: a window of it at `LocalField - blanks` is the
-// start of a field with `blanks` blanks, its later places all zeros.
-constexpr std::array<char, 2 *LocalField> BlanksThenZeros = [] {
-    std::array<char, 2 * LocalField> pattern{};
-    for (std::size_t i = 0; i < pattern.size(); ++i)
-        pattern[i] = i < LocalField ? ' ' : '0';
-    return pattern;
-}();
-
-// Writes the last `count` decimal digits of `value` so that the last one stands before `end`.
-void WriteDigitsBefore(char *end, std::uint32_t value, int count) {
-    for (; count >= 2; count -= 2, value /= 100) {
-        end -= 2;
-        std::memcpy(end, DigitPairs.data() + 2 * (value % 100), 2);
-    }
-    if (count > 0)
-        *--end = static_cast<char>('0' + value % 10);
-}
-
-// Writes the digit string around the mark: its digit of the power 10^p stands p + 1 places
-// before the mark when p >= 0, and -p places after it otherwise. The digits of the powers from
-// E - 1 down to 0 stand before the mark, the others after it.
-void PlaceDigits(char *markAt, const RoundedValue &rounded) {
-    const int before = std::clamp(rounded.exponent, 0, rounded.count);
-    const int after = rounded.count - before;
-    const std::uint32_t scale = PowersOfTen[static_cast<std::size_t>(after)];
-    WriteDigitsBefore(markAt - (rounded.exponent - before), rounded.digits / scale, before);
-    WriteDigitsBefore(markAt + 1 + after - std::min(rounded.exponent, 0), rounded.digits % scale,
-                      after);
-}
-
-// The fixed form's number without its blanks: sign, integer part, mark, decimals.
-struct FixedLayout {
-    bool sign;
-    int integerLength;
-    char mark;
-};
-
-// Writes the sign, the mark and the digit string into the places of a number that are zeros.
-void PlaceNumber(char *number, const RoundedValue &rounded, const FixedLayout &layout) {
-    if (layout.sign)
-        *number++ = '-';
-    char *const markAt = number + layout.integerLength;
-    *markAt = layout.mark;
-    PlaceDigits(markAt, rounded);
-}
-
-// Fixed form: sign, integer part, mark in column width + 1, `decimals` decimals. Places that the
-// digit string does not reach stay zeros. The field is made in `out` itself only when it is
-// longer than a local one.
-void AppendFixedForm(std::string &out, const RoundedValue &rounded, int width, int decimals,
-                     char mark) {
-    const FixedLayout layout{rounded.negative && rounded.count > 0, std::max(1, rounded.exponent),
-                             mark};
-    const int lead = (layout.sign ? 1 : 0) + layout.integerLength;
-    const auto blanks = static_cast<std::size_t>(BlanksInFront(width, lead));
-    const std::size_t length = blanks + static_cast<std::size_t>(lead + 1 + decimals);
-    if (length <= LocalField) {
-        std::array<char, LocalField> field;
-        std::memcpy(field.data(), BlanksThenZeros.data() + LocalField - blanks, LocalField);
-        PlaceNumber(field.data() + blanks, rounded, layout);
-        out.append(field.data(), length);
-        return;
-    }
-    const std::size_t start = out.size();
-    out.append(blanks, ' ');
-    out.append(length - blanks, '0');
-    PlaceNumber(out.data() + start + blanks, rounded, layout);
-}
-
 // Exponent form for rounded magnitudes of 100000 or more: first digit, mark and the other digits
 // if there are any, "E" and E - 1. The first digit stands in column width as in every result of
 // this form, also when a single digit leaves the text without a mark (1E5).
@@ -168,7 +83,7 @@ void AppendRendered(std::string &out, const RoundedValue &rounded, int width, in
     if (rounded.exponent > Precision)
         AppendExponentForm(out, rounded, width, mark);
     else
-        AppendFixedForm(out, rounded, width, digits, mark);
+        AppendFixedForm(out, FixedValueOf(rounded), width, digits, mark);
 }
 
 // The value of a scanned text converted to a double; nullopt for a text without an input mark
@@ -218,11 +133,15 @@ std::string FormatNumber(std::string_view valueText, int width, int digits,
 
 // The input mark is a point or a comma, and a text with two of them breaks the rules
 // whichever is the mark; so the text is scanned once with either as its mark, and the separator
-// only shapes the message of the invalid-number error. Short numbers are rounded on their own
-// digits, those that end in a tie by comparing the nearest double with the tie; the others on
-// the double's digits.
+// only shapes the message of the invalid-number error. Plain texts, the common case, are read
+// and rounded in one short pass; other short numbers are rounded on their own digits, those that
+// end in a tie by comparing the nearest double with the tie; the others on the double's digits.
 void AppendFormatNumber(std::string &out, std::string_view valueText, int width, int digits,
                         const NumberSettings &settings) {
+    if (const std::optional<FixedValue> plain = RoundPlainNumber(valueText, digits)) {
+        AppendFixedForm(out, *plain, width, digits, ResultMark(settings));
+        return;
+    }
     const std::optional<ScannedNumber> number = ScanNumber(valueText, PointOrComma);
     std::optional<RoundedValue> rounded = number ? RoundShortNumber(*number, digits) : std::nullopt;
     if (!rounded && number)
