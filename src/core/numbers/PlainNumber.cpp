@@ -26,10 +26,6 @@ constexpr std::array<std::uint64_t, PlainDigits + 2> PowersOfTen = [] {
 // 0.999996 with five decimals) goes the general way.
 constexpr std::uint32_t FixedLimit = 100000;
 
-bool IsDigit(char c) {
-    return static_cast<unsigned char>(c - '0') < 10;
-}
-
 // The digits of a plain text as one whole number, and how many of them follow the mark.
 struct PlainDigitsRead {
     std::uint64_t value;
@@ -37,18 +33,27 @@ struct PlainDigitsRead {
     bool negative;
 };
 
+// Takes the digits from `next` on into `value`; returns the first place that holds no digit.
+const char *TakeDigits(const char *next, const char *end, std::uint64_t &value) {
+    for (; next != end; ++next) {
+        const std::uint64_t digit = static_cast<unsigned char>(*next) - std::uint64_t{'0'};
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
+    }
+    return next;
+}
+
 std::optional<PlainDigitsRead> ReadPlain(std::string_view text) {
     const char *next = text.data();
     const char *const end = next + text.size();
     PlainDigitsRead read{0, 0, next != end && *next == '-'};
     next += read.negative ? 1 : 0;
     const char *const start = next;
-    for (; next != end && IsDigit(*next); ++next)
-        read.value = read.value * 10 + static_cast<std::uint64_t>(*next - '0');
+    next = TakeDigits(next, end, read.value);
     const char *const mark = next;
     if (next != end && (*next == '.' || *next == ',')) {
-        for (++next; next != end && IsDigit(*next); ++next)
-            read.value = read.value * 10 + static_cast<std::uint64_t>(*next - '0');
+        next = TakeDigits(next + 1, end, read.value);
         read.decimals = static_cast<int>(next - mark - 1);
     }
     const auto digits = static_cast<int>(next - start) - (mark != next ? 1 : 0);
