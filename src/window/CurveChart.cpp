@@ -59,14 +59,15 @@ QList<QPointF> ValuePoints(const qor::Curve &curve) {
 // The phase of a curve as lines between its wraps: where the short way from one point to the
 // next crosses +-180 degrees, or ends on one edge while the point stands on the other, a line
 // ends at that edge and the next begins at the other, where the straight line in log f between
-// the two points meets it.
-std::vector<QList<QPointF>> PhaseRuns(const qor::Curve &curve) {
+// the two points meets it. The curve's value points give log10 of each point's frequency.
+std::vector<QList<QPointF>> PhaseRuns(const qor::Curve &curve, const QList<QPointF> &values) {
     std::vector<QList<QPointF>> runs(1);
     std::optional<QPointF> previous;
-    for (const qor::CurvePoint &point : curve.points) {
-        if (!point.third)
+    for (std::size_t i = 0; i < curve.points.size(); ++i) {
+        const std::optional<double> &phase = curve.points[i].third;
+        if (!phase)
             continue;
-        const QPointF here(std::log10(point.frequency), *point.third);
+        const QPointF here(values[static_cast<qsizetype>(i)].x(), *phase);
         if (previous) {
             const double continued = previous->y() + qor::WrappedPhase(here.y() - previous->y());
             if (std::abs(continued) >= qor::HalfTurn && continued != here.y()) {
@@ -170,10 +171,12 @@ void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QStringL
         const QString name = names.value(static_cast<qsizetype>(i));
         entries << name;
         QPen pen(CurveColours[i % CurveColours.size()], LineWidth);
+        QList<QPointF> points = ValuePoints(curves[i]);
+        std::vector<QList<QPointF>> runs = PhaseRuns(curves[i], points);
         values.push_back(CurveSeries(valueSeries_, values.size(), valueAxis_, name, pen,
-                                     ValuePoints(curves[i]), earlier));
+                                     std::move(points), earlier));
         pen.setStyle(Qt::DashLine);
-        for (QList<QPointF> &run : PhaseRuns(curves[i]))
+        for (QList<QPointF> &run : runs)
             phases.push_back(CurveSeries(phaseSeries_, phases.size(), phaseAxis_, name, pen,
                                          std::move(run), earlier));
     }
