@@ -92,6 +92,23 @@ void CurveViewOfOtherCurves(benchmark::State &state) {
         ShowAndPaint(window, commands[shown++ % commands.size()].Window().Store());
 }
 
+// The same curves under other names at each showing, as from another file: the names of the
+// curve lines with and without a suffix, in turn.
+void CurveViewOfOtherNames(benchmark::State &state) {
+    bench::OpenCommand command(SourcePath(state));
+    command.Run();
+    const qorwin::SessionStore &store = command.Window().Store();
+    qorwin::SessionStore renamed = store;
+    for (std::string &name : renamed.CurveNames)
+        name += " B";
+    qorwin::CurveWindow window(command.Platform());
+    window.show();
+    bench::WaitUntilExposed(window);
+    std::size_t shown = 0;
+    for (auto _ : state)
+        ShowAndPaint(window, shown++ % 2 == 0 ? store : renamed);
+}
+
 // The menu item's first opening: a new curve window with the file's curves, shown and painted.
 void NewCurveWindow(benchmark::State &state) {
     bench::OpenCommand command(SourcePath(state));
@@ -127,6 +144,7 @@ void CurveCountArguments(benchmark::internal::Benchmark *benchmark) {
 BENCHMARK(OpenCommand)->Apply(CurveCountArguments);
 BENCHMARK(CurveView)->Apply(CurveCountArguments);
 BENCHMARK(CurveViewOfOtherCurves)->Apply(CurveCountArguments);
+BENCHMARK(CurveViewOfOtherNames)->Apply(CurveCountArguments);
 BENCHMARK(NewCurveWindow)->Apply(CurveCountArguments);
 BENCHMARK(OpenCommandWithCurveView)->Apply(CurveCountArguments);
 
