@@ -115,7 +115,8 @@ class CurveChart : public QChart {
     void SetRanges(const WholeView &view);
     void EmptySeries();
     DrawingView CurrentView(bool thin) const;
-    // Hands every series the points that draw it in the plot area as it is now.
+    // Hands each series whose curve or view changed the points that draw it in the plot area as
+    // it is now.
     void DrawPoints();
     void DrawPointsSoon();
     void PlaceNote();
