@@ -14,9 +14,6 @@ namespace qorcli {
 
 inline constexpr std::string_view ProgramName = "qorexport-cli";
 
-// The words after the program's name.
-std::vector<std::string> CommandWords(int argc, const char *const *argv);
-
 // The language of every text: the value of --lang where the words give a known one, else the
 // locale's messages language (the first of LC_ALL, LC_MESSAGES and LANG that is set): German
 // for one beginning with "de", English for any other.
@@ -31,8 +28,8 @@ void GroupHelpFlags(CLI::App &app, const CliTexts &texts);
 // Adds --lang to a command; the value is the texts' code unless the words give another.
 void AddLanguageOption(CLI::App &command, std::string &code, const CliTexts &texts);
 
-// Parses the words, `help [COMMAND]` as `[COMMAND] --help`; throws what CLI::App::parse throws.
-void ParseWords(CLI::App &app, std::vector<std::string> words);
+// Parses the words (ParserWords); throws what CLI::App::parse throws.
+void ParseWords(CLI::App &app, const std::vector<std::string> &parserWords);
 
 // Reports what ended the parse of the command line and returns the exit code: 0 after --help or
 // --version, 2 after a usage error, which is written as "qorexport-cli: [COMMAND: ]MESSAGE" and
