@@ -19,19 +19,16 @@
 
 namespace {
 
-// A command: its name, its line in the program's help, and what registers it with its options.
+// A command: its name and what registers it with its options.
 struct Command {
     std::string_view name;
-    std::string_view qorcli::CliTexts::*description;
     qorcli::CommandRun (*add)(CLI::App &, const qorcli::CliTexts &);
 };
 
 constexpr Command Commands[] = {
-    {"read", &qorcli::CliTexts::readDescription, qorcli::AddReadCommand},
-    {"convert", &qorcli::CliTexts::convertDescription, qorcli::AddConvertCommand},
-    {"plot", &qorcli::CliTexts::plotDescription, qorcli::AddPlotCommand},
-    {"merge", &qorcli::CliTexts::mergeDescription, qorcli::AddMergeCommand},
-    {"ts", &qorcli::CliTexts::tsDescription, qorcli::AddThieleSmallCommand},
+    {"read", qorcli::AddReadCommand},      {"convert", qorcli::AddConvertCommand},
+    {"plot", qorcli::AddPlotCommand},      {"merge", qorcli::AddMergeCommand},
+    {"ts", qorcli::AddThieleSmallCommand},
 };
 
 constexpr bool InTheOrderOfTheHelp() {
@@ -42,22 +39,18 @@ constexpr bool InTheOrderOfTheHelp() {
 }
 static_assert(InTheOrderOfTheHelp());
 
-// Making a command's options costs more than the conversion of a short file, so only the named
-// command gets them; the others get their place in the program's help, which is all the parser
-// looks at once it has chosen a command. Words that name none (the help, a usage error, a
-// command after "--") get every command, as before the choice was known.
 using CommandRuns = std::array<qorcli::CommandRun, std::size(Commands)>;
 
+// Making a command's options costs more than the conversion of a short file, so where the words
+// name a command, only that one is made: the parser then takes no other, and the help it may show
+// is that command's. Words that name none (the program's help, a usage error, a command after
+// "--") get every command, which the program's help lists.
 CommandRuns AddCommands(CLI::App &app, const qorcli::CliTexts &texts,
                         std::optional<std::string_view> named) {
     CommandRuns runs;
-    for (std::size_t i = 0; i < std::size(Commands); ++i) {
-        const Command &command = Commands[i];
-        if (!named || *named == command.name)
-            runs[i] = command.add(app, texts);
-        else
-            app.add_subcommand(std::string(command.name), std::string(texts.*command.description));
-    }
+    for (std::size_t i = 0; i < std::size(Commands); ++i)
+        if (!named || *named == Commands[i].name)
+            runs[i] = Commands[i].add(app, texts);
     return runs;
 }
 
