@@ -6,6 +6,8 @@
 
 #include "version/ProgramVersion.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <iostream>
 #include <memory>

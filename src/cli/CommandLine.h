@@ -4,11 +4,16 @@
 // names the word not understood.
 #include "cli/CliTexts.h"
 
-#include <CLI/CLI.hpp>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The parser's types are only named here: a file that includes this one for the program's name
+// then builds no copy of the parser's checks to be made before main.
+namespace CLI {
+class App;
+class ParseError;
+} // namespace CLI
 
 namespace qorcli {
 
