@@ -141,6 +141,9 @@ void SetUpCommandLine(CLI::App &app, const CliTexts &texts) {
         ->type_name("de|en")
         ->check(KnownLanguage(texts));
     app.require_subcommand(1);
+}
+
+void AddHelpCommand(CLI::App &app, const CliTexts &texts) {
     CLI::App *help = app.add_subcommand(std::string(HelpCommand), std::string(texts.helpCommand));
     help->group(std::string(texts.commandsLabel));
 }

@@ -24,9 +24,10 @@ inline constexpr std::string_view ProgramName = "qorexport-cli";
 // for one beginning with "de", English for any other.
 qor::Language MessageLanguage(const std::vector<std::string> &words);
 
-// Gives the app its help in the texts' language, -h/--help, -V/--version and the `help`
-// command in the list of commands.
+// Gives the app its help in the texts' language, -h/--help and -V/--version.
 void SetUpCommandLine(CLI::App &app, const CliTexts &texts);
+// Puts the `help` command first in the list of commands.
+void AddHelpCommand(CLI::App &app, const CliTexts &texts);
 // Puts each command's help flag under the options' heading; called once the commands are added.
 void GroupHelpFlags(CLI::App &app, const CliTexts &texts);
 

@@ -43,11 +43,13 @@ using CommandRuns = std::array<qorcli::CommandRun, std::size(Commands)>;
 
 // Making a command's options costs more than the conversion of a short file, so where the words
 // name a command, only that one is made: the parser then takes no other, and the help it may show
-// is that command's. Words that name none (the program's help, a usage error, a command after
-// "--") get every command, which the program's help lists.
+// is that command's. Words that name none (the program's help, `help` and its usage errors, a
+// command after "--") get `help` and every command, which the program's help lists.
 CommandRuns AddCommands(CLI::App &app, const qorcli::CliTexts &texts,
                         std::optional<std::string_view> named) {
     CommandRuns runs;
+    if (!named)
+        qorcli::AddHelpCommand(app, texts);
     for (std::size_t i = 0; i < std::size(Commands); ++i)
         if (!named || *named == Commands[i].name)
             runs[i] = Commands[i].add(app, texts);
