@@ -130,7 +130,8 @@ qor::Language MessageLanguage(const std::vector<std::string> &words) {
 
 void SetUpCommandLine(CLI::App &app, const CliTexts &texts) {
     app.formatter(std::make_shared<HelpFormatter>(texts));
-    app.set_help_flag("-h,--help", std::string(texts.helpFlag));
+    // The app comes with -h,--help; only the flag's text is the program's own.
+    app.get_help_ptr()->description(std::string(texts.helpFlag));
     app.set_version_flag("-V,--version", VersionText(texts), std::string(texts.versionFlag));
     app.option_defaults()->group(std::string(texts.optionsLabel));
     app.get_help_ptr()->group(std::string(texts.optionsLabel));
