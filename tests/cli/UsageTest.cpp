@@ -83,7 +83,8 @@ TEST_F(Usage, ErrorsNameTheProgramTheCommandAndTheHelpToRead) {
 }
 
 // The program's own options may stand before the command; the word after --lang is that
-// option's value even where it names a command, and the command after it takes its own options.
+// option's value even where it names a command, the command after it takes its own options, and
+// after `help` no command is taken.
 TEST_F(Usage, TheCommandIsTheFirstWordNamingOneAfterTheProgramsOptions) {
     const qortest::ScopedEnvironment english({{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "C"}});
     const std::string source = dir.Write("source.txt", OneCurve);
@@ -111,6 +112,10 @@ TEST_F(Usage, TheCommandIsTheFirstWordNamingOneAfterTheProgramsOptions) {
          2,
          "",
          "qorexport-cli: merge: --at fehlt\nMehr mit 'qorexport-cli merge --help'.\n"},
+        {{"--lang", "en", "help", "read"},
+         2,
+         "",
+         "qorexport-cli: help: unexpected argument 'read'\nTry 'qorexport-cli help --help'.\n"},
         {{"--lang", "en", "convert", "laud-frd", source, Path("out"), "--comma"},
          0,
          Path("out.frd") + "\n",
