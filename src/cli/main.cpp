@@ -11,11 +11,14 @@
 #include "core/Errors.h"
 #include "core/files/TemporaryFiles.h"
 
+#include <CLI/CLI.hpp>
+
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
