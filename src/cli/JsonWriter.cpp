@@ -6,41 +6,61 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace qorcli {
 namespace {
 
 constexpr std::size_t BlockSize = std::size_t{1} << 16;
 constexpr std::size_t IndentWidth = 2;
-// What ends the line before a value of an array or object.
-constexpr std::string_view FirstMember = "\n";
-constexpr std::string_view NextMember = ",\n";
-
-// An ASCII byte that JSON takes unescaped, which is the same in Windows-1252 and UTF-8.
-bool IsPlain(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x80 && !qor::NeedsJsonEscape(byte);
-}
+// What ends the line before a member of an array or object, each followed by blanks enough for
+// the indent of most depths, so that line end and indent go out as one piece.
+constexpr std::string_view Blanks = "                                ";
+constexpr std::string_view NextMemberIndented = ",\n                                ";
+constexpr std::string_view FirstMemberIndented = NextMemberIndented.substr(1);
+static_assert(NextMemberIndented.substr(2) == Blanks);
 
 } // namespace
 
-JsonWriter::JsonWriter(std::ostream &out) : out_(out) {
-    pending_.reserve(BlockSize + BlockSize / 4);
-}
+JsonWriter::JsonWriter(std::ostream &out) : out_(out), block_(new char[BlockSize]) {}
 
 JsonWriter::~JsonWriter() {
-    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    Flush();
 }
 
-void JsonWriter::FlushIfFull() {
-    if (pending_.size() < BlockSize)
-        return;
-    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-    pending_.clear();
+void JsonWriter::Flush() {
+    out_.write(block_.get(), static_cast<std::streamsize>(used_));
+    used_ = 0;
 }
 
-void JsonWriter::Indent(std::size_t depth) {
-    pending_.append(depth * IndentWidth, ' ');
+void JsonWriter::Put(char c) {
+    if (used_ == BlockSize)
+        Flush();
+    block_[used_++] = c;
+}
+
+void JsonWriter::Put(std::string_view bytes) {
+    while (bytes.size() > BlockSize - used_) {
+        const std::size_t room = BlockSize - used_;
+        std::memcpy(block_.get() + used_, bytes.data(), room);
+        used_ = BlockSize;
+        bytes.remove_prefix(room);
+        Flush();
+    }
+    std::memcpy(block_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+}
+
+// `indented` is a line end followed by Blanks: the line end goes out with the indent of `depth`.
+void JsonWriter::LineBreak(std::string_view indented, std::size_t depth) {
+    const std::size_t lineEnd = indented.size() - Blanks.size();
+    std::size_t blanks = depth * IndentWidth;
+    std::size_t now = std::min(blanks, Blanks.size());
+    Put(indented.substr(0, lineEnd + now));
+    for (blanks -= now; blanks > 0; blanks -= now) {
+        now = std::min(blanks, Blanks.size());
+        Put(Blanks.substr(0, now));
+    }
 }
 
 // Every value in an array starts on a line of its own; in an object it follows its key.
@@ -51,26 +71,22 @@ void JsonWriter::BeginValue() {
     }
     if (empty_.empty())
         return;
-    pending_ += empty_.back() ? FirstMember : NextMember;
+    LineBreak(empty_.back() ? FirstMemberIndented : NextMemberIndented, empty_.size());
     empty_.back() = false;
-    Indent(empty_.size());
 }
 
 void JsonWriter::Begin(char open) {
     BeginValue();
-    pending_ += open;
+    Put(open);
     empty_.push_back(true);
 }
 
 void JsonWriter::End(char close) {
     const bool wasEmpty = empty_.back() != 0;
     empty_.pop_back();
-    if (!wasEmpty) {
-        pending_ += '\n';
-        Indent(empty_.size());
-    }
-    pending_ += close;
-    FlushIfFull();
+    if (!wasEmpty)
+        LineBreak(FirstMemberIndented, empty_.size());
+    Put(close);
 }
 
 void JsonWriter::BeginObject() {
@@ -91,63 +107,62 @@ void JsonWriter::EndArray() {
 
 void JsonWriter::Key(std::string_view key) {
     BeginValue();
-    pending_ += '"';
-    pending_ += key;
-    pending_ += "\": ";
+    Put('"');
+    Put(key);
+    Put("\": ");
     afterKey_ = true;
 }
 
-// A long text goes out in blocks as it is escaped, so that it is never held escaped whole.
+// Runs of plain ASCII go out as they stand; each byte between them escaped or as UTF-8.
 void JsonWriter::Text(std::string_view cp1252) {
     BeginValue();
-    pending_ += '"';
+    Put('"');
     while (!cp1252.empty()) {
-        const std::string_view block = cp1252.substr(0, BlockSize);
-        const std::size_t plain =
-            static_cast<std::size_t>(std::ranges::find_if_not(block, IsPlain) - block.begin());
-        pending_.append(block.substr(0, plain));
+        const std::size_t plain = qor::PlainAsciiPrefix(cp1252);
+        Put(cp1252.substr(0, plain));
         cp1252.remove_prefix(plain);
-        if (plain < block.size()) {
-            AppendConverted(cp1252.front());
+        if (!cp1252.empty()) {
+            PutConverted(cp1252.front());
             cp1252.remove_prefix(1);
         }
-        FlushIfFull();
     }
-    pending_ += '"';
-    FlushIfFull();
+    Put('"');
 }
 
-// A byte that is not written as it stands: escaped, or as its character in UTF-8.
-void JsonWriter::AppendConverted(char byte) {
+void JsonWriter::PutConverted(char byte) {
+    converted_.clear();
     if (qor::NeedsJsonEscape(static_cast<unsigned char>(byte)))
-        qor::AppendJsonEscape(pending_, static_cast<unsigned char>(byte));
+        qor::AppendJsonEscape(converted_, static_cast<unsigned char>(byte));
     else
-        qor::AppendCp1252AsUtf8(pending_, std::string_view(&byte, 1));
+        qor::AppendCp1252AsUtf8(converted_, std::string_view(&byte, 1));
+    Put(converted_);
 }
 
 void JsonWriter::Integer(std::int64_t value) {
     BeginValue();
     char digits[24];
-    pending_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    Put(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr));
 }
 
 void JsonWriter::Number(double value) {
     BeginValue();
-    qor::AppendShortestText(pending_, value);
+    converted_.clear();
+    qor::AppendShortestText(converted_, value);
+    Put(converted_);
 }
 
 void JsonWriter::Boolean(bool value) {
     BeginValue();
-    pending_ += value ? "true" : "false";
+    Put(value ? "true" : "false");
 }
 
 void JsonWriter::Null() {
     BeginValue();
-    pending_ += "null";
+    Put("null");
 }
 
 void JsonWriter::LineEnd() {
-    pending_ += '\n';
+    Put('\n');
 }
 
 } // namespace qorcli

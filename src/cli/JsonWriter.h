@@ -2,8 +2,10 @@
 // Writes JSON as it goes, in the layout of nlohmann::json's dump with an indent of two blanks:
 // one value or key per line, an empty array or object as "[]" or "{}". Texts are given in the
 // system's code page (Windows-1252) and written as UTF-8, escaped as that dump escapes them.
-// Output goes out in blocks, so that a long list is never held twice.
+// Output is gathered in one block of fixed size that goes out whenever it is full, so that a
+// long list is never held whole.
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -34,12 +36,16 @@ class JsonWriter {
     void BeginValue();
     void Begin(char open);
     void End(char close);
-    void Indent(std::size_t depth);
-    void AppendConverted(char byte);
-    void FlushIfFull();
+    void LineBreak(std::string_view indented, std::size_t depth);
+    void PutConverted(char byte);
+    void Put(char c);
+    void Put(std::string_view bytes);
+    void Flush();
 
     std::ostream &out_;
-    std::string pending_;
+    std::unique_ptr<char[]> block_;
+    std::size_t used_ = 0;  // the bytes of block_ not written out yet
+    std::string converted_; // a byte that goes out escaped or as UTF-8
     // Per open array or object: no member written yet. One byte each, since reaching a bit of a
     // std::vector<bool> costs more than the rest of starting a value.
     std::vector<std::uint8_t> empty_;

@@ -1,5 +1,6 @@
 #pragma once
 // The two pieces of JSON text this program writes itself: strings and numbers.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,10 @@ namespace qor {
 inline bool NeedsJsonEscape(unsigned char byte) {
     return byte < 0x20 || byte == '"' || byte == '\\';
 }
+
+// The length of the longest prefix of `bytes` whose bytes are ASCII and taken by a JSON string
+// unescaped: bytes that read the same in Windows-1252 and UTF-8 and go out as they stand.
+std::size_t PlainAsciiPrefix(std::string_view bytes);
 
 // The escape of such a byte: its short form, or \u00XX in lower-case hexadecimal digits.
 void AppendJsonEscape(std::string &out, unsigned char byte);
