@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -103,6 +104,51 @@ TEST(SourceLines, LineEndsFoundAtEveryOffset) {
         bytes += line + lineEnds[length % 3];
     }
     EXPECT_EQ(ReadAllLines(dir.Write("f.txt", bytes)), expected);
+}
+
+// The lines of `bytes` by the rules, one byte at a time.
+Lines PlainReading(const std::string &bytes) {
+    const std::size_t end = std::min(bytes.find('\x1A'), bytes.size());
+    Lines lines;
+    std::string line;
+    for (std::size_t at = 0; at < end; ++at) {
+        const char byte = bytes[at];
+        if (byte != '\r' && byte != '\n') {
+            line += byte;
+            continue;
+        }
+        lines.push_back(line);
+        line.clear();
+        if (byte == '\r' && at + 1 < end && bytes[at + 1] == '\n')
+            ++at;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// Files of every length up to a few blocks of the line-end search, made of line ends, NUL bytes,
+// bytes 26 and bytes that differ from the line-ending ones by one bit: every line end, a CR LF
+// split between two blocks, a CR or a lone byte at the file's end, a file without a final line
+// end, each split as the plain reading splits it.
+TEST(SourceLines, SplitsAsAPlainReadingAtEveryOffset) {
+    const qortest::TempDir dir;
+    const std::string lineBytes = "aaaaaaaa\r\n\r\n";
+    const std::string otherBytes("\0\x8A\x8D\x9A\x0B\x0C\x1B\xFF", 8);
+    const std::string alphabets[] = {lineBytes, lineBytes + otherBytes,
+                                     lineBytes + otherBytes + "\x1A"};
+    std::uint32_t state = 12345;
+    for (std::size_t length = 0; length <= 70; ++length)
+        for (const std::string &alphabet : alphabets)
+            for (int variant = 0; variant < 3; ++variant) {
+                std::string bytes;
+                for (std::size_t at = 0; at < length; ++at) {
+                    state = state * 1103515245 + 12345;
+                    bytes += alphabet[(state >> 16) % alphabet.size()];
+                }
+                EXPECT_EQ(ReadAllLines(dir.Write("f.txt", bytes)), PlainReading(bytes))
+                    << testing::PrintToString(bytes);
+            }
 }
 
 TEST(SourceLines, ReadAtTheEndYieldsEmptyLines) {
