@@ -13,12 +13,8 @@ namespace {
 
 constexpr std::size_t BlockSize = std::size_t{1} << 16;
 constexpr std::size_t IndentWidth = 2;
-// What ends the line before a member of an array or object, each followed by blanks enough for
-// the indent of most depths, so that line end and indent go out as one piece.
-constexpr std::string_view Blanks = "                                ";
-constexpr std::string_view NextMemberIndented = ",\n                                ";
-constexpr std::string_view FirstMemberIndented = NextMemberIndented.substr(1);
-static_assert(NextMemberIndented.substr(2) == Blanks);
+// Blanks enough for a line end and the indent of most depths.
+constexpr std::string_view Blanks = "                                  ";
 
 } // namespace
 
@@ -40,6 +36,15 @@ void JsonWriter::Put(char c) {
 }
 
 void JsonWriter::Put(std::string_view bytes) {
+    if (bytes.size() > BlockSize - used_) {
+        PutAcrossBlocks(bytes);
+        return;
+    }
+    std::memcpy(block_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+}
+
+void JsonWriter::PutAcrossBlocks(std::string_view bytes) {
     while (bytes.size() > BlockSize - used_) {
         const std::size_t room = BlockSize - used_;
         std::memcpy(block_.get() + used_, bytes.data(), room);
@@ -47,17 +52,26 @@ void JsonWriter::Put(std::string_view bytes) {
         bytes.remove_prefix(room);
         Flush();
     }
-    std::memcpy(block_.get() + used_, bytes.data(), bytes.size());
-    used_ += bytes.size();
+    Put(bytes);
 }
 
-// `indented` is a line end followed by Blanks: the line end goes out with the indent of `depth`.
-void JsonWriter::LineBreak(std::string_view indented, std::size_t depth) {
-    const std::size_t lineEnd = indented.size() - Blanks.size();
+// The line end before a member of an array or object, ",\n" or "\n" for the first, then the
+// indent of `depth`. Where they fit in the blanks, those are copied whole, which takes a few
+// moves of a fixed length, and the line end is written over their first bytes.
+void JsonWriter::LineBreak(bool first, std::size_t depth) {
+    const std::size_t lineEnd = first ? 1 : 2;
     std::size_t blanks = depth * IndentWidth;
-    std::size_t now = std::min(blanks, Blanks.size());
-    Put(indented.substr(0, lineEnd + now));
-    for (blanks -= now; blanks > 0; blanks -= now) {
+    if (lineEnd + blanks <= Blanks.size() && Blanks.size() <= BlockSize - used_) {
+        char *to = block_.get() + used_;
+        std::memcpy(to, Blanks.data(), Blanks.size());
+        if (!first)
+            *to++ = ',';
+        *to = '\n';
+        used_ += lineEnd + blanks;
+        return;
+    }
+    Put(first ? "\n" : ",\n");
+    for (std::size_t now = 0; blanks > 0; blanks -= now) {
         now = std::min(blanks, Blanks.size());
         Put(Blanks.substr(0, now));
     }
@@ -71,7 +85,7 @@ void JsonWriter::BeginValue() {
     }
     if (empty_.empty())
         return;
-    LineBreak(empty_.back() ? FirstMemberIndented : NextMemberIndented, empty_.size());
+    LineBreak(empty_.back() != 0, empty_.size());
     empty_.back() = false;
 }
 
@@ -85,7 +99,7 @@ void JsonWriter::End(char close) {
     const bool wasEmpty = empty_.back() != 0;
     empty_.pop_back();
     if (!wasEmpty)
-        LineBreak(FirstMemberIndented, empty_.size());
+        LineBreak(true, empty_.size());
     Put(close);
 }
 
@@ -113,15 +127,19 @@ void JsonWriter::Key(std::string_view key) {
     afterKey_ = true;
 }
 
-// Runs of plain ASCII go out as they stand; each byte between them escaped or as UTF-8.
+// Runs of plain ASCII are copied as they stand; each byte between them goes out escaped or as
+// UTF-8.
 void JsonWriter::Text(std::string_view cp1252) {
     BeginValue();
     Put('"');
     while (!cp1252.empty()) {
-        const std::size_t plain = qor::PlainAsciiPrefix(cp1252);
-        Put(cp1252.substr(0, plain));
+        if (used_ == BlockSize)
+            Flush();
+        const std::string_view piece = cp1252.substr(0, BlockSize - used_);
+        const std::size_t plain = qor::CopyPlainAsciiPrefix(piece, block_.get() + used_);
+        used_ += plain;
         cp1252.remove_prefix(plain);
-        if (!cp1252.empty()) {
+        if (plain < piece.size()) {
             PutConverted(cp1252.front());
             cp1252.remove_prefix(1);
         }

@@ -36,10 +36,11 @@ class JsonWriter {
     void BeginValue();
     void Begin(char open);
     void End(char close);
-    void LineBreak(std::string_view indented, std::size_t depth);
+    void LineBreak(bool first, std::size_t depth);
     void PutConverted(char byte);
     void Put(char c);
     void Put(std::string_view bytes);
+    void PutAcrossBlocks(std::string_view bytes);
     void Flush();
 
     std::ostream &out_;

@@ -11,9 +11,11 @@ inline bool NeedsJsonEscape(unsigned char byte) {
     return byte < 0x20 || byte == '"' || byte == '\\';
 }
 
-// The length of the longest prefix of `bytes` whose bytes are ASCII and taken by a JSON string
-// unescaped: bytes that read the same in Windows-1252 and UTF-8 and go out as they stand.
-std::size_t PlainAsciiPrefix(std::string_view bytes);
+// Copies the longest prefix of `bytes` whose bytes are ASCII and taken by a JSON string
+// unescaped (bytes that read the same in Windows-1252 and UTF-8 and go out as they stand) to `to`
+// and returns its length. `to` has room for all of `bytes`; the room after the prefix may be
+// written over.
+std::size_t CopyPlainAsciiPrefix(std::string_view bytes, char *to);
 
 // The escape of such a byte: its short form, or \u00XX in lower-case hexadecimal digits.
 void AppendJsonEscape(std::string &out, unsigned char byte);
