@@ -29,13 +29,13 @@ void JsonWriter::Flush() {
     used_ = 0;
 }
 
-void JsonWriter::Put(char c) {
+inline void JsonWriter::Put(char c) {
     if (used_ == BlockSize)
         Flush();
     block_[used_++] = c;
 }
 
-void JsonWriter::Put(std::string_view bytes) {
+inline void JsonWriter::Put(std::string_view bytes) {
     if (bytes.size() > BlockSize - used_) {
         PutAcrossBlocks(bytes);
         return;
@@ -58,27 +58,30 @@ void JsonWriter::PutAcrossBlocks(std::string_view bytes) {
 // The line end before a member of an array or object, ",\n" or "\n" for the first, then the
 // indent of `depth`. Where they fit in the blanks, those are copied whole, which takes a few
 // moves of a fixed length, and the line end is written over their first bytes.
-void JsonWriter::LineBreak(bool first, std::size_t depth) {
-    const std::size_t lineEnd = first ? 1 : 2;
-    std::size_t blanks = depth * IndentWidth;
-    if (lineEnd + blanks <= Blanks.size() && Blanks.size() <= BlockSize - used_) {
-        char *to = block_.get() + used_;
-        std::memcpy(to, Blanks.data(), Blanks.size());
-        if (!first)
-            *to++ = ',';
-        *to = '\n';
-        used_ += lineEnd + blanks;
+inline void JsonWriter::LineBreak(bool first, std::size_t depth) {
+    const std::size_t length = (first ? 1 : 2) + depth * IndentWidth;
+    if (length > Blanks.size() || Blanks.size() > BlockSize - used_) {
+        LineBreakInPieces(first, depth);
         return;
     }
+    char *to = block_.get() + used_;
+    std::memcpy(to, Blanks.data(), Blanks.size());
+    if (!first)
+        *to++ = ',';
+    *to = '\n';
+    used_ += length;
+}
+
+void JsonWriter::LineBreakInPieces(bool first, std::size_t depth) {
     Put(first ? "\n" : ",\n");
-    for (std::size_t now = 0; blanks > 0; blanks -= now) {
+    for (std::size_t blanks = depth * IndentWidth, now = 0; blanks > 0; blanks -= now) {
         now = std::min(blanks, Blanks.size());
         Put(Blanks.substr(0, now));
     }
 }
 
 // Every value in an array starts on a line of its own; in an object it follows its key.
-void JsonWriter::BeginValue() {
+inline void JsonWriter::BeginValue() {
     if (afterKey_) {
         afterKey_ = false;
         return;
@@ -132,16 +135,18 @@ void JsonWriter::Key(std::string_view key) {
 void JsonWriter::Text(std::string_view cp1252) {
     BeginValue();
     Put('"');
-    while (!cp1252.empty()) {
-        if (used_ == BlockSize)
-            Flush();
+    for (;;) {
         const std::string_view piece = cp1252.substr(0, BlockSize - used_);
         const std::size_t plain = qor::CopyPlainAsciiPrefix(piece, block_.get() + used_);
         used_ += plain;
         cp1252.remove_prefix(plain);
+        if (cp1252.empty())
+            break;
         if (plain < piece.size()) {
             PutConverted(cp1252.front());
             cp1252.remove_prefix(1);
+        } else {
+            Flush();
         }
     }
     Put('"');

@@ -37,6 +37,7 @@ class JsonWriter {
     void Begin(char open);
     void End(char close);
     void LineBreak(bool first, std::size_t depth);
+    void LineBreakInPieces(bool first, std::size_t depth);
     void PutConverted(char byte);
     void Put(char c);
     void Put(std::string_view bytes);
