@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -177,6 +180,31 @@ TEST(SourceLines, LinesStayValidWhileTheFileIsRead) {
         views.push_back(file.ReadLine());
     file.Close();
     EXPECT_EQ(Lines(views.begin(), views.end()), expected);
+}
+
+// The peak resident memory, in bytes, of a child process that reads the first line of `path`.
+long PeakOfReadingOneLine(const std::string &path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SourceLines file(path);
+        static_cast<void>(file.ReadLine());
+        ::_exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || status != 0)
+        throw std::runtime_error("the reading child failed");
+    return usage.ru_maxrss * 1024L;
+}
+
+// A large file is read in reads of a limited size, and only the pages a read fills are made
+// present: the first line of a file with a hole of 1 GB after it takes less than half of that.
+TEST(SourceLines, OnlyThePagesReadAreTaken) {
+    constexpr std::uintmax_t Hole = std::uintmax_t{1} << 30;
+    const qortest::TempDir dir;
+    const std::string path = dir.Write("f.txt", "a\r\n");
+    std::filesystem::resize_file(path, Hole);
+    EXPECT_LT(PeakOfReadingOneLine(path), static_cast<long>(Hole / 2));
 }
 
 // The lines of `bytes` read from a FIFO, which a writer fills in blocks of `block` bytes.

@@ -65,15 +65,17 @@ const char *FindLineStop(const char *p, const char *end) noexcept {
     return end;
 }
 
-// Room for at least `size` bytes in whole pages of their own. Their pages are made present at
-// once where the system can (Linux 5.14 and later; an older one refuses and leaves them to be
-// faulted in): a read into fresh pages otherwise stops at every page for a fault of its own.
+// Room for at least `size` bytes in whole pages of their own. The pages that one read fills are
+// made present at once where the system can (Linux 5.14 and later; an older one refuses and
+// leaves them to be faulted in): a read into fresh pages otherwise stops at every page for a
+// fault of its own. Pages beyond stay untouched until a read reaches them, as a file larger than
+// the reader takes is never read whole.
 char *NewPages(std::size_t size) {
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const std::size_t whole = (size + page - 1) / page * page;
     auto *bytes = static_cast<char *>(std::aligned_alloc(page, whole));
     if (bytes != nullptr)
-        static_cast<void>(::madvise(bytes, whole, MADV_POPULATE_WRITE));
+        static_cast<void>(::madvise(bytes, std::min(whole, LargestRead), MADV_POPULATE_WRITE));
     return bytes;
 }
 
