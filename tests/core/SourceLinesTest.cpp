@@ -198,13 +198,15 @@ long PeakOfReadingOneLine(const std::string &path) {
 }
 
 // A large file is read in reads of a limited size, and only the pages a read fills are made
-// present: the first line of a file with a hole of 1 GB after it takes less than half of that.
+// present: the first line of a file with a hole of 1 GB after it takes less than half of that
+// beyond what reading a short file takes.
 TEST(SourceLines, OnlyThePagesReadAreTaken) {
     constexpr std::uintmax_t Hole = std::uintmax_t{1} << 30;
     const qortest::TempDir dir;
     const std::string path = dir.Write("f.txt", "a\r\n");
+    const long peakOfShortFile = PeakOfReadingOneLine(path);
     std::filesystem::resize_file(path, Hole);
-    EXPECT_LT(PeakOfReadingOneLine(path), static_cast<long>(Hole / 2));
+    EXPECT_LT(PeakOfReadingOneLine(path) - peakOfShortFile, static_cast<long>(Hole / 2));
 }
 
 // The lines of `bytes` read from a FIFO, which a writer fills in blocks of `block` bytes.
