@@ -152,6 +152,36 @@ void JsonWriter::Text(std::string_view cp1252) {
     Put('"');
 }
 
+// Puts `start` and a text of plain ASCII with its closing quote where they fit in the block;
+// false for any other text, which then is not put.
+inline bool JsonWriter::PutPlainText(std::string_view start, std::string_view cp1252) {
+    if (start.size() + cp1252.size() + 1 > BlockSize - used_)
+        return false;
+    char *to = block_.get() + used_;
+    std::memcpy(to, start.data(), start.size());
+    to += start.size();
+    if (qor::CopyPlainAsciiPrefix(cp1252, to) < cp1252.size())
+        return false;
+    to[cp1252.size()] = '"';
+    used_ += start.size() + cp1252.size() + 1;
+    return true;
+}
+
+// After the first text, every member begins with the same line end, indent and quote, made once.
+// A plain text that fits in the block goes in with them at once; any other goes as a text.
+void JsonWriter::TextArray(std::span<const std::string_view> cp1252Texts) {
+    BeginArray();
+    if (!cp1252Texts.empty()) {
+        Text(cp1252Texts.front());
+        std::string start(",\n");
+        start.append(empty_.size() * IndentWidth, ' ').append(1, '"');
+        for (const std::string_view text : cp1252Texts.subspan(1))
+            if (!PutPlainText(start, text))
+                Text(text);
+    }
+    EndArray();
+}
+
 void JsonWriter::PutConverted(char byte) {
     converted_.clear();
     if (qor::NeedsJsonEscape(static_cast<unsigned char>(byte)))

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@ class JsonWriter {
     void EndArray();
     void Key(std::string_view key); // an object's next key (ASCII)
     void Text(std::string_view cp1252);
+    void TextArray(std::span<const std::string_view> cp1252Texts); // an array of texts
     void Integer(std::int64_t value);
     void Number(double value); // finite; its shortest round-trip text
     void Boolean(bool value);
@@ -38,6 +40,7 @@ class JsonWriter {
     void End(char close);
     void LineBreak(bool first, std::size_t depth);
     void LineBreakInPieces(bool first, std::size_t depth);
+    bool PutPlainText(std::string_view start, std::string_view cp1252);
     void PutConverted(char byte);
     void Put(char c);
     void Put(std::string_view bytes);
