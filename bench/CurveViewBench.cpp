@@ -6,6 +6,7 @@
 #include "window/CurveWindow.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <iostream>
 #include <map>
 #include <string>
@@ -25,14 +27,16 @@ namespace {
 constexpr int SourceLines = 32700;
 constexpr int CurveCounts[] = {10, 40};
 
-// The source file of the benchmark's number of curves, written once per run.
-QString SourcePath(const benchmark::State &state) {
+// The source file of the benchmark's number of curves, written once per run; another variant
+// shifts the levels.
+QString SourcePath(const benchmark::State &state, int variant = 0) {
     static QTemporaryDir directory;
     const auto curveCount = static_cast<int>(state.range(0));
-    const QString name = directory.filePath(QStringLiteral("source%1.txt").arg(curveCount));
+    const QString name =
+        directory.filePath(QStringLiteral("source%1-%2.txt").arg(curveCount).arg(variant));
     if (!QFile::exists(name)) {
         QFile file(name);
-        const std::string bytes = bench::MeasurementSource(SourceLines, curveCount, 0);
+        const std::string bytes = bench::MeasurementSource(SourceLines, curveCount, variant);
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0)
             qFatal("cannot write the source file");
@@ -48,8 +52,18 @@ void OpenCommand(benchmark::State &state) {
     state.counters["dataLines"] = static_cast<double>(command.Window().Store().DataList.size());
 }
 
-// What the curve window does after a read: the curves of the data list into the chart, then the
-// window is painted, in the same steps as the open command.
+// The curves of a data list into the curve window, then the window is painted with the whole
+// chart, in the same steps as the open command. Its list views paint all their rows again
+// whatever they hold; the chart's scene would paint only what changed, nothing for the same
+// curves.
+void ShowAndPaint(qorwin::CurveWindow &window, const qorwin::SessionStore &store) {
+    window.ShowData(store.DataList, store.CurveNames);
+    window.findChild<QChartView *>()->viewport()->update();
+    QCoreApplication::processEvents(); // as after the open command
+    window.repaint();
+}
+
+// What the curve window does after a read of the same file.
 void CurveView(benchmark::State &state) {
     bench::OpenCommand command(SourcePath(state));
     command.Run();
@@ -57,13 +71,42 @@ void CurveView(benchmark::State &state) {
     qorwin::CurveWindow window(command.Platform());
     window.show();
     bench::WaitUntilExposed(window);
-    for (auto _ : state) {
-        window.ShowData(store.DataList, store.CurveNames);
-        QCoreApplication::processEvents(); // as after the open command
-        window.repaint();
-    }
+    for (auto _ : state)
+        ShowAndPaint(window, store);
     state.counters["dataLines"] = static_cast<double>(store.DataList.size());
     state.counters["curves"] = static_cast<double>(window.Chart().ValueSeries().size());
+}
+
+// Other curves of the same names at each showing, as after other processing settings: two
+// sources whose levels differ, shown in turn.
+void CurveViewOfOtherCurves(benchmark::State &state) {
+    std::array<bench::OpenCommand, 2> commands{bench::OpenCommand(SourcePath(state, 0)),
+                                               bench::OpenCommand(SourcePath(state, 1))};
+    for (bench::OpenCommand &command : commands)
+        command.Run();
+    qorwin::CurveWindow window(commands[0].Platform());
+    window.show();
+    bench::WaitUntilExposed(window);
+    std::size_t shown = 0;
+    for (auto _ : state)
+        ShowAndPaint(window, commands[shown++ % commands.size()].Window().Store());
+}
+
+// The same curves under other names at each showing, as from another file: the names of the
+// curve lines with and without a suffix, in turn.
+void CurveViewOfOtherNames(benchmark::State &state) {
+    bench::OpenCommand command(SourcePath(state));
+    command.Run();
+    const qorwin::SessionStore &store = command.Window().Store();
+    qorwin::SessionStore renamed = store;
+    for (std::string &name : renamed.CurveNames)
+        name += " B";
+    qorwin::CurveWindow window(command.Platform());
+    window.show();
+    bench::WaitUntilExposed(window);
+    std::size_t shown = 0;
+    for (auto _ : state)
+        ShowAndPaint(window, shown++ % 2 == 0 ? store : renamed);
 }
 
 // The menu item's first opening: a new curve window with the file's curves, shown and painted.
@@ -100,6 +143,8 @@ void CurveCountArguments(benchmark::internal::Benchmark *benchmark) {
 
 BENCHMARK(OpenCommand)->Apply(CurveCountArguments);
 BENCHMARK(CurveView)->Apply(CurveCountArguments);
+BENCHMARK(CurveViewOfOtherCurves)->Apply(CurveCountArguments);
+BENCHMARK(CurveViewOfOtherNames)->Apply(CurveCountArguments);
 BENCHMARK(NewCurveWindow)->Apply(CurveCountArguments);
 BENCHMARK(OpenCommandWithCurveView)->Apply(CurveCountArguments);
 

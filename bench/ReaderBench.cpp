@@ -74,6 +74,15 @@ void ReadSourceFirstTime(benchmark::State &state) {
     }
 }
 
+// The command line's read: the lists as views into the file's bytes, the raw list kept, as the
+// read command takes them.
+void ReadSourceView(benchmark::State &state) {
+    for (auto _ : state) {
+        const qor::SourceView view(Source().Path(), qor::SourceView::RawLines::Kept);
+        benchmark::DoNotOptimize(view.DataList().data());
+    }
+}
+
 // The baseline: the file's bytes read at once and cut into lines at CR, LF and CR LF, each line
 // put into one reused string.
 void SplitLines(benchmark::State &state) {
@@ -103,6 +112,7 @@ void SplitLines(benchmark::State &state) {
 
 BENCHMARK(ReadSource);
 BENCHMARK(ReadSourceFirstTime);
+BENCHMARK(ReadSourceView);
 BENCHMARK(SplitLines);
 
 } // namespace
@@ -115,7 +125,7 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto split = reporter.times.find("SplitLines");
-    for (const char *read : {"ReadSource", "ReadSourceFirstTime"}) {
+    for (const char *read : {"ReadSource", "ReadSourceFirstTime", "ReadSourceView"}) {
         const auto found = reporter.times.find(read);
         if (found != reporter.times.end() && split != reporter.times.end())
             std::cout << read << " / SplitLines: " << found->second / split->second

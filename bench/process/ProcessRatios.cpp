@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -255,21 +256,28 @@ void CompareStart() {
 }
 
 // The curve view is timed inside the window's process by its own benchmark; its medians are
-// taken from that benchmark's JSON output.
+// taken from that benchmark's JSON output. The same curves shown again keep their series' points,
+// so curves of other levels and of other names are compared too.
 void CompareCurveView(const Workspace &space) {
     const fs::path json = space.Dir("curve-view") / "curve-view.json";
-    Program bench{{CurveViewBench, "--benchmark_filter=^(OpenCommand|CurveView)/40$",
+    Program bench{{CurveViewBench,
+                   "--benchmark_filter=^(OpenCommand|CurveView|CurveViewOfOtherCurves|"
+                   "CurveViewOfOtherNames)/40$",
                    "--benchmark_repetitions=5", "--benchmark_min_time=0.2",
                    "--benchmark_out_format=json", "--benchmark_out=" + json.string()}};
     RunOnce(bench);
     const nlohmann::json results = nlohmann::json::parse(std::ifstream(json));
-    double open = 0, view = 0;
-    for (const auto &run : results["benchmarks"]) {
-        if (run.value("aggregate_name", "") != "median")
-            continue;
-        (run["run_name"] == "OpenCommand/40" ? open : view) = run["cpu_time"].get<double>();
-    }
-    PrintRatio("curve view, 40 curves, CPU (open command, same file)", view, open, "ms", 3.0);
+    std::map<std::string, double> medians;
+    for (const auto &run : results["benchmarks"])
+        if (run.value("aggregate_name", "") == "median")
+            medians[run["run_name"].get<std::string>()] = run["cpu_time"].get<double>();
+    const double open = medians["OpenCommand/40"];
+    PrintRatio("curve view, 40 curves, CPU (open command, same file)", medians["CurveView/40"],
+               open, "ms", 3.0);
+    PrintRatio("curve view, other levels, CPU (open command)", medians["CurveViewOfOtherCurves/40"],
+               open, "ms", 3.0);
+    PrintRatio("curve view, other names, CPU (open command)", medians["CurveViewOfOtherNames/40"],
+               open, "ms", 3.0);
 }
 
 } // namespace

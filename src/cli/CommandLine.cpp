@@ -1,11 +1,13 @@
 #include "cli/CommandLine.h"
 
+#include "cli/CommandLineWords.h"
 #include "cli/CommandRun.h"
 #include "cli/HelpFormatter.h"
 
 #include "version/ProgramVersion.h"
 
-#include <algorithm>
+#include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -13,8 +15,6 @@
 namespace qorcli {
 namespace {
 
-constexpr std::string_view HelpCommand = "help";
-constexpr std::string_view HelpFlag = "--help";
 constexpr std::string_view LanguageFlag = "--lang";
 constexpr std::string_view GermanPrefix = "de";
 // The environment variables that name the messages language, the first set one counting.
@@ -47,13 +47,6 @@ std::pair<std::string, const CLI::App *> FirstUnknownWord(const CLI::App &app) {
             return unknown;
     }
     return {};
-}
-
-bool IsCommand(const CLI::App &app, const std::string &word) {
-    const std::vector<const CLI::App *> commands = app.get_subcommands({});
-    return std::ranges::any_of(commands, [&](const CLI::App *command) {
-        return command->get_name() == word && word != HelpCommand;
-    });
 }
 
 const CLI::App *ChosenCommand(const CLI::App &app) {
@@ -121,10 +114,6 @@ CLI::Validator KnownLanguage(const CliTexts &texts) {
 
 } // namespace
 
-std::vector<std::string> CommandWords(int argc, const char *const *argv) {
-    return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
-}
-
 qor::Language MessageLanguage(const std::vector<std::string> &words) {
     const std::string withValue = std::string(LanguageFlag) + "=";
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -141,7 +130,8 @@ qor::Language MessageLanguage(const std::vector<std::string> &words) {
 
 void SetUpCommandLine(CLI::App &app, const CliTexts &texts) {
     app.formatter(std::make_shared<HelpFormatter>(texts));
-    app.set_help_flag("-h,--help", std::string(texts.helpFlag));
+    // The app comes with -h,--help; only the flag's text is the program's own.
+    app.get_help_ptr()->description(std::string(texts.helpFlag));
     app.set_version_flag("-V,--version", VersionText(texts), std::string(texts.versionFlag));
     app.option_defaults()->group(std::string(texts.optionsLabel));
     app.get_help_ptr()->group(std::string(texts.optionsLabel));
@@ -152,6 +142,9 @@ void SetUpCommandLine(CLI::App &app, const CliTexts &texts) {
         ->type_name("de|en")
         ->check(KnownLanguage(texts));
     app.require_subcommand(1);
+}
+
+void AddHelpCommand(CLI::App &app, const CliTexts &texts) {
     CLI::App *help = app.add_subcommand(std::string(HelpCommand), std::string(texts.helpCommand));
     help->group(std::string(texts.commandsLabel));
 }
@@ -171,15 +164,8 @@ void AddLanguageOption(CLI::App &command, std::string &code, const CliTexts &tex
         ->check(KnownLanguage(texts));
 }
 
-void ParseWords(CLI::App &app, std::vector<std::string> words) {
-    if (!words.empty() && words.front() == HelpCommand) {
-        words.erase(words.begin());
-        if (words.empty())
-            words.emplace_back(HelpFlag);
-        else if (IsCommand(app, words.front()))
-            words.insert(words.begin() + 1, std::string(HelpFlag));
-    }
-    std::vector<std::string> reversed(words.rbegin(), words.rend());
+void ParseWords(CLI::App &app, const std::vector<std::string> &parserWords) {
+    std::vector<std::string> reversed(parserWords.rbegin(), parserWords.rend());
     app.parse(reversed);
 }
 

@@ -3,6 +3,8 @@
 #include "core/Cp1252.h"
 #include "core/numbers/FormatNumber.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <optional>

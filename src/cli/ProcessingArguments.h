@@ -7,10 +7,15 @@
 #include "core/LanguageTexts.h"
 #include "core/processing/ProcessingOptions.h"
 
-#include <CLI/CLI.hpp>
-
 #include <string>
 #include <vector>
+
+// Only named: the conversion includes this file for the usage errors of a source and needs no
+// copy of the parser's checks to be made before main.
+namespace CLI {
+class App;
+class Validator;
+} // namespace CLI
 
 namespace qorcli {
 

@@ -30,10 +30,7 @@ struct ReadArguments {
 
 void WriteTexts(JsonWriter &json, std::string_view key, const qor::LineViews &texts) {
     json.Key(key);
-    json.BeginArray();
-    for (const std::string_view text : texts)
-        json.Text(text);
-    json.EndArray();
+    json.TextArray(texts);
 }
 
 using Curves = std::vector<qor::NumericCurve>;

@@ -12,10 +12,6 @@ int ScaledSum(const std::vector<int> &values, int textHeight, int designTextHeig
     });
 }
 
-bool Fits(PixelSize size, PixelSize available) {
-    return size.width <= available.width && size.height <= available.height;
-}
-
 // The start of a span of `length` moved the least way onto [areaStart, areaStart + areaLength],
 // which is at least as long.
 int MovedOnto(int start, int length, int areaStart, int areaLength) {
@@ -36,10 +32,15 @@ PixelSize OuterAt(const DesignOuter &outer, int textHeight, int designTextHeight
             ScaledSum(outer.heights, textHeight, designTextHeight) + outer.fixed.height};
 }
 
+bool FitsAt(const DesignOuter &outer, int textHeight, int designTextHeight, PixelSize available) {
+    const PixelSize size = OuterAt(outer, textHeight, designTextHeight);
+    return size.width <= available.width && size.height <= available.height;
+}
+
 int FittingTextHeight(const DesignOuter &outer, int designTextHeight, int textHeight, int minimum,
                       PixelSize available) {
     for (int height = textHeight; height > minimum; --height)
-        if (Fits(OuterAt(outer, height, designTextHeight), available))
+        if (FitsAt(outer, height, designTextHeight, available))
             return height;
     return std::min(textHeight, minimum);
 }

@@ -33,6 +33,9 @@ struct DesignOuter {
 
 PixelSize OuterAt(const DesignOuter &outer, int textHeight, int designTextHeight);
 
+// Whether the outer size at that text height fits the available size.
+bool FitsAt(const DesignOuter &outer, int textHeight, int designTextHeight, PixelSize available);
+
 // The largest text height from `textHeight` down to `minimum` at which the outer size fits the
 // available size; `minimum` when none does, and `textHeight` when that is no more than `minimum`.
 int FittingTextHeight(const DesignOuter &outer, int designTextHeight, int textHeight, int minimum,

@@ -59,14 +59,15 @@ QList<QPointF> ValuePoints(const qor::Curve &curve) {
 // The phase of a curve as lines between its wraps: where the short way from one point to the
 // next crosses +-180 degrees, or ends on one edge while the point stands on the other, a line
 // ends at that edge and the next begins at the other, where the straight line in log f between
-// the two points meets it.
-std::vector<QList<QPointF>> PhaseRuns(const qor::Curve &curve) {
+// the two points meets it. The curve's value points give log10 of each point's frequency.
+std::vector<QList<QPointF>> PhaseRuns(const qor::Curve &curve, const QList<QPointF> &values) {
     std::vector<QList<QPointF>> runs(1);
     std::optional<QPointF> previous;
-    for (const qor::CurvePoint &point : curve.points) {
-        if (!point.third)
+    for (std::size_t i = 0; i < curve.points.size(); ++i) {
+        const std::optional<double> &phase = curve.points[i].third;
+        if (!phase)
             continue;
-        const QPointF here(std::log10(point.frequency), *point.third);
+        const QPointF here(values[static_cast<qsizetype>(i)].x(), *phase);
         if (previous) {
             const double continued = previous->y() + qor::WrappedPhase(here.y() - previous->y());
             if (std::abs(continued) >= qor::HalfTurn && continued != here.y()) {
@@ -153,12 +154,13 @@ CurveChart::CurveChart()
 // adding and removing series and their legend entries is what costs most in a chart. Only the
 // series beyond the new curves go, and missing ones are added.
 void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QStringList &names) {
+    const WholeView view = WholeViewOf(curves);
     // Emptied first, the series cost nothing while the axes change.
-    curves_.clear();
-    for (QLineSeries *series : valueSeries_ + phaseSeries_)
-        series->clear();
+    if (!Shows(view))
+        EmptySeries();
+    const std::vector<SeriesCurve> earlier = std::exchange(curves_, {});
     zoomReset();
-    SetRanges(curves);
+    SetRanges(view);
 
     std::vector<SeriesCurve> values;
     std::vector<SeriesCurve> phases;
@@ -169,12 +171,14 @@ void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QStringL
         const QString name = names.value(static_cast<qsizetype>(i));
         entries << name;
         QPen pen(CurveColours[i % CurveColours.size()], LineWidth);
+        QList<QPointF> points = ValuePoints(curves[i]);
+        std::vector<QList<QPointF>> runs = PhaseRuns(curves[i], points);
         values.push_back(CurveSeries(valueSeries_, values.size(), valueAxis_, name, pen,
-                                     ValuePoints(curves[i])));
+                                     std::move(points), earlier));
         pen.setStyle(Qt::DashLine);
-        for (QList<QPointF> &run : PhaseRuns(curves[i]))
-            phases.push_back(
-                CurveSeries(phaseSeries_, phases.size(), phaseAxis_, name, pen, std::move(run)));
+        for (QList<QPointF> &run : runs)
+            phases.push_back(CurveSeries(phaseSeries_, phases.size(), phaseAxis_, name, pen,
+                                         std::move(run), earlier));
     }
     PlaceKey(!phases.empty(), std::move(entries));
     DropSeriesFrom(valueSeries_, values.size());
@@ -188,7 +192,6 @@ void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QStringL
     curves_ = std::move(values);
     curves_.insert(curves_.end(), std::make_move_iterator(phases.begin()),
                    std::make_move_iterator(phases.end()));
-    seriesComplete_ = false;
     DrawPoints();
 }
 
@@ -304,17 +307,22 @@ void CurveChart::SetKeyNames(const QString &solid, const QString &dashed) {
     dashedKey_->setName(dashed);
 }
 
-// The series at `index` of the pool, added when the pool is shorter, for a curve of the points.
-// Only the value series have legend entries.
+// The series at `index` of the pool, added when the pool is shorter, for a curve of the points;
+// it still holds their drawing when it drew the same points among the earlier curves. Only the
+// value series have legend entries.
 CurveChart::SeriesCurve CurveChart::CurveSeries(QList<QLineSeries *> &pool, std::size_t index,
                                                 QValueAxis *axis, const QString &name,
-                                                const QPen &pen, QList<QPointF> points) {
+                                                const QPen &pen, QList<QPointF> points,
+                                                const std::vector<SeriesCurve> &earlier) {
     if (static_cast<qsizetype>(index) == pool.size())
         pool.append(NewSeries(axis, axis == valueAxis_));
     QLineSeries *series = pool[static_cast<qsizetype>(index)];
     series->setName(name);
     series->setPen(pen);
-    return {series, axis, std::move(points)};
+    const auto before = std::find_if(earlier.begin(), earlier.end(),
+                                     [series](const SeriesCurve &c) { return c.series == series; });
+    const bool drawn = before != earlier.end() && before->drawn && before->points == points;
+    return {series, axis, std::move(points), drawn};
 }
 
 void CurveChart::DropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count) {
@@ -325,14 +333,42 @@ void CurveChart::DropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count) {
     }
 }
 
-void CurveChart::SetRanges(const std::vector<qor::Curve> &curves) {
+CurveChart::WholeView CurveChart::WholeViewOf(const std::vector<qor::Curve> &curves) {
     const qor::CurveRanges ranges = qor::RangesOf(curves);
     const qor::ValueRange frequencies =
         qor::FrequencyRange(ranges.frequency.value_or(EmptyFrequencies));
-    frequencyAxis_->setRange(std::log10(frequencies.min), std::log10(frequencies.max));
-    SetScale(valueAxis_, qor::NiceScale(ranges.value.value_or(EmptyValues)));
-    phaseAxis_->setVisible(ranges.third.has_value());
+    return {{std::log10(frequencies.min), std::log10(frequencies.max)},
+            qor::NiceScale(ranges.value.value_or(EmptyValues)),
+            ranges.third.has_value()};
+}
+
+bool CurveChart::Shows(const WholeView &view) {
+    return !isZoomed() && frequencyAxis_->min() == view.frequencies.min &&
+           frequencyAxis_->max() == view.frequencies.max && valueAxis_->min() == view.values.min &&
+           valueAxis_->max() == view.values.max && phaseAxis_->min() == WholeTurn.min &&
+           phaseAxis_->max() == WholeTurn.max;
+}
+
+void CurveChart::SetRanges(const WholeView &view) {
+    frequencyAxis_->setRange(view.frequencies.min, view.frequencies.max);
+    SetScale(valueAxis_, view.values);
+    phaseAxis_->setVisible(view.withPhase);
     SetScale(phaseAxis_, WholeTurn);
+}
+
+void CurveChart::EmptySeries() {
+    for (QLineSeries *series : valueSeries_ + phaseSeries_)
+        series->clear();
+    drawnView_.reset();
+}
+
+CurveChart::DrawingView CurveChart::CurrentView(bool thin) const {
+    if (!thin)
+        return {};
+    return {true,
+            plotArea().size(),
+            {frequencyAxis_->min(), frequencyAxis_->max(), valueAxis_->min(), valueAxis_->max(),
+             phaseAxis_->min(), phaseAxis_->max()}};
 }
 
 // The axes and the plot area change one after the other, three or four times in one zoom; the
@@ -351,7 +387,8 @@ void CurveChart::DrawPointsSoon() {
 }
 
 // While the chart holds no more points than the plot area has pixel columns, every series draws
-// all its points; beyond that each draws those that show at the resolution of the screen.
+// all its points; beyond that each draws those that show at the resolution of the screen. A
+// series whose curve and view stay keeps what it holds.
 void CurveChart::DrawPoints() {
     drawPending_ = false;
     // Qt's outlining of the series calls atan2 for every point.
@@ -362,11 +399,15 @@ void CurveChart::DrawPoints() {
             return sum + static_cast<std::size_t>(c.points.size());
         });
     const bool thin = total > static_cast<std::size_t>(std::max(columns, 0));
-    if (!thin && seriesComplete_)
-        return;
-    for (const SeriesCurve &curve : curves_)
+    const DrawingView view = CurrentView(thin);
+    const bool sameView = drawnView_ == view;
+    for (SeriesCurve &curve : curves_) {
+        if (sameView && curve.drawn)
+            continue;
         curve.series->replace(thin ? PointsToDraw(curve, columns) : curve.points);
-    seriesComplete_ = !thin;
+        curve.drawn = true;
+    }
+    drawnView_ = view;
 }
 
 // The curve's points in pixels of the plot area, thinned to those that draw it.

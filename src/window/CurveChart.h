@@ -4,14 +4,18 @@
 // hold their points over log10 of the frequency, on a linear axis whose labels name the
 // frequencies of FrequencyTicks, in the chart's locale, anew at every zoom. A chart of
 // more points than its plot area has pixel columns hands each series only the points that draw
-// it (DrawnPoints), anew whenever the visible ranges or the plot area change.
+// it (DrawnPoints), anew whenever the visible ranges or the plot area change. A series keeps
+// what it holds while its curve and the view stay the same: handing a series its points makes Qt
+// Charts build its path and its outline for the mouse again.
 #include "core/reading/CurveData.h"
 #include "view/CurveAxes.h"
 
 #include <QChart>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -80,17 +84,39 @@ class CurveChart : public QChart {
         QLineSeries *series;
         QValueAxis *axis;
         QList<QPointF> points;
+        bool drawn = false; // the series holds what draws the points in drawnView_
+    };
+    // What the points handed to a series depend on besides its curve: while the chart is thinned,
+    // the plot area's size and the axes' ranges; nothing while every series holds all its points.
+    struct DrawingView {
+        bool thin = false;
+        QSizeF area;
+        std::array<double, 6> ranges{}; // frequency, value and phase axis, each low and high
+        bool operator==(const DrawingView &) const = default;
+    };
+    // The axes' ranges of the whole view of some curves: log10 of the frequencies, the values.
+    struct WholeView {
+        qor::ValueRange frequencies;
+        qor::AxisScale values;
+        bool withPhase;
     };
 
     SeriesCurve CurveSeries(QList<QLineSeries *> &pool, std::size_t index, QValueAxis *axis,
-                            const QString &name, const QPen &pen, QList<QPointF> points);
+                            const QString &name, const QPen &pen, QList<QPointF> points,
+                            const std::vector<SeriesCurve> &earlier);
     void DropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count);
     QLineSeries *NewSeries(QValueAxis *axis, bool inLegend);
     // Places the legend's key behind the entries of the curves, named in order.
     void PlaceKey(bool withPhase, QStringList entries);
     void AddKeyAgain();
-    void SetRanges(const std::vector<qor::Curve> &curves);
-    // Hands every series the points that draw it in the plot area as it is now.
+    static WholeView WholeViewOf(const std::vector<qor::Curve> &curves);
+    // True when the axes show the whole view, unzoomed (QChart::isZoomed is not const).
+    bool Shows(const WholeView &view);
+    void SetRanges(const WholeView &view);
+    void EmptySeries();
+    DrawingView CurrentView(bool thin) const;
+    // Hands each series whose curve or view changed the points that draw it in the plot area as
+    // it is now.
     void DrawPoints();
     void DrawPointsSoon();
     void PlaceNote();
@@ -107,9 +133,10 @@ class CurveChart : public QChart {
     QList<QLineSeries *> valueSeries_;
     QList<QLineSeries *> phaseSeries_;
     std::vector<SeriesCurve> curves_;
-    QStringList legendEntries_;  // the legend's visible entries, in order
-    bool seriesComplete_ = true; // every series holds all points of its curve
-    bool drawPending_ = false;   // DrawPoints is to run from the event loop
+    QStringList legendEntries_; // the legend's visible entries, in order
+    // The view in which the series were last handed their points; none while they are empty.
+    std::optional<DrawingView> drawnView_;
+    bool drawPending_ = false; // DrawPoints is to run from the event loop
 };
 
 } // namespace qorwin

@@ -21,8 +21,10 @@ HelpPanel::HelpPanel(WindowPlatform &platform, QWidget *parent)
     ControlFactory factory(font(), platform);
     for (const auto &row : WindowDesign::HelpPanelControls())
         factory.Make(row, *this, this);
-    ApplyLook();
+    // The text is laid out at the window font, which is loaded already; the panel's own fonts
+    // are loaded and the text laid out at them only when the panel is first shown.
     RichEdit1->setPlainText(text_.Lines().join(u'\n'));
+    lookPending_ = font();
     // Esc closes the panel as its close button does, wherever the focus is in the window; a
     // hidden panel's shortcut does not fire.
     auto *escape = new QShortcut(QKeySequence::Cancel, this);
@@ -34,10 +36,17 @@ HelpPanel::HelpPanel(WindowPlatform &platform, QWidget *parent)
     });
 }
 
+void HelpPanel::showEvent(QShowEvent *event) {
+    if (lookPending_) {
+        ApplyLook(*lookPending_);
+        lookPending_.reset();
+    }
+    QGroupBox::showEvent(event);
+}
+
 // The panel in the application-workspace colour with a white caption; the buttons share the
 // caption's font, the help text is teal in a serif face.
-void HelpPanel::ApplyLook() {
-    const QFont windowFont = font();
+void HelpPanel::ApplyLook(const QFont &windowFont) {
     QPalette panel = palette();
     panel.setColor(QPalette::Window, panel.color(QPalette::Dark));
     panel.setColor(QPalette::WindowText, Qt::white);

@@ -7,7 +7,10 @@
 #include "window/HelpText.h"
 #include "window/WindowPlatform.h"
 
+#include <QFont>
 #include <QGroupBox>
+
+#include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -37,6 +40,9 @@ class HelpPanel : public QGroupBox {
     // part, shown at the top of the editor.
     void JumpToEnglish();
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+
   signals:
     // The window's focus entered the panel from a control outside it, or the help text from any
     // other control.
@@ -52,12 +58,14 @@ class HelpPanel : public QGroupBox {
     };
     Selection CurrentSelection() const;
     void Select(Selection selection);
-    void ApplyLook();
+    void ApplyLook(const QFont &windowFont);
     void FocusControl(QWidget *control);
     void NoteFocus(QWidget *now);
 
     WindowPlatform &platform_;
     HelpText text_;
+    // The window font the panel's look is made from when it first shows; none once it has.
+    std::optional<QFont> lookPending_;
     QWidget *lastFocus_ = nullptr; // the window's control that had the focus last
 
     // Controls under their design names.

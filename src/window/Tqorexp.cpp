@@ -76,15 +76,18 @@ void Tqorexp::SizeAndPlace() {
 
 // Where the design at the window font would not fit the screen's area for windows, the program
 // takes the largest smaller font at which it does, but none below the smallest legible one:
-// every control, and every window and dialog of the program, follows.
+// every control, and every window and dialog of the program, follows. Where it fits, the
+// smallest legible font is not loaded to be measured.
 void Tqorexp::FitDesignToScreen() {
     qor::DesignOuter outer = WindowDesign::MainOuter();
     outer.fixed.height = ui_.statusBar->sizeHint().height();
     const QRect area = platform_.AvailableArea();
+    const qor::PixelSize available{area.width(), area.height()};
     const int textHeight = DesignScale::Of(font()).TextHeight();
+    if (qor::FitsAt(outer, textHeight, DesignTextHeight, available))
+        return;
     const int fitting = qor::FittingTextHeight(outer, DesignTextHeight, textHeight,
-                                               DesignScale::LegibleTextHeight(font()),
-                                               {area.width(), area.height()});
+                                               DesignScale::LegibleTextHeight(font()), available);
     if (fitting < textHeight) {
         const QFont fitted = DesignScale::FontOfTextHeight(font(), fitting);
         QApplication::setFont(fitted);

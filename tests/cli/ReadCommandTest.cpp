@@ -112,6 +112,33 @@ TEST_F(ReadCommand, OutputIsLaidOutAsAJsonDumpWithIndent2) {
     EXPECT_EQ(output["headers"]["CurveName"], "\"x\"");
 }
 
+// The output goes out in blocks: texts of every length around a block's end, one far longer than
+// a block, and bytes that go out escaped or as two bytes of UTF-8 at every offset in them are
+// laid out and converted as everywhere else.
+TEST_F(ReadCommand, TextsAcrossOutputBlocksStayWhole) {
+    const std::string cp1252[] = {"\"", "\\", "\t", std::string(1, '\x01'), "\xE4"};
+    const std::string utf8[] = {"\"", "\\", "\t", std::string(1, '\x01'), "\xC3\xA4"};
+    std::string bytes;
+    Json raw = Json::array();
+    for (std::size_t line = 0; line < 3000; ++line) {
+        const std::size_t length = line == 1500 ? 200000 : line % 97;
+        std::string source, expected;
+        for (std::size_t at = 0; at < length; ++at) {
+            const std::size_t pick = (at * 7 + line) % 61;
+            const std::string letter(1, static_cast<char>('b' + at % 20));
+            source += pick < 5 ? cp1252[pick] : letter;
+            expected += pick < 5 ? utf8[pick] : letter;
+        }
+        bytes += source + "\r\n";
+        raw.push_back(expected);
+    }
+    const ProgramResult result = Run({"read", dir.Write("source.txt", bytes)});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const Json output = Json::parse(result.out);
+    EXPECT_EQ(result.out, output.dump(2) + "\n");
+    EXPECT_EQ(output["raw"], raw);
+}
+
 TEST_F(ReadCommand, EmptyFileHasNoLineIndex) {
     const ProgramResult result = Run({"read", dir.Write("empty.txt", "")});
     EXPECT_EQ(result.exitCode, 0);

@@ -82,6 +82,53 @@ TEST_F(Usage, ErrorsNameTheProgramTheCommandAndTheHelpToRead) {
     EXPECT_FALSE(std::filesystem::exists(Path("out.plt")));
 }
 
+// The program's own options may stand before the command; the word after --lang is that
+// option's value even where it names a command, the command after it takes its own options, and
+// after `help` no command is taken.
+TEST_F(Usage, TheCommandIsTheFirstWordNamingOneAfterTheProgramsOptions) {
+    const qortest::ScopedEnvironment english({{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "C"}});
+    const std::string source = dir.Write("source.txt", OneCurve);
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string out, err;
+    } cases[] = {
+        {{"--lang", "read", "convert", "laud-frd", source, Path("out"), "--comma"},
+         2,
+         "",
+         "qorexport-cli: convert: --lang: 'read' is none of de, en\n"
+         "Try 'qorexport-cli convert --help'.\n"},
+        {{"--lang", "convert", "read", source, "--numbers"},
+         2,
+         "",
+         "qorexport-cli: read: --lang: 'convert' is none of de, en\n"
+         "Try 'qorexport-cli read --help'.\n"},
+        {{"--lang=en", "ts", source, "--curve", "x"},
+         2,
+         "",
+         "qorexport-cli: ts: --curve: 'x' is no curve number (1, 2, ...)\n"
+         "Try 'qorexport-cli ts --help'.\n"},
+        {{"--lang", "de", "merge", "laud-frd", source, source, Path("merged")},
+         2,
+         "",
+         "qorexport-cli: merge: --at fehlt\nMehr mit 'qorexport-cli merge --help'.\n"},
+        {{"--lang", "en", "help", "read"},
+         2,
+         "",
+         "qorexport-cli: help: unexpected argument 'read'\nTry 'qorexport-cli help --help'.\n"},
+        {{"--lang", "en", "convert", "laud-frd", source, Path("out"), "--comma"},
+         0,
+         Path("out.frd") + "\n",
+         ""},
+    };
+    for (const auto &c : cases) {
+        const ProgramResult result = Run(c.args);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.err;
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
 TEST_F(Usage, LanguageFollowsLangElseTheLocalesMessagesLanguage) {
     const struct {
         std::string lcAll, lcMessages, lang;

@@ -320,6 +320,40 @@ TEST(FormatNumberModel, ShortValueTextsAgreeWithTheModel) {
     EXPECT_GT(handedOver, Count / 5);
 }
 
+// Plain texts, as measurement files write them, take the short way: digits, a point or a comma
+// and digits, with 5, 9 and 0 often for ties, carries and zeros.
+TEST(FormatNumberModel, PlainValueTextsAgreeWithTheModel) {
+    NumberTexts texts(20261219);
+    int failures = 0;
+    for (int i = 0; i < 100000 && failures < 10; ++i) {
+        std::string digits;
+        const int length = texts.Uniform(1, 15);
+        for (int j = 0; j < length; ++j)
+            digits += texts.Chance(3) ? "590"[texts.Uniform(0, 2)]
+                                      : static_cast<char>('0' + texts.Uniform(0, 9));
+        const auto point = static_cast<std::size_t>(texts.Uniform(0, length));
+        const std::string sign = texts.Chance(2) ? "-" : "";
+        RandomNumber number{sign + digits.substr(0, point) + "." + digits.substr(point),
+                            sign + digits.substr(0, point) + (texts.Chance(2) ? "." : ",") +
+                                digits.substr(point)};
+        if (number.plain == "." || number.plain == "-.")
+            continue;
+        if (!AgreesWithTheModel(number, Calls[static_cast<std::size_t>(i) % Calls.size()], texts))
+            ++failures;
+    }
+}
+
+// Fields longer than the renderer's local one are made in the result itself.
+TEST(FormatNumberModel, LongFieldsAgreeWithTheModel) {
+    NumberTexts texts(20261220);
+    int failures = 0;
+    for (int i = 0; i < 20000 && failures < 10; ++i) {
+        const Call call = i % 2 == 0 ? Call{30, 4} : Call{3, 40};
+        if (!AgreesWithTheModel(texts.Next(), call, texts))
+            ++failures;
+    }
+}
+
 TEST(FormatNumberModel, ExtremeDoublesAgreeWithTheModel) {
     for (const double value :
          {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),

@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -105,6 +109,51 @@ TEST(SourceLines, LineEndsFoundAtEveryOffset) {
     EXPECT_EQ(ReadAllLines(dir.Write("f.txt", bytes)), expected);
 }
 
+// The lines of `bytes` by the rules, one byte at a time.
+Lines PlainReading(const std::string &bytes) {
+    const std::size_t end = std::min(bytes.find('\x1A'), bytes.size());
+    Lines lines;
+    std::string line;
+    for (std::size_t at = 0; at < end; ++at) {
+        const char byte = bytes[at];
+        if (byte != '\r' && byte != '\n') {
+            line += byte;
+            continue;
+        }
+        lines.push_back(line);
+        line.clear();
+        if (byte == '\r' && at + 1 < end && bytes[at + 1] == '\n')
+            ++at;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// Files of every length up to a few blocks of the line-end search, made of line ends, NUL bytes,
+// bytes 26 and bytes that differ from the line-ending ones by one bit: every line end, a CR LF
+// split between two blocks, a CR or a lone byte at the file's end, a file without a final line
+// end, each split as the plain reading splits it.
+TEST(SourceLines, SplitsAsAPlainReadingAtEveryOffset) {
+    const qortest::TempDir dir;
+    const std::string lineBytes = "aaaaaaaa\r\n\r\n";
+    const std::string otherBytes("\0\x8A\x8D\x9A\x0B\x0C\x1B\xFF", 8);
+    const std::string alphabets[] = {lineBytes, lineBytes + otherBytes,
+                                     lineBytes + otherBytes + "\x1A"};
+    std::uint32_t state = 12345;
+    for (std::size_t length = 0; length <= 70; ++length)
+        for (const std::string &alphabet : alphabets)
+            for (int variant = 0; variant < 3; ++variant) {
+                std::string bytes;
+                for (std::size_t at = 0; at < length; ++at) {
+                    state = state * 1103515245 + 12345;
+                    bytes += alphabet[(state >> 16) % alphabet.size()];
+                }
+                EXPECT_EQ(ReadAllLines(dir.Write("f.txt", bytes)), PlainReading(bytes))
+                    << testing::PrintToString(bytes);
+            }
+}
+
 TEST(SourceLines, ReadAtTheEndYieldsEmptyLines) {
     const qortest::TempDir dir;
     SourceLines file(dir.Write("f.txt", "x\r\n\x1Ay"));
@@ -131,6 +180,33 @@ TEST(SourceLines, LinesStayValidWhileTheFileIsRead) {
         views.push_back(file.ReadLine());
     file.Close();
     EXPECT_EQ(Lines(views.begin(), views.end()), expected);
+}
+
+// The peak resident memory, in bytes, of a child process that reads the first line of `path`.
+long PeakOfReadingOneLine(const std::string &path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SourceLines file(path);
+        static_cast<void>(file.ReadLine());
+        ::_exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || status != 0)
+        throw std::runtime_error("the reading child failed");
+    return usage.ru_maxrss * 1024L;
+}
+
+// A large file is read in reads of a limited size, and only the pages a read fills are made
+// present: the first line of a file with a hole of 1 GB after it takes less than half of that
+// beyond what reading a short file takes.
+TEST(SourceLines, OnlyThePagesReadAreTaken) {
+    constexpr std::uintmax_t Hole = std::uintmax_t{1} << 30;
+    const qortest::TempDir dir;
+    const std::string path = dir.Write("f.txt", "a\r\n");
+    const long peakOfShortFile = PeakOfReadingOneLine(path);
+    std::filesystem::resize_file(path, Hole);
+    EXPECT_LT(PeakOfReadingOneLine(path) - peakOfShortFile, static_cast<long>(Hole / 2));
 }
 
 // The lines of `bytes` read from a FIFO, which a writer fills in blocks of `block` bytes.

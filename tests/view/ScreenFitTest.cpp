@@ -25,6 +25,22 @@ TEST(OuterAt, SumsTheScaledPartsAndTheFixedOnes) {
     EXPECT_EQ(OuterAt(MainWindow, 14, DesignTextHeight).height, 700);
 }
 
+TEST(FitsAt, TheOuterSizeWithinTheAvailableOneOnBothAxes) {
+    const struct {
+        int textHeight;
+        PixelSize available;
+        bool fits;
+    } cases[] = {
+        {16, {818, 797}, true},  // exactly
+        {16, {817, 797}, false}, // a pixel too narrow
+        {16, {818, 796}, false}, // a pixel too low
+        {14, {716, 700}, true},  {14, {715, 2000}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FitsAt(MainWindow, c.textHeight, DesignTextHeight, c.available), c.fits)
+            << c.textHeight << ' ' << c.available.width << 'x' << c.available.height;
+}
+
 struct FitCase {
     const char *screen;
     int textHeight;

@@ -11,6 +11,7 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -32,6 +34,10 @@ namespace {
 const qor::TextList TwoCurves{
     "V1",          "20;85.1;-12.5", "",          "21;85,3;-13,0", "22;85.6;-13.4", "V2",
     "20;70.2;5.0", "0;70.3;4.9",    "Hz;dB;deg", "21;70.4",       "22;70.5;4.6"};
+
+// TwoCurves with another second value of V2, within the same axes.
+const qor::TextList TwoCurvesOneChanged{"V1", "20;85.1;-12.5", "21;85,3;-13,0", "22;85.6;-13.4",
+                                        "V2", "20;70.2;5.0",   "21;70.9",       "22;70.5;4.6"};
 
 // The points a series draws, in the curves' units.
 QList<QPointF> Points(const QLineSeries *series) {
@@ -552,6 +558,9 @@ class CurveWindowTest : public QObject {
         // Under the same name, the phase in three runs between two wraps and in one.
         const qor::TextList wrapping{"V1", "100;1;170", "400;1;-170", "1600;1;-150", "3200;1;170"};
         const qor::TextList unwrapped{"V1", "100;1;10", "400;1;20"};
+        // More points than the plot area has columns, within the same axes.
+        const qor::TextList longRising = LogSpreadCurve(3000, [](int i) { return i % 100; });
+        const qor::TextList longFalling = LogSpreadCurve(3000, [](int i) { return 99 - i % 100; });
         const qor::TextList manyCurves = [] {
             qor::TextList data;
             for (int curve = 1; curve <= 12; ++curve) {
@@ -577,7 +586,9 @@ class CurveWindowTest : public QObject {
                     {TwoCurves, TwoCurves, {"Other", "Names"}, qor::Language::German},
                     {manyCurves, manyCurves, {"Earlier"}, qor::Language::German},
                     {unwrapped, wrapping, {"Earlier"}, qor::Language::German},
-                    {wrapping, unwrapped, {"Earlier"}, qor::Language::German}};
+                    {wrapping, unwrapped, {"Earlier"}, qor::Language::German},
+                    {TwoCurves, TwoCurvesOneChanged, {"Earlier"}, qor::Language::German},
+                    {longRising, longFalling, {"Earlier"}, qor::Language::German}};
         QTemporaryDir dir;
         for (const auto &row : rows) {
             window_->ShowData(row.earlier, {"Earlier"});
@@ -595,6 +606,37 @@ class CurveWindowTest : public QObject {
             QCOMPARE(QImage(dir.filePath(QStringLiteral("after.png"))),
                      QImage(dir.filePath(QStringLiteral("fresh.png"))));
         }
+    }
+
+    // Shown again, a series whose curve and view stay keeps what it holds (handing a series its
+    // points makes Qt Charts build its path and outline again); a changed curve's series takes
+    // its new points, and after a zoom every series takes those of the whole view.
+    void seriesTakeTheirPointsOnlyWhenTheyChange() {
+        window_->ShowData(TwoCurves, {});
+        const CurveChart &chart = window_->Chart();
+        const QList<QLineSeries *> series = chart.ValueSeries() + chart.PhaseSeries();
+        std::vector<std::unique_ptr<QSignalSpy>> replaced;
+        for (const QLineSeries *one : series)
+            replaced.push_back(std::make_unique<QSignalSpy>(one, &QXYSeries::pointsReplaced));
+        const auto replacements = [&replaced] {
+            QList<qsizetype> counts;
+            for (const std::unique_ptr<QSignalSpy> &spy : replaced)
+                counts << spy->count();
+            return counts;
+        };
+        window_->ShowData(TwoCurves, {});
+        QCoreApplication::processEvents();
+        QCOMPARE(replacements(), (QList<qsizetype>{0, 0, 0, 0}));
+        window_->ShowData(TwoCurvesOneChanged, {});
+        QCoreApplication::processEvents();
+        QCOMPARE(replacements(), (QList<qsizetype>{0, 1, 0, 0}));
+        QCOMPARE(Points(series[1]), (QList<QPointF>{{20, 70.2}, {21, 70.9}, {22, 70.5}}));
+
+        DragOverTheMiddle();
+        window_->ShowData(TwoCurvesOneChanged, {});
+        ExpectWholeView();
+        for (const QLineSeries *one : series)
+            QCOMPARE(one->points(), chart.CurvePoints(one));
     }
 
     void pictureRightAfterNewDataShowsThem() {

@@ -4,9 +4,11 @@
 #include "support/FakePlatform.h"
 #include "support/WindowDriver.h"
 #include "version/ProgramVersion.h"
+#include "window/DesignScale.h"
 #include "window/HelpText.h"
 #include "window/QtWindowPlatform.h"
 #include "window/Tqorexp.h"
+#include "window/WindowDesign.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -29,6 +31,8 @@ class HelpTest : public QObject {
     void EmptyAndIndentedLines();
     void EveryLineFitsThePanel_data();
     void EveryLineFitsThePanel();
+    void ShownPanelHasItsLook_data();
+    void ShownPanelHasItsLook();
     void LoadOccursFirstAtTheEnglishHeading();
     void DocumentPositionsMatchTextPositions();
     void ShowingAndHidingKeepTheCaret();
@@ -180,6 +184,40 @@ void HelpTest::EveryLineFitsThePanel() {
                            .arg(text);
     }
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(u'\n')));
+}
+
+void HelpTest::ShownPanelHasItsLook_data() {
+    QTest::addColumn<bool>("beforeTheWindow");
+    QTest::newRow("shown with the window") << true;
+    QTest::newRow("shown in the shown window") << false;
+}
+
+// The panel in the workspace colour with a white caption at the caption's height, which its
+// buttons share, and the help text teal in a serif face at the text's height.
+void HelpTest::ShownPanelHasItsLook() {
+    QFETCH(bool, beforeTheWindow);
+    FakePlatform platform;
+    Tqorexp window(platform);
+    if (beforeTheWindow)
+        Choose(window, "Hi_Arb");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!beforeTheWindow)
+        Choose(window, "Hi_Arb");
+    const auto *panel = Named<QGroupBox>(window, "HelpBox");
+    const auto *edit = Named<QPlainTextEdit>(window, "RichEdit1");
+    QVERIFY(panel->isVisible());
+    const QFont caption =
+        qorwin::DesignScale::FontOfHeight(window.font(), qorwin::design::HelpCaptionFontHeight);
+    const QFont text =
+        qorwin::DesignScale::FontOfHeight(window.font(), qorwin::design::HelpTextFontHeight);
+    QCOMPARE(panel->font().pixelSize(), caption.pixelSize());
+    QCOMPARE(Named<QPushButton>(window, "SuBtn")->font().pixelSize(), caption.pixelSize());
+    QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(panel->palette().color(QPalette::Window), window.palette().color(QPalette::Dark));
+    QCOMPARE(edit->font().pixelSize(), text.pixelSize());
+    QCOMPARE(edit->font().styleHint(), QFont::Serif);
+    QCOMPARE(edit->palette().color(QPalette::Text), QColor(0, 128, 128));
 }
 
 void HelpTest::LoadOccursFirstAtTheEnglishHeading() {

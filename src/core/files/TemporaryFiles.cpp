@@ -19,10 +19,12 @@ constexpr int EndingSignals[] = {SIGHUP,  SIGINT,  SIGTERM,   SIGPIPE, SIGALRM, 
 struct Entry {
     std::atomic<bool> claimed{false}; // a registration owns the entry
     std::atomic<bool> named{false};   // the name is complete and may be unlinked
-    char name[PATH_MAX];
+    char name[PATH_MAX]{};
 };
 
-std::array<Entry, TableSize> table;
+// Zeros from the start, with nothing to run before main: a constructor that set the flags would
+// write to each entry's page, 64 KB of memory that a command rarely needs.
+constinit std::array<Entry, TableSize> table;
 
 static_assert(std::atomic<bool>::is_always_lock_free, "the handler reads the flags");
 

@@ -1,14 +1,16 @@
 #include "core/numbers/FormatNumber.h"
 
 #include "core/Errors.h"
+#include "core/numbers/FixedForm.h"
 #include "core/numbers/NumberConversion.h"
 #include "core/numbers/NumberRounding.h"
+#include "core/numbers/PlainNumber.h"
 #include "core/numbers/ShortNumberRounding.h"
+#include "core/numbers/TieRounding.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdint>
 #include <optional>
 
 namespace qor {
@@ -54,49 +56,6 @@ int BlanksInFront(int width, int lead) {
     return std::max(0, width - lead);
 }
 
-// Appends `count` zeros to `out`; returns where they start.
-char *AppendZeros(std::string &out, int count) {
-    const std::size_t size = out.size();
-    out.append(static_cast<std::size_t>(count), '0');
-    return out.data() + size;
-}
-
-constexpr std::array<std::uint32_t, Precision + 1> PowersOfTen{1, 10, 100, 1000, 10000, 100000};
-
-// Writes the last `count` decimal digits of `value` so that the last one stands before `end`.
-void WriteDigitsBefore(char *end, std::uint32_t value, int count) {
-    for (; count > 0; --count, value /= 10)
-        *--end = static_cast<char>('0' + value % 10);
-}
-
-// Writes the digit string around the mark: its digit of the power 10^p stands p + 1 places
-// before the mark when p >= 0, and -p places after it otherwise. The digits of the powers from
-// E - 1 down to 0 stand before the mark, the others after it.
-void PlaceDigits(char *markAt, const RoundedValue &rounded) {
-    const int before = std::clamp(rounded.exponent, 0, rounded.count);
-    const int after = rounded.count - before;
-    const std::uint32_t scale = PowersOfTen[static_cast<std::size_t>(after)];
-    WriteDigitsBefore(markAt - (rounded.exponent - before), rounded.digits / scale, before);
-    WriteDigitsBefore(markAt + 1 + after - std::min(rounded.exponent, 0), rounded.digits % scale,
-                      after);
-}
-
-// Fixed form: sign, integer part, mark in column width + 1, `decimals` decimals. Places that the
-// digit string does not reach stay zeros.
-void AppendFixedForm(std::string &out, const RoundedValue &rounded, int width, int decimals,
-                     char mark) {
-    const bool sign = rounded.negative && rounded.count > 0;
-    const int integerLength = std::max(1, rounded.exponent);
-    const int lead = (sign ? 1 : 0) + integerLength;
-    const int blanks = BlanksInFront(width, lead);
-    char *next = std::fill_n(AppendZeros(out, blanks + lead + 1 + decimals), blanks, ' ');
-    if (sign)
-        *next++ = '-';
-    char *const markAt = next + integerLength;
-    *markAt = mark;
-    PlaceDigits(markAt, rounded);
-}
-
 // Exponent form for rounded magnitudes of 100000 or more: first digit, mark and the other digits
 // if there are any, "E" and E - 1. The first digit stands in column width as in every result of
 // this form, also when a single digit leaves the text without a mark (1E5).
@@ -124,7 +83,7 @@ void AppendRendered(std::string &out, const RoundedValue &rounded, int width, in
     if (rounded.exponent > Precision)
         AppendExponentForm(out, rounded, width, mark);
     else
-        AppendFixedForm(out, rounded, width, digits, mark);
+        AppendFixedForm(out, FixedValueOf(rounded), width, digits, mark);
 }
 
 // The value of a scanned text converted to a double; nullopt for a text without an input mark
@@ -174,12 +133,19 @@ std::string FormatNumber(std::string_view valueText, int width, int digits,
 
 // The input mark is a point or a comma, and a text with two of them breaks the rules
 // whichever is the mark; so the text is scanned once with either as its mark, and the separator
-// only shapes the message of the invalid-number error. Short numbers are rounded on their own
-// digits; the others, and ties, on the double.
+// only shapes the message of the invalid-number error. Plain texts, the common case, are read
+// and rounded in one short pass; other short numbers are rounded on their own digits, those that
+// end in a tie by comparing the nearest double with the tie; the others on the double's digits.
 void AppendFormatNumber(std::string &out, std::string_view valueText, int width, int digits,
                         const NumberSettings &settings) {
+    if (const std::optional<FixedValue> plain = RoundPlainNumber(valueText, digits)) {
+        AppendFixedForm(out, *plain, width, digits, ResultMark(settings));
+        return;
+    }
     const std::optional<ScannedNumber> number = ScanNumber(valueText, PointOrComma);
     std::optional<RoundedValue> rounded = number ? RoundShortNumber(*number, digits) : std::nullopt;
+    if (!rounded && number)
+        rounded = RoundShortTie(*number, digits);
     if (!rounded)
         rounded = RoundedByConversion(valueText, number, digits, settings.systemSeparator);
     if (rounded)

@@ -3,14 +3,19 @@
 #include "core/Errors.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qor {
 namespace {
@@ -37,27 +42,41 @@ bool EndsLineOrFile(char c) noexcept {
            (byte == CarriageReturn || byte == LineFeed || byte == EndOfFileMark);
 }
 
-// The first byte in [p, end) that ends a line or the file, or `end`. The three bytes all lie
-// below 27, so eight bytes at a time are passed over while none of them does.
+// The first byte in [p, end) that ends a line or the file, or `end`; with SSE2 sixteen bytes at
+// a time, the bytes after the last whole sixteen one by one.
 const char *FindLineStop(const char *p, const char *end) noexcept {
-    constexpr std::uint64_t Ones = 0x0101010101010101;
-    constexpr std::uint64_t HighBits = Ones * 0x80;
-    constexpr std::uint64_t Limit = Ones * (EndOfFileMark + 1);
-    while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        if (((word - Limit) & ~word & HighBits) == 0) {
-            p += 8;
-            continue;
-        }
-        for (const char *stop = p + 8; p != stop; ++p)
-            if (EndsLineOrFile(*p))
-                return p;
+#if defined(__SSE2__)
+    constexpr std::ptrdiff_t BlockWidth = 16;
+    const __m128i lineFeed = _mm_set1_epi8(LineFeed);
+    const __m128i carriageReturn = _mm_set1_epi8(CarriageReturn);
+    const __m128i endOfFile = _mm_set1_epi8(EndOfFileMark);
+    for (; end - p >= BlockWidth; p += BlockWidth) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i stops = _mm_or_si128(
+            _mm_cmpeq_epi8(bytes, lineFeed),
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, endOfFile)));
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stops)); mask != 0)
+            return p + std::countr_zero(mask);
     }
+#endif
     for (; p != end; ++p)
         if (EndsLineOrFile(*p))
             return p;
     return end;
+}
+
+// Room for at least `size` bytes in whole pages of their own. The pages that one read fills are
+// made present at once where the system can (Linux 5.14 and later; an older one refuses and
+// leaves them to be faulted in): a read into fresh pages otherwise stops at every page for a
+// fault of its own. Pages beyond stay untouched until a read reaches them, as a file larger than
+// the reader takes is never read whole.
+char *NewPages(std::size_t size) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t whole = (size + page - 1) / page * page;
+    auto *bytes = static_cast<char *>(std::aligned_alloc(page, whole));
+    if (bytes != nullptr)
+        static_cast<void>(::madvise(bytes, std::min(whole, LargestRead), MADV_POPULATE_WRITE));
+    return bytes;
 }
 
 void RequireReadable(mode_t mode, Reading reading, const std::string &name) {
@@ -131,7 +150,7 @@ void SourceLines::NewPiece(std::size_t size) {
     const auto kept = static_cast<std::size_t>(end_ - pos_);
     size = std::max(size, 2 * kept);
     const bool grows = !pieces_.empty() && pieces_.back().get() == pos_;
-    auto *bytes = static_cast<char *>(grows ? std::realloc(pos_, size) : std::malloc(size));
+    auto *bytes = static_cast<char *>(grows ? std::realloc(pos_, size) : NewPages(size));
     if (bytes == nullptr)
         throw std::bad_alloc();
     if (grows) {

@@ -29,6 +29,23 @@ constexpr std::array<BlockKind, 7> BlockKinds{{
     {"DATA", 2, UnitsText, " "},
 }};
 
+// The positions up to the last one at which a keyword begins.
+constexpr std::size_t KeywordPositions = [] {
+    std::size_t positions = 0;
+    for (const BlockKind &kind : BlockKinds)
+        positions = std::max(positions, kind.position + 1);
+    return positions;
+}();
+
+// Per position: the bytes that begin a keyword there.
+using ByteSet = std::array<bool, 256>;
+constexpr std::array<ByteSet, KeywordPositions> KeywordStartsAt = [] {
+    std::array<ByteSet, KeywordPositions> starts{};
+    for (const BlockKind &kind : BlockKinds)
+        starts[kind.position][static_cast<unsigned char>(kind.keyword[0])] = true;
+    return starts;
+}();
+
 constexpr std::string_view BlockEnd = "//";
 constexpr std::string_view CurveLineStart = "//VAL";
 // The curve's name: characters 9 to 38 of its curve line.
@@ -56,6 +73,16 @@ bool IsFirstOccurrence(std::string_view line, const BlockKind &kind) {
 bool IsKeywordLine(std::string_view line, const BlockKind &kind) {
     return line.size() > kind.position && line[kind.position] == kind.keyword[0] &&
            IsFirstOccurrence(line, kind);
+}
+
+// False for a line in which no keyword begins where its kind looks for it, such as nearly every
+// data line, which shows so at its first bytes.
+bool MayBeKeywordLine(std::string_view line) {
+    const std::size_t positions = std::min(line.size(), KeywordPositions);
+    for (std::size_t at = 0; at < positions; ++at)
+        if (KeywordStartsAt[at][static_cast<unsigned char>(line[at])])
+            return true;
+    return false;
 }
 
 std::string_view CurveNameOf(std::string_view curveLine) {
@@ -104,9 +131,10 @@ template <class Lists> class Reader {
     // Examines one line; from the first curve line on, also takes one data line.
     void Pass() {
         ReadExamined();
-        for (const BlockKind &kind : BlockKinds)
-            if (IsKeywordLine(examined_, kind))
-                ReadBlock(kind);
+        if (MayBeKeywordLine(examined_))
+            for (const BlockKind &kind : BlockKinds)
+                if (IsKeywordLine(examined_, kind))
+                    ReadBlock(kind);
         report_.lineIndex = i_;
         if (examined_.starts_with(CurveLineStart)) {
             ++curveCount_;

@@ -1,0 +1,96 @@
+#include "core/numbers/PlainNumber.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace qor {
+namespace {
+
+// Why the text's own digits give FormatNumber's result: a plain text has at most 15 significant
+// digits and a decimal exponent from -15 to 15, so RoundShortNumber's reasoning holds; this is
+// the same rounding on the whole number of the text's digits.
+
+constexpr std::array<std::uint64_t, PlainDigits + 2> PowersOfTen = [] {
+    std::array<std::uint64_t, PlainDigits + 2> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t &entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// Units of the fixed form stay below this; a carry of five kept nines that reaches it (99999.6,
+// 0.999996 with five decimals) goes the general way.
+constexpr std::uint32_t FixedLimit = 100000;
+
+// The digits of a plain text as one whole number, and how many of them follow the mark.
+struct PlainDigitsRead {
+    std::uint64_t value;
+    int decimals;
+    bool negative;
+};
+
+// Takes the digits from `next` on into `value`; returns the first place that holds no digit.
+const char *TakeDigits(const char *next, const char *end, std::uint64_t &value) {
+    for (; next != end; ++next) {
+        const std::uint64_t digit = static_cast<unsigned char>(*next) - std::uint64_t{'0'};
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
+    }
+    return next;
+}
+
+std::optional<PlainDigitsRead> ReadPlain(std::string_view text) {
+    const char *next = text.data();
+    const char *const end = next + text.size();
+    PlainDigitsRead read{0, 0, next != end && *next == '-'};
+    next += read.negative ? 1 : 0;
+    const char *const start = next;
+    next = TakeDigits(next, end, read.value);
+    const char *const mark = next;
+    if (next != end && (*next == '.' || *next == ',')) {
+        next = TakeDigits(next + 1, end, read.value);
+        read.decimals = static_cast<int>(next - mark - 1);
+    }
+    const auto digits = static_cast<int>(next - start) - (mark != next ? 1 : 0);
+    if (next != end || digits == 0 || digits > PlainDigits)
+        return std::nullopt;
+    return read;
+}
+
+// The number of digits of a value from 1 to below 10^16.
+int DigitCount(std::uint64_t value) {
+    const int guess = (static_cast<int>(std::bit_width(value)) * 1233) >> 12; // bits x log10(2)
+    return guess + (value >= PowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
+
+} // namespace
+
+std::optional<FixedValue> RoundPlainNumber(std::string_view text, int decimals) noexcept {
+    const std::optional<PlainDigitsRead> read = ReadPlain(text);
+    if (!read)
+        return std::nullopt;
+    if (read->value == 0)
+        return FixedValue{.negative = read->negative};
+    const int exponent = DigitCount(read->value) - read->decimals;
+    const int kept = std::min(decimals, Precision - exponent); // decimals the rounding keeps
+    if (kept < 0)
+        return std::nullopt;
+    const int dropped = read->decimals - kept;
+    if (dropped <= 0)
+        return FixedValue{static_cast<std::uint32_t>(read->value), read->decimals, read->negative};
+    const std::uint64_t unit = PowersOfTen[static_cast<std::size_t>(dropped)];
+    const std::uint64_t rest = read->value % unit;
+    if (rest == unit / 2)
+        return std::nullopt;
+    const auto units = static_cast<std::uint32_t>(read->value / unit + (rest > unit / 2 ? 1 : 0));
+    if (units >= FixedLimit)
+        return std::nullopt;
+    return FixedValue{units, kept, read->negative};
+}
+
+} // namespace qor
