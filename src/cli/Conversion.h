@@ -1,9 +1,9 @@
 #pragma once
 // The conversion of sources on the command line: each source's export command with an output
 // name as the name typed into the save dialog, after the processing options, its rows built
-// straight into the bytes of the files, since no window shows them; or its numeric output. Reading
-// and building may run on any thread; the files are written in the order of the sources, so that no
-// file is written over that an earlier source wrote.
+// straight into the bytes of the files, since no window shows them; or its numeric output. Reading,
+// building and writing files without names may run on any thread; the files get their names in
+// the order of the sources, so that no file is written over that an earlier source wrote.
 #include "core/LanguageTexts.h"
 #include "core/files/KeptFiles.h"
 #include "core/formats/ExportFormats.h"
@@ -104,10 +104,10 @@ class Converter {
 };
 
 // Converts every source into outDir, made when missing, as DIR/<source name without
-// extension>.<extension>; the sources are read and built on a worker per core. Names and
-// failures are printed in the order of the sources; a failing source is reported and the others
-// go on. Returns the exit code: 0 when all succeeded, 2 when a source could not take the
-// processing options, otherwise 1 when any failed.
+// extension>.<extension>; the sources are read and built, and their files written ahead without
+// names, on a worker per core. Names and failures are printed in the order of the sources; a
+// failing source is reported and the others go on. Returns the exit code: 0 when all succeeded, 2
+// when a source could not take the processing options, otherwise 1 when any failed.
 int ConvertBatch(const OutputFormat &format, const std::vector<std::string> &sources,
                  const std::string &outDir, const ConvertSettings &settings);
 
