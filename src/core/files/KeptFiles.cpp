@@ -3,23 +3,10 @@
 #include "core/Errors.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <sys/stat.h>
-#include <system_error>
 
 namespace qor {
-namespace {
-
-// The name as an absolute path without "." and ".." steps; the name itself when the working
-// directory is unknown.
-std::string NormalPath(const std::string &name) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
-    return error ? name : absolute.lexically_normal().string();
-}
-
-} // namespace
 
 std::optional<FileIdentity> IdentityOf(const std::string &name) {
     struct stat info {};
@@ -43,7 +30,7 @@ void KeptFiles::Keep(Kept kept) {
 
 void KeptFiles::AddSource(const std::string &name) {
     if (name.find('\0') == std::string::npos)
-        Keep({IdentityOf(name), NormalPath(name), name, {}});
+        Keep({IdentityOf(name), NormalPath(name, workingDirectory_), name, {}});
 }
 
 void KeptFiles::AddWritten(const std::vector<std::string> &names, const std::string &source) {
@@ -57,7 +44,8 @@ std::size_t KeptFiles::FirstKept(const std::string &name) const {
     if (const std::optional<FileIdentity> identity = IdentityOf(name))
         if (const auto found = byIdentity_.find(*identity); found != byIdentity_.end())
             first = found->second;
-    if (const auto found = byPath_.find(NormalPath(name)); found != byPath_.end())
+    if (const auto found = byPath_.find(NormalPath(name, workingDirectory_));
+        found != byPath_.end())
         first = std::min(first, found->second);
     return first;
 }

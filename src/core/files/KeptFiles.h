@@ -4,7 +4,9 @@
 // name of a kept file (a link, a hard link, another spelling of its path) counts as that file.
 // A source is also kept by its path as it was read: a file put in its place since (as editors
 // save, by a rename) is not written over either.
+#include "core/files/NormalPath.h"
 #include <cstddef>
+
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -50,6 +52,7 @@ class KeptFiles {
     // The index of the first kept file that the name leads to; the count of kept files when none.
     std::size_t FirstKept(const std::string &name) const;
 
+    std::string workingDirectory_ = WorkingDirectory(); // what relative names are taken in
     std::vector<Kept> kept_;
     // Where each identity and each source path was kept first, so that a batch of many sources
     // looks every output name up at once instead of comparing it with every kept file.
