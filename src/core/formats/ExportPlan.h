@@ -1,6 +1,7 @@
 #pragma once
 // The files of an export as bytes, before anything is written.
 #include "core/formats/ExportFormats.h"
+#include "core/formats/RowRenderer.h"
 
 #include <cstddef>
 #include <string>
@@ -30,6 +31,10 @@ class ExportPlan {
     void Clear();
     // Output row i, paired with data line i, in order from row 0.
     void Add(std::string_view dataLine, std::string_view row);
+    // The same for the row the renderer makes of the values, rendered straight among the bytes;
+    // the row of a curve marker is its line. Throws what the renderer throws.
+    void AddValues(std::string_view dataLine, const RowRenderer &renderer,
+                   std::initializer_list<std::string_view> values);
 
     const ExportFormat &Format() const { return format_; }
     const std::vector<File> &Files() const { return files_; }

@@ -4,19 +4,21 @@
 #include "core/formats/ExportPlan.h"
 #include "core/formats/ExportWriter.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace qor {
 namespace {
 
+// The buffer is written out once it holds this much; a row rendered into it after that fits in the
+// room beyond.
 constexpr std::size_t BufferSize = std::size_t{1} << 16;
+constexpr std::size_t RowRoom = 256;
 
 } // namespace
 
 ExportStream::ExportStream(const ExportFormat &format, bool split, std::string fileName)
-    : format_(format), split_(split), fileName_(std::move(fileName)),
-      buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)) {
+    : format_(format), split_(split), fileName_(std::move(fileName)) {
+    buffer_.reserve(BufferSize + RowRoom);
     Open(fileName_, {});
 }
 
@@ -37,6 +39,26 @@ void ExportStream::Add(std::string_view dataLine, std::string_view row) {
     }
 }
 
+void ExportStream::AddValues(std::string_view dataLine, const RowRenderer &renderer,
+                             std::initializer_list<std::string_view> values) {
+    if (buffer_.size() > BufferSize)
+        Flush();
+    const std::size_t start = buffer_.size();
+    renderer.AppendRow(buffer_, values);
+    if (IsCurveMarker(dataLine)) {
+        buffer_.resize(start);
+        Add(dataLine, dataLine);
+        return;
+    }
+    const std::size_t i = row_++;
+    if (failed_ || StepOf(format_, split_, i, dataLine, std::string_view(buffer_).substr(start)) !=
+                       RowStep::Written) {
+        buffer_.resize(start);
+        return;
+    }
+    buffer_ += format_.lineEnd;
+}
+
 StagedExport ExportStream::Finish() {
     if (failed_ || !FinishFile())
         return {};
@@ -54,31 +76,21 @@ void ExportStream::Open(const std::string &name, std::string label) {
     label_ = std::move(label);
 }
 
-// Adds the row and its line end to the buffer, writing the buffer out first where they do not fit
-// (and the row straight, where it alone does not fit).
+// Adds the row and its line end to the buffer, writing the buffer out first where it is full.
 void ExportStream::AppendRow(std::string_view row) {
-    const std::string_view lineEnd = format_.lineEnd;
-    const std::size_t size = row.size() + lineEnd.size();
-    if (pending_ + size > BufferSize && !Flush())
+    if (buffer_.size() > BufferSize && !Flush())
         return;
-    if (size > BufferSize) {
-        if (WriteAll(file_.Descriptor(), row) != 0 || WriteAll(file_.Descriptor(), lineEnd) != 0)
-            Fail();
-        return;
-    }
-    char *end = std::copy(row.begin(), row.end(), buffer_.get() + pending_);
-    std::copy(lineEnd.begin(), lineEnd.end(), end);
-    pending_ += size;
+    buffer_.append(row).append(format_.lineEnd);
 }
 
-// Hands the pending bytes to the system; false, with everything dropped, when that fails.
+// Hands the buffered bytes to the system; false, with everything dropped, when that fails or
+// failed before.
 bool ExportStream::Flush() noexcept {
-    const std::size_t pending = pending_;
-    pending_ = 0;
-    if (WriteAll(file_.Descriptor(), {buffer_.get(), pending}) == 0)
-        return true;
-    Fail();
-    return false;
+    const bool written = failed_ || WriteAll(file_.Descriptor(), buffer_) == 0;
+    buffer_.clear();
+    if (!written)
+        Fail();
+    return !failed_;
 }
 
 // Writes what is pending into the file being written, syncs it and adds it to the finished ones.
@@ -100,7 +112,7 @@ bool ExportStream::FinishFile() noexcept {
 
 void ExportStream::Fail() noexcept {
     failed_ = true;
-    pending_ = 0;
+    buffer_.clear();
     file_.Discard();
     finished_ = StagedExport();
 }

@@ -9,10 +9,10 @@
 // failure in its order.
 #include "core/files/FileReplacement.h"
 #include "core/formats/ExportFormats.h"
+#include "core/formats/RowRenderer.h"
 #include "core/formats/StagedExport.h"
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,6 +25,10 @@ class ExportStream {
     const ExportFormat &Format() const { return format_; }
     // Output row i, paired with data line i, in order from row 0.
     void Add(std::string_view dataLine, std::string_view row);
+    // The same for the row the renderer makes of the values, rendered straight into the buffer;
+    // the row of a curve marker is its line. Throws what the renderer throws.
+    void AddValues(std::string_view dataLine, const RowRenderer &renderer,
+                   std::initializer_list<std::string_view> values);
     // Writes what is pending and syncs every file; the files staged, none where a step failed.
     StagedExport Finish();
 
@@ -44,8 +48,7 @@ class ExportStream {
     FileReplacement file_;  // the file being written
     std::string name_;
     std::string label_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t pending_ = 0;
+    std::string buffer_; // the bytes not yet handed to the system
 };
 
 } // namespace qor

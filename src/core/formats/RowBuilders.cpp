@@ -7,7 +7,9 @@ namespace qor {
 namespace {
 
 // The builders take the data lines of any list of texts and hand each row, with its data line,
-// to `rows` (the output list, or a plan).
+// to `rows` (the output list, a plan or a stream): as a text (Add), or as the values that the
+// renderer renders, the row of a curve marker being its line (AddValues), so that a plan or a
+// stream renders them straight among its bytes.
 
 // One row for every line, so that output row i stays paired with data line i: a curve marker
 // adds only its copy, a line without ";" an empty row, which the write step never writes.
@@ -18,7 +20,7 @@ void BuildThreeColumn(const Lines &data, RowRenderer &renderer, Rows &rows) {
             rows.Add(line, line);
         } else if (line.find(';') != std::string_view::npos) {
             const ThreeValues values = SplitThree(line);
-            rows.Add(line, renderer.Row({values.first, values.second, values.third}));
+            rows.AddValues(line, renderer, {values.first, values.second, values.third});
         } else {
             rows.Add(line, {});
         }
@@ -32,8 +34,7 @@ BuildOutcome BuildTwoColumn(const Lines &data, RowRenderer &renderer, Rows &rows
         const SplitText values = SplitAtFirstSemicolon(line);
         if (values.after.find(';') != std::string_view::npos)
             return BuildOutcome::TooManyColumns;
-        const std::string_view row = renderer.Row({values.before, values.after});
-        rows.Add(line, IsCurveMarker(line) ? line : row);
+        rows.AddValues(line, renderer, {values.before, values.after});
     }
     return BuildOutcome::Built;
 }
@@ -42,8 +43,7 @@ template <class Lines, class Rows>
 void BuildClio(const Lines &data, RowRenderer &renderer, Rows &rows) {
     for (const std::string_view line : data) {
         const ThreeValues values = SplitThree(line);
-        const std::string_view row = renderer.Row({values.first, values.second, values.third});
-        rows.Add(line, IsCurveMarker(line) ? line : row);
+        rows.AddValues(line, renderer, {values.first, values.second, values.third});
     }
 }
 
@@ -64,6 +64,11 @@ BuildOutcome Build(const Lines &data, const ExportFormat &format, const NumberSe
 struct OutputRows {
     TextList &list;
     void Add(std::string_view, std::string_view row) { list.emplace_back(row); }
+    void AddValues(std::string_view line, RowRenderer &renderer,
+                   std::initializer_list<std::string_view> values) {
+        const std::string &row = renderer.Row(values);
+        list.emplace_back(IsCurveMarker(line) ? line : std::string_view(row));
+    }
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The values of a row rendered straight into one buffer that serves every row.
-#include "core/numbers/FormatNumber.h"
 #include "core/formats/RowLayout.h"
+#include "core/numbers/FormatNumber.h"
 
 #include <array>
 #include <cstddef>
@@ -22,6 +22,10 @@ class RowRenderer {
 
     // The rendering of value `index` in the last row; empty for a value that is no number.
     std::string_view Rendering(std::size_t index) const;
+
+    // The same row appended to `out` instead, for a caller that keeps the rows' bytes itself;
+    // Rendering does not see it.
+    void AppendRow(std::string &out, std::initializer_list<std::string_view> values) const;
 
   private:
     static constexpr std::size_t RowCapacity = 64; // three columns of (6, 4) take 39 characters
