@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace qor {
 namespace {
@@ -19,6 +20,13 @@ std::string Rendered(const FixedValue &value, int width, int decimals) {
     std::string text;
     AppendFixedForm(text, value, width, decimals, '.');
     return text;
+}
+
+std::optional<FixedValue> Plain(std::string_view text, int decimals) {
+    FixedValue rounded;
+    if (!RoundPlainNumber(text, decimals, rounded))
+        return std::nullopt;
+    return rounded;
 }
 
 // The text converted to the nearest double and rounded on the double's 18 digits; nullopt where
@@ -71,7 +79,7 @@ TEST(PlainNumber, RendersAsThePathThroughTheDouble) {
             continue;
         const int decimals = texts.Uniform(1, 6);
         const int width = texts.Uniform(0, 12);
-        const std::optional<FixedValue> plain = RoundPlainNumber(text, decimals);
+        const std::optional<FixedValue> plain = Plain(text, decimals);
         if (!plain) {
             ++generalWay;
             continue;
@@ -125,7 +133,7 @@ TEST(PlainNumber, EdgeCases) {
              {"-", 1, nullptr},
              {".", 1, nullptr},
              {"-.", 1, nullptr}}) {
-        const std::optional<FixedValue> plain = RoundPlainNumber(c.text, c.decimals);
+        const std::optional<FixedValue> plain = Plain(c.text, c.decimals);
         if (c.expected == nullptr) {
             EXPECT_FALSE(plain) << '"' << c.text << '"';
             continue;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 namespace qor {
 namespace {
@@ -70,27 +71,32 @@ int DigitCount(std::uint64_t value) {
 
 } // namespace
 
-std::optional<FixedValue> RoundPlainNumber(std::string_view text, int decimals) noexcept {
+bool RoundPlainNumber(std::string_view text, int decimals, FixedValue &rounded) noexcept {
     const std::optional<PlainDigitsRead> read = ReadPlain(text);
     if (!read)
-        return std::nullopt;
-    if (read->value == 0)
-        return FixedValue{.negative = read->negative};
+        return false;
+    if (read->value == 0) {
+        rounded = {.negative = read->negative};
+        return true;
+    }
     const int exponent = DigitCount(read->value) - read->decimals;
     const int kept = std::min(decimals, Precision - exponent); // decimals the rounding keeps
     if (kept < 0)
-        return std::nullopt;
+        return false;
     const int dropped = read->decimals - kept;
-    if (dropped <= 0)
-        return FixedValue{static_cast<std::uint32_t>(read->value), read->decimals, read->negative};
+    if (dropped <= 0) {
+        rounded = {static_cast<std::uint32_t>(read->value), read->decimals, read->negative};
+        return true;
+    }
     const std::uint64_t unit = PowersOfTen[static_cast<std::size_t>(dropped)];
     const std::uint64_t rest = read->value % unit;
     if (rest == unit / 2)
-        return std::nullopt;
+        return false;
     const auto units = static_cast<std::uint32_t>(read->value / unit + (rest > unit / 2 ? 1 : 0));
     if (units >= FixedLimit)
-        return std::nullopt;
-    return FixedValue{units, kept, read->negative};
+        return false;
+    rounded = {units, kept, read->negative};
+    return true;
 }
 
 } // namespace qor
