@@ -1,13 +1,13 @@
 #include "core/numbers/FixedForm.h"
 
+#include "core/numbers/PowersOfTen.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace qor {
 namespace {
-
-constexpr std::array<std::uint32_t, Precision + 1> PowersOfTen{1, 10, 100, 1000, 10000, 100000};
 
 // "00", "01" ... "99": two digits of a number are written at once.
 constexpr std::array<char, 200> DigitPairs = [] {
@@ -24,8 +24,10 @@ constexpr std::array<char, 200> DigitPairs = [] {
 constexpr std::size_t PatternRun = 32;
 
 // PatternRun blanks, then PatternRun zeros.
-constexpr std::array<char, 2 *PatternRun> BlanksThenZeros = [] {
-    std::array<char, 2 * PatternRun> pattern{};
+constexpr std::size_t PatternLength = 2 * PatternRun;
+
+constexpr std::array<char, PatternLength> BlanksThenZeros = [] {
+    std::array<char, PatternLength> pattern{};
     for (std::size_t i = 0; i < pattern.size(); ++i)
         pattern[i] = i < PatternRun ? ' ' : '0';
     return pattern;
@@ -57,7 +59,7 @@ struct Parts {
 Parts Split(const FixedValue &value) {
     if (value.decimals >= Precision)
         return {0, value.units, Precision};
-    const std::uint32_t scale = PowersOfTen[static_cast<std::size_t>(value.decimals)];
+    const auto scale = static_cast<std::uint32_t>(PowerOfTen(value.decimals));
     return {value.units / scale, value.units % scale, value.decimals};
 }
 
@@ -108,7 +110,8 @@ FixedValue FixedValueOf(const RoundedValue &rounded) noexcept {
     const int decimals = rounded.count - rounded.exponent;
     if (decimals >= 0)
         return {rounded.digits, decimals, rounded.negative};
-    return {rounded.digits * PowersOfTen[static_cast<std::size_t>(-decimals)], 0, rounded.negative};
+    return {rounded.digits * static_cast<std::uint32_t>(PowerOfTen(-decimals)), 0,
+            rounded.negative};
 }
 
 void AppendFixedForm(std::string &out, const FixedValue &value, int width, int decimals,

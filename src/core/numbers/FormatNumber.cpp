@@ -9,7 +9,6 @@
 #include "core/numbers/TieRounding.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <optional>
 

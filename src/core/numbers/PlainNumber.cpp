@@ -1,7 +1,8 @@
 #include "core/numbers/PlainNumber.h"
 
+#include "core/numbers/PowersOfTen.h"
+
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -12,16 +13,6 @@ namespace {
 // Why the text's own digits give FormatNumber's result: a plain text has at most 15 significant
 // digits and a decimal exponent from -15 to 15, so RoundShortNumber's reasoning holds; this is
 // the same rounding on the whole number of the text's digits.
-
-constexpr std::array<std::uint64_t, PlainDigits + 2> PowersOfTen = [] {
-    std::array<std::uint64_t, PlainDigits + 2> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t &entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
 
 // Units of the fixed form stay below this; a carry of five kept nines that reaches it (99999.6,
 // 0.999996 with five decimals) goes the general way.
@@ -66,7 +57,7 @@ std::optional<PlainDigitsRead> ReadPlain(std::string_view text) {
 // The number of digits of a value from 1 to below 10^16.
 int DigitCount(std::uint64_t value) {
     const int guess = (static_cast<int>(std::bit_width(value)) * 1233) >> 12; // bits x log10(2)
-    return guess + (value >= PowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+    return guess + (value >= PowerOfTen(guess) ? 1 : 0);
 }
 
 } // namespace
@@ -88,7 +79,7 @@ bool RoundPlainNumber(std::string_view text, int decimals, FixedValue &rounded) 
         rounded = {static_cast<std::uint32_t>(read->value), read->decimals, read->negative};
         return true;
     }
-    const std::uint64_t unit = PowersOfTen[static_cast<std::size_t>(dropped)];
+    const std::uint64_t unit = PowerOfTen(dropped);
     const std::uint64_t rest = read->value % unit;
     if (rest == unit / 2)
         return false;

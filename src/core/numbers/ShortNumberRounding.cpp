@@ -1,6 +1,7 @@
 #include "core/numbers/ShortNumberRounding.h"
 
-#include <array>
+#include "core/numbers/PowersOfTen.h"
+
 #include <cstdint>
 
 namespace qor {
@@ -21,9 +22,6 @@ namespace {
 // - a part of exactly the half is a tie in the text, and G may lie on either side of it.
 constexpr int LowestExponent = -280; // far inside the normal range of doubles
 constexpr int HighestExponent = 15;  // whole numbers below 10^15 are exact doubles
-
-constexpr std::array<std::uint64_t, SignificandDigits - ShortDigits + 1> PowersOfTen{1, 10, 100,
-                                                                                     1000, 10000};
 
 // The digits after the kept ones, judged against half a unit of the last kept digit.
 enum class Rest { BelowHalf, Half, AboveHalf };
@@ -48,7 +46,7 @@ Rest DropDigits(std::uint64_t &significand, int dropped) {
 bool IsShortNumber(const ScannedNumber &number) noexcept {
     if (number.count <= ShortDigits)
         return true;
-    const std::uint64_t rest = PowersOfTen[static_cast<std::size_t>(number.count - ShortDigits)];
+    const std::uint64_t rest = PowerOfTen(number.count - ShortDigits);
     return !number.truncated && number.significand % rest == 0;
 }
 
