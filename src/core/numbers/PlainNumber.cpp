@@ -1,6 +1,7 @@
 #include "core/numbers/PlainNumber.h"
 
 #include "core/numbers/PowersOfTen.h"
+#include "core/numbers/ShortNumberRounding.h"
 
 #include <algorithm>
 #include <bit>
@@ -79,11 +80,11 @@ bool RoundPlainNumber(std::string_view text, int decimals, FixedValue &rounded) 
         rounded = {static_cast<std::uint32_t>(read->value), read->decimals, read->negative};
         return true;
     }
-    const std::uint64_t unit = PowerOfTen(dropped);
-    const std::uint64_t rest = read->value % unit;
-    if (rest == unit / 2)
+    std::uint64_t keptDigits = read->value;
+    const Rest rest = DropDigits(keptDigits, dropped);
+    if (rest == Rest::Half)
         return false;
-    const auto units = static_cast<std::uint32_t>(read->value / unit + (rest > unit / 2 ? 1 : 0));
+    const auto units = static_cast<std::uint32_t>(keptDigits + (rest == Rest::AboveHalf ? 1 : 0));
     if (units >= FixedLimit)
         return false;
     rounded = {units, kept, read->negative};

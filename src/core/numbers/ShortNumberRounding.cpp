@@ -23,13 +23,11 @@ namespace {
 constexpr int LowestExponent = -280; // far inside the normal range of doubles
 constexpr int HighestExponent = 15;  // whole numbers below 10^15 are exact doubles
 
-// The digits after the kept ones, judged against half a unit of the last kept digit.
-enum class Rest { BelowHalf, Half, AboveHalf };
+} // namespace
 
-// Drops the last `dropped` digits of the significand one by one (a division by ten is a cheap
-// multiplication, a division by a power of ten is not) and says how the dropped part compares
-// with half a unit of the last kept digit.
-Rest DropDigits(std::uint64_t &significand, int dropped) {
+// One by one, since a division by ten is a cheap multiplication and a division by a power of ten
+// is not.
+Rest DropDigits(std::uint64_t &significand, int dropped) noexcept {
     bool laterNotZero = false;
     for (int i = 1; i < dropped; ++i, significand /= 10)
         laterNotZero = laterNotZero || significand % 10 != 0;
@@ -39,8 +37,6 @@ Rest DropDigits(std::uint64_t &significand, int dropped) {
         return first > 5 ? Rest::AboveHalf : Rest::BelowHalf;
     return laterNotZero ? Rest::AboveHalf : Rest::Half;
 }
-
-} // namespace
 
 // Digits past the 15th must all be zeros; a truncated number has 19 digits.
 bool IsShortNumber(const ScannedNumber &number) noexcept {
