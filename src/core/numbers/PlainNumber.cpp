@@ -12,7 +12,7 @@ namespace qor {
 namespace {
 
 // Why the text's own digits give FormatNumber's result: a plain text has at most 15 significant
-// digits and a decimal exponent from -15 to 15, so RoundShortNumber's reasoning holds; this is
+// digits and a decimal exponent from -14 to 5, so RoundShortNumber's reasoning holds; this is
 // the same rounding on the whole number of the text's digits.
 
 // Units of the fixed form stay below this; a carry of five kept nines that reaches it (99999.6,

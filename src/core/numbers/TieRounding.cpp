@@ -58,15 +58,6 @@ bool AtLeast(double magnitude, std::uint64_t units, int p) {
     return scaled >= bound;
 }
 
-// True when the digits after the first `kept` of the number are exactly 5 and zeros.
-bool EndsInTie(const ScannedNumber &number, int kept) {
-    const int dropped = number.count - kept;
-    if (kept < 0 || dropped <= 0)
-        return false;
-    const std::uint64_t unit = PowerOfTen(dropped);
-    return number.significand % unit == unit / 2;
-}
-
 } // namespace
 
 std::optional<RoundedValue> RoundShortTie(const ScannedNumber &number, int decimals) noexcept {
@@ -75,13 +66,14 @@ std::optional<RoundedValue> RoundShortTie(const ScannedNumber &number, int decim
         return std::nullopt;
     const auto exponent = static_cast<int>(number.exponent);
     const int kept = KeptDigits(exponent, decimals);
-    if (!EndsInTie(number, kept))
+    std::uint64_t keptDigits = number.significand;
+    if (kept < 0 || number.count <= kept ||
+        DropDigits(keptDigits, number.count - kept) != Rest::Half)
         return std::nullopt;
     const double nearest = std::fabs(ConvertNumber(number).value);
     const std::uint64_t halfUnitBelow =
         number.significand * PowerOfTen(UnitDigits - number.count) - 5;
     const bool up = AtLeast(nearest, halfUnitBelow, UnitDigits - exponent);
-    const std::uint64_t keptDigits = number.significand / PowerOfTen(number.count - kept);
     return FinishRounding(static_cast<std::uint32_t>(keptDigits), kept, up, exponent,
                           number.negative);
 }
