@@ -26,32 +26,30 @@ struct PlainDigitsRead {
     bool negative;
 };
 
-// Takes the digits from `next` on into `value`; returns the first place that holds no digit.
-const char *TakeDigits(const char *next, const char *end, std::uint64_t &value) {
-    for (; next != end; ++next) {
-        const std::uint64_t digit = static_cast<unsigned char>(*next) - std::uint64_t{'0'};
-        if (digit > 9)
-            break;
-        value = value * 10 + digit;
-    }
-    return next;
-}
-
+// One pass over the characters after the sign, which ends only at the text's end: the mark is
+// the one character that is no digit.
 std::optional<PlainDigitsRead> ReadPlain(std::string_view text) {
     const char *next = text.data();
     const char *const end = next + text.size();
     PlainDigitsRead read{0, 0, next != end && *next == '-'};
     next += read.negative ? 1 : 0;
     const char *const start = next;
-    next = TakeDigits(next, end, read.value);
-    const char *const mark = next;
-    if (next != end && (*next == '.' || *next == ',')) {
-        next = TakeDigits(next + 1, end, read.value);
-        read.decimals = static_cast<int>(next - mark - 1);
+    const char *mark = nullptr;
+    for (; next != end; ++next) {
+        const std::uint64_t digit = static_cast<unsigned char>(*next) - std::uint64_t{'0'};
+        if (digit <= 9) {
+            read.value = read.value * 10 + digit;
+        } else if (mark == nullptr && (*next == '.' || *next == ',')) {
+            mark = next;
+        } else {
+            return std::nullopt;
+        }
     }
-    const auto digits = static_cast<int>(next - start) - (mark != next ? 1 : 0);
-    if (next != end || digits == 0 || digits > PlainDigits)
+    const auto digits = static_cast<int>(end - start) - (mark != nullptr ? 1 : 0);
+    if (digits == 0 || digits > PlainDigits)
         return std::nullopt;
+    if (mark != nullptr)
+        read.decimals = static_cast<int>(end - mark - 1);
     return read;
 }
 
