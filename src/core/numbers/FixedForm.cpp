@@ -23,9 +23,9 @@ constexpr std::array<char, 200> DigitPairs = [] {
 // then up to this many zeros.
 constexpr std::size_t PatternRun = 32;
 
-// PatternRun blanks, then PatternRun zeros.
 constexpr std::size_t PatternLength = 2 * PatternRun;
 
+// PatternRun blanks, then PatternRun zeros.
 constexpr std::array<char, PatternLength> BlanksThenZeros = [] {
     std::array<char, PatternLength> pattern{};
     for (std::size_t i = 0; i < pattern.size(); ++i)
