@@ -1,12 +1,16 @@
 // FormatNumber on value texts as they come from measurement files, against the library's own
-// conversions on the same texts: std::from_chars and std::to_chars with 18 significant digits.
+// conversions on the same texts: std::from_chars and std::to_chars with 18 significant digits;
+// and the values of a generated measurement source appended to a row as the conversion does.
+#include "MeasurementSource.h"
 #include "core/numbers/FormatNumber.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <charconv>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -46,6 +50,42 @@ void BM_ParseNumber(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(ValueTexts.size()));
 }
 BENCHMARK(BM_ParseNumber);
+
+// The frequency, level and phase texts of the data lines of a 32,700-line source.
+std::vector<std::string> MeasurementValues() {
+    const std::string source = bench::MeasurementSource(32700, 10, 0);
+    std::vector<std::string> values;
+    std::string_view rest = source;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find("\r\n");
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
+        if (line.find(';') == std::string_view::npos || line.starts_with("//"))
+            continue;
+        for (std::size_t start = 0; start <= line.size();) {
+            const std::size_t next = std::min(line.find(';', start), line.size());
+            values.emplace_back(line.substr(start, next - start));
+            start = next + 1;
+        }
+    }
+    return values;
+}
+
+void BM_AppendFormatNumberMeasurement(benchmark::State &state) {
+    const std::vector<std::string> values = MeasurementValues();
+    const qor::NumberSettings settings{'.', false};
+    std::string row;
+    row.reserve(64);
+    for (auto _ : state) {
+        for (const std::string &value : values) {
+            row.clear();
+            qor::AppendFormatNumber(row, value, 6, 4, settings);
+            benchmark::DoNotOptimize(row.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
+}
+BENCHMARK(BM_AppendFormatNumberMeasurement);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace qor {
 namespace {
@@ -19,6 +20,13 @@ std::string Rendered(const FixedValue &value, int width, int decimals) {
     std::string text;
     AppendFixedForm(text, value, width, decimals, '.');
     return text;
+}
+
+std::optional<FixedValue> Plain(std::string_view text, int decimals) {
+    FixedValue rounded;
+    if (!RoundPlainNumber(text, decimals, rounded))
+        return std::nullopt;
+    return rounded;
 }
 
 // The text converted to the nearest double and rounded on the double's 18 digits; nullopt where
@@ -71,7 +79,7 @@ TEST(PlainNumber, RendersAsThePathThroughTheDouble) {
             continue;
         const int decimals = texts.Uniform(1, 6);
         const int width = texts.Uniform(0, 12);
-        const std::optional<FixedValue> plain = RoundPlainNumber(text, decimals);
+        const std::optional<FixedValue> plain = Plain(text, decimals);
         if (!plain) {
             ++generalWay;
             continue;
@@ -96,6 +104,8 @@ TEST(PlainNumber, EdgeCases) {
     for (const Case &c : std::initializer_list<Case>{
              {"0.99996", 4, "     1.0000"},     // a carry that adds an integer digit
              {"-9.96", 1, "   -10.0"},          // the same below zero
+             {"9.9951", 2, "    10.00"},        // a carry through two decimals
+             {"-99.996", 2, "  -100.00"},       // and through three integer digits
              {"99999.4", 4, " 99999.0000"},     // five digits, the largest fixed integer part
              {"-0.00004", 4, "     0.0000"},    // rounds to zero: no sign
              {"-0.000", 4, "     0.0000"},      // zero written with a sign
@@ -112,8 +122,9 @@ TEST(PlainNumber, EdgeCases) {
              {"99999.5", 4, nullptr},  // carries into the exponent form
              {"0.999996", 5, nullptr}, // five nines that carry
              {"9.99996", 4, nullptr},
-             {"125.125", 2, nullptr},  // a tie
-             {"9.99995", 4, nullptr},  // a tie before a carry
+             {"125.125", 2, nullptr}, // a tie
+             {"9.99995", 4, nullptr}, // a tie before a carry
+             {"9.995", 2, nullptr},
              {"-0.00005", 4, nullptr}, // a tie below zero
              {"+1.5", 1, nullptr},     // a plus sign
              {" 1.5", 1, nullptr},     // a blank
@@ -125,7 +136,7 @@ TEST(PlainNumber, EdgeCases) {
              {"-", 1, nullptr},
              {".", 1, nullptr},
              {"-.", 1, nullptr}}) {
-        const std::optional<FixedValue> plain = RoundPlainNumber(c.text, c.decimals);
+        const std::optional<FixedValue> plain = Plain(c.text, c.decimals);
         if (c.expected == nullptr) {
             EXPECT_FALSE(plain) << '"' << c.text << '"';
             continue;

@@ -9,7 +9,6 @@
 #include "core/numbers/TieRounding.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <optional>
 
@@ -138,8 +137,8 @@ std::string FormatNumber(std::string_view valueText, int width, int digits,
 // end in a tie by comparing the nearest double with the tie; the others on the double's digits.
 void AppendFormatNumber(std::string &out, std::string_view valueText, int width, int digits,
                         const NumberSettings &settings) {
-    if (const std::optional<FixedValue> plain = RoundPlainNumber(valueText, digits)) {
-        AppendFixedForm(out, *plain, width, digits, ResultMark(settings));
+    if (FixedValue plain; RoundPlainNumber(valueText, digits, plain)) {
+        AppendFixedForm(out, plain, width, digits, ResultMark(settings));
         return;
     }
     const std::optional<ScannedNumber> number = ScanNumber(valueText, PointOrComma);

@@ -1,5 +1,7 @@
 #include "core/numbers/NumberRounding.h"
 
+#include "core/numbers/PowersOfTen.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -7,8 +9,6 @@
 
 namespace qor {
 namespace {
-
-constexpr std::array<std::uint32_t, Precision + 1> PowersOfTen{1, 10, 100, 1000, 10000, 100000};
 
 // |value| written with its first 18 significant digits, to nearest, ties to even.
 DecimalForm Written(double magnitude) {
@@ -51,7 +51,7 @@ RoundedValue FinishRounding(std::uint32_t kept, int count, bool up, int exponent
                             bool negative) noexcept {
     RoundedValue rounded{kept, count, exponent, negative};
     if (up) {
-        if (++rounded.digits == PowersOfTen[static_cast<std::size_t>(count)]) {
+        if (++rounded.digits == PowerOfTen(count)) {
             rounded.digits = 1;
             rounded.count = 1;
             ++rounded.exponent;

@@ -1,26 +1,19 @@
 #include "core/numbers/PlainNumber.h"
 
+#include "core/numbers/PowersOfTen.h"
+#include "core/numbers/ShortNumberRounding.h"
+
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 namespace qor {
 namespace {
 
 // Why the text's own digits give FormatNumber's result: a plain text has at most 15 significant
-// digits and a decimal exponent from -15 to 15, so RoundShortNumber's reasoning holds; this is
+// digits and a decimal exponent from -14 to 5, so RoundShortNumber's reasoning holds; this is
 // the same rounding on the whole number of the text's digits.
-
-constexpr std::array<std::uint64_t, PlainDigits + 2> PowersOfTen = [] {
-    std::array<std::uint64_t, PlainDigits + 2> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t &entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
 
 // Units of the fixed form stay below this; a carry of five kept nines that reaches it (99999.6,
 // 0.999996 with five decimals) goes the general way.
@@ -33,64 +26,67 @@ struct PlainDigitsRead {
     bool negative;
 };
 
-// Takes the digits from `next` on into `value`; returns the first place that holds no digit.
-const char *TakeDigits(const char *next, const char *end, std::uint64_t &value) {
-    for (; next != end; ++next) {
-        const std::uint64_t digit = static_cast<unsigned char>(*next) - std::uint64_t{'0'};
-        if (digit > 9)
-            break;
-        value = value * 10 + digit;
-    }
-    return next;
-}
-
+// One pass over the characters after the sign, which ends only at the text's end: the mark is
+// the one character that is no digit.
 std::optional<PlainDigitsRead> ReadPlain(std::string_view text) {
     const char *next = text.data();
     const char *const end = next + text.size();
     PlainDigitsRead read{0, 0, next != end && *next == '-'};
     next += read.negative ? 1 : 0;
     const char *const start = next;
-    next = TakeDigits(next, end, read.value);
-    const char *const mark = next;
-    if (next != end && (*next == '.' || *next == ',')) {
-        next = TakeDigits(next + 1, end, read.value);
-        read.decimals = static_cast<int>(next - mark - 1);
+    const char *mark = nullptr;
+    for (; next != end; ++next) {
+        const std::uint64_t digit = static_cast<unsigned char>(*next) - std::uint64_t{'0'};
+        if (digit <= 9) {
+            read.value = read.value * 10 + digit;
+        } else if (mark == nullptr && (*next == '.' || *next == ',')) {
+            mark = next;
+        } else {
+            return std::nullopt;
+        }
     }
-    const auto digits = static_cast<int>(next - start) - (mark != next ? 1 : 0);
-    if (next != end || digits == 0 || digits > PlainDigits)
+    const auto digits = static_cast<int>(end - start) - (mark != nullptr ? 1 : 0);
+    if (digits == 0 || digits > PlainDigits)
         return std::nullopt;
+    if (mark != nullptr)
+        read.decimals = static_cast<int>(end - mark - 1);
     return read;
 }
 
 // The number of digits of a value from 1 to below 10^16.
 int DigitCount(std::uint64_t value) {
     const int guess = (static_cast<int>(std::bit_width(value)) * 1233) >> 12; // bits x log10(2)
-    return guess + (value >= PowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+    return guess + (value >= PowerOfTen(guess) ? 1 : 0);
 }
 
 } // namespace
 
-std::optional<FixedValue> RoundPlainNumber(std::string_view text, int decimals) noexcept {
+bool RoundPlainNumber(std::string_view text, int decimals, FixedValue &rounded) noexcept {
     const std::optional<PlainDigitsRead> read = ReadPlain(text);
     if (!read)
-        return std::nullopt;
-    if (read->value == 0)
-        return FixedValue{.negative = read->negative};
+        return false;
+    if (read->value == 0) {
+        rounded = {.negative = read->negative};
+        return true;
+    }
     const int exponent = DigitCount(read->value) - read->decimals;
     const int kept = std::min(decimals, Precision - exponent); // decimals the rounding keeps
     if (kept < 0)
-        return std::nullopt;
+        return false;
     const int dropped = read->decimals - kept;
-    if (dropped <= 0)
-        return FixedValue{static_cast<std::uint32_t>(read->value), read->decimals, read->negative};
-    const std::uint64_t unit = PowersOfTen[static_cast<std::size_t>(dropped)];
-    const std::uint64_t rest = read->value % unit;
-    if (rest == unit / 2)
-        return std::nullopt;
-    const auto units = static_cast<std::uint32_t>(read->value / unit + (rest > unit / 2 ? 1 : 0));
+    if (dropped <= 0) {
+        rounded = {static_cast<std::uint32_t>(read->value), read->decimals, read->negative};
+        return true;
+    }
+    std::uint64_t keptDigits = read->value;
+    const Rest rest = DropDigits(keptDigits, dropped);
+    if (rest == Rest::Half)
+        return false;
+    const auto units = static_cast<std::uint32_t>(keptDigits + (rest == Rest::AboveHalf ? 1 : 0));
     if (units >= FixedLimit)
-        return std::nullopt;
-    return FixedValue{units, kept, read->negative};
+        return false;
+    rounded = {units, kept, read->negative};
+    return true;
 }
 
 } // namespace qor

@@ -1,6 +1,7 @@
 #include "core/numbers/ShortNumberRounding.h"
 
-#include <array>
+#include "core/numbers/PowersOfTen.h"
+
 #include <cstdint>
 
 namespace qor {
@@ -22,16 +23,11 @@ namespace {
 constexpr int LowestExponent = -280; // far inside the normal range of doubles
 constexpr int HighestExponent = 15;  // whole numbers below 10^15 are exact doubles
 
-constexpr std::array<std::uint64_t, SignificandDigits - ShortDigits + 1> PowersOfTen{1, 10, 100,
-                                                                                     1000, 10000};
+} // namespace
 
-// The digits after the kept ones, judged against half a unit of the last kept digit.
-enum class Rest { BelowHalf, Half, AboveHalf };
-
-// Drops the last `dropped` digits of the significand one by one (a division by ten is a cheap
-// multiplication, a division by a power of ten is not) and says how the dropped part compares
-// with half a unit of the last kept digit.
-Rest DropDigits(std::uint64_t &significand, int dropped) {
+// One by one, since a division by ten is a cheap multiplication and a division by a power of ten
+// is not.
+Rest DropDigits(std::uint64_t &significand, int dropped) noexcept {
     bool laterNotZero = false;
     for (int i = 1; i < dropped; ++i, significand /= 10)
         laterNotZero = laterNotZero || significand % 10 != 0;
@@ -42,13 +38,11 @@ Rest DropDigits(std::uint64_t &significand, int dropped) {
     return laterNotZero ? Rest::AboveHalf : Rest::Half;
 }
 
-} // namespace
-
 // Digits past the 15th must all be zeros; a truncated number has 19 digits.
 bool IsShortNumber(const ScannedNumber &number) noexcept {
     if (number.count <= ShortDigits)
         return true;
-    const std::uint64_t rest = PowersOfTen[static_cast<std::size_t>(number.count - ShortDigits)];
+    const std::uint64_t rest = PowerOfTen(number.count - ShortDigits);
     return !number.truncated && number.significand % rest == 0;
 }
 

@@ -5,12 +5,20 @@
 #include "core/numbers/NumberRounding.h"
 #include "core/numbers/NumberScan.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace qor {
 
 // Texts with more significant digits go the way of the double.
 inline constexpr int ShortDigits = 15;
+
+// The digits after the kept ones, judged against half a unit of the last kept digit.
+enum class Rest { BelowHalf, Half, AboveHalf };
+
+// Drops the last `dropped` digits (1 or more) of `significand` and says how they compare with
+// half a unit of the last digit kept.
+Rest DropDigits(std::uint64_t &significand, int dropped) noexcept;
 
 // True for a number of at most 15 significant digits (trailing zeros past them do not count),
 // the numbers that RoundShortNumber takes.

@@ -1,6 +1,7 @@
 #include "core/numbers/TieRounding.h"
 
 #include "core/numbers/NumberConversion.h"
+#include "core/numbers/PowersOfTen.h"
 #include "core/numbers/ShortNumberRounding.h"
 
 #include <array>
@@ -28,16 +29,6 @@ constexpr int HighestExponent = 15;
 constexpr int UnitDigits = 19; // A counts units of the 19th digit
 
 __extension__ using Wide = unsigned __int128;
-
-constexpr std::array<std::uint64_t, UnitDigits + 1> PowersOfTen = [] {
-    std::array<std::uint64_t, UnitDigits + 1> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t &entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
 
 constexpr std::array<std::uint64_t, UnitDigits - LowestExponent + 1> PowersOfFive = [] {
     std::array<std::uint64_t, UnitDigits - LowestExponent + 1> powers{};
@@ -67,15 +58,6 @@ bool AtLeast(double magnitude, std::uint64_t units, int p) {
     return scaled >= bound;
 }
 
-// True when the digits after the first `kept` of the number are exactly 5 and zeros.
-bool EndsInTie(const ScannedNumber &number, int kept) {
-    const int dropped = number.count - kept;
-    if (kept < 0 || dropped <= 0)
-        return false;
-    const std::uint64_t unit = PowersOfTen[static_cast<std::size_t>(dropped)];
-    return number.significand % unit == unit / 2;
-}
-
 } // namespace
 
 std::optional<RoundedValue> RoundShortTie(const ScannedNumber &number, int decimals) noexcept {
@@ -84,14 +66,14 @@ std::optional<RoundedValue> RoundShortTie(const ScannedNumber &number, int decim
         return std::nullopt;
     const auto exponent = static_cast<int>(number.exponent);
     const int kept = KeptDigits(exponent, decimals);
-    if (!EndsInTie(number, kept))
+    std::uint64_t keptDigits = number.significand;
+    if (kept < 0 || number.count <= kept ||
+        DropDigits(keptDigits, number.count - kept) != Rest::Half)
         return std::nullopt;
     const double nearest = std::fabs(ConvertNumber(number).value);
     const std::uint64_t halfUnitBelow =
-        number.significand * PowersOfTen[static_cast<std::size_t>(UnitDigits - number.count)] - 5;
+        number.significand * PowerOfTen(UnitDigits - number.count) - 5;
     const bool up = AtLeast(nearest, halfUnitBelow, UnitDigits - exponent);
-    const std::uint64_t keptDigits =
-        number.significand / PowersOfTen[static_cast<std::size_t>(number.count - kept)];
     return FinishRounding(static_cast<std::uint32_t>(keptDigits), kept, up, exponent,
                           number.negative);
 }
