@@ -178,11 +178,11 @@ int LinkDescriptor(int fd, const std::string &name) noexcept {
 // The new file takes the old one's owner and group where the process may give them, and its
 // permission bits; set-user-ID and set-group-ID only when owner and group are the old ones.
 void KeepOwnerAndMode(int fd, const struct stat &old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    const bool given = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+                       ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
     mode_t mode = old.st_mode & ModeBits;
     struct stat made {};
-    if (::fstat(fd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid)
+    if (!given || ::fstat(fd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid)
         mode &= ~SetIdBits;
     // A file system without modes refuses; the file then has the mode it gives every file.
     ::fchmod(fd, mode);
