@@ -42,9 +42,18 @@ bool EndsLineOrFile(char c) noexcept {
            (byte == CarriageReturn || byte == LineFeed || byte == EndOfFileMark);
 }
 
+// The bytes that the line end at `stop` takes, with at least one byte read after it: none for a
+// byte 26, which stays in place so that the file keeps reporting its end.
+std::size_t LineEndLength(const char *stop) noexcept {
+    const unsigned char byte = Byte(stop);
+    if (byte == EndOfFileMark)
+        return 0;
+    return byte == CarriageReturn && Byte(stop + 1) == LineFeed ? 2 : 1;
+}
+
 // The first byte in [p, end) that ends a line or the file, or `end`; with SSE2 sixteen bytes at
 // a time, the bytes after the last whole sixteen one by one.
-const char *FindLineStop(const char *p, const char *end) noexcept {
+inline const char *FindLineStop(const char *p, const char *end) noexcept {
 #if defined(__SSE2__)
     constexpr std::ptrdiff_t BlockWidth = 16;
     const __m128i lineFeed = _mm_set1_epi8(LineFeed);
@@ -195,8 +204,20 @@ bool SourceLines::Eof() {
     return Byte(pos_) == EndOfFileMark;
 }
 
+// A line whose end lies in the bytes read is taken at once; one that reaches their end, or ends
+// at a carriage return that is their last byte, waits for more.
 std::string_view SourceLines::ReadLine() {
-    std::size_t searched = 0; // bytes after pos_ that end no line
+    const char *stop = FindLineStop(pos_, end_);
+    if (stop == end_ || stop + 1 == end_)
+        return ReadLineAcrossReads(static_cast<std::size_t>(stop - pos_));
+    const std::string_view line(pos_, static_cast<std::size_t>(stop - pos_));
+    pos_ += line.size() + LineEndLength(stop);
+    return line;
+}
+
+// The line from pos_ on, of whose bytes the first `searched` end no line, reading more as long
+// as it goes on to the end of those read.
+std::string_view SourceLines::ReadLineAcrossReads(std::size_t searched) {
     for (;;) {
         const char *stop = FindLineStop(pos_ + searched, end_);
         if (stop != end_)
