@@ -142,7 +142,9 @@ template <class Lists> class Reader {
   private:
     bool RawListFull() const { return rawCount_ >= RawLineCapacity; }
 
-    void ReadExamined() {
+    // Inlined also where the compiler would call it, as it is called for every examined line:
+    // the call saved and restored registers around a few stores.
+    [[gnu::always_inline]] void ReadExamined() {
         examined_ = lines_.ReadLine();
         ++linesRead_;
         lists_.Examined(examined_);
