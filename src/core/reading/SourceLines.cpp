@@ -51,22 +51,29 @@ std::size_t LineEndLength(const char *stop) noexcept {
     return byte == CarriageReturn && Byte(stop + 1) == LineFeed ? 2 : 1;
 }
 
-// The first byte in [p, end) that ends a line or the file, or `end`; with SSE2 sixteen bytes at
-// a time, the bytes after the last whole sixteen one by one.
+#if defined(__SSE2__)
+// Bit k set for byte k of the sixteen from `p` that is at most 26, the highest byte that ends a
+// line or the file: two steps instead of a comparison with each of the three.
+unsigned LowBytes(const char *p) noexcept {
+    const __m128i highestStop = _mm_set1_epi8(static_cast<char>(EndOfFileMark));
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, highestStop), bytes)));
+}
+#endif
+
+// The first byte in [p, end) that ends a line or the file, or `end`. With SSE2 thirty-two bytes
+// at a time, which hold most lines with their line end: the bytes up to 26 are found, and only
+// those looked at one by one, of which a line holds hardly any besides its line end. The bytes
+// after the last whole thirty-two are looked at one by one.
 inline const char *FindLineStop(const char *p, const char *end) noexcept {
 #if defined(__SSE2__)
-    constexpr std::ptrdiff_t BlockWidth = 16;
-    const __m128i lineFeed = _mm_set1_epi8(LineFeed);
-    const __m128i carriageReturn = _mm_set1_epi8(CarriageReturn);
-    const __m128i endOfFile = _mm_set1_epi8(EndOfFileMark);
-    for (; end - p >= BlockWidth; p += BlockWidth) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i stops = _mm_or_si128(
-            _mm_cmpeq_epi8(bytes, lineFeed),
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, endOfFile)));
-        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stops)); mask != 0)
-            return p + std::countr_zero(mask);
-    }
+    constexpr std::ptrdiff_t BlockWidth = 32;
+    for (; end - p >= BlockWidth; p += BlockWidth)
+        for (auto low = LowBytes(p) | LowBytes(p + BlockWidth / 2) << BlockWidth / 2; low != 0;
+             low &= low - 1)
+            if (const char *at = p + std::countr_zero(low); EndsLineOrFile(*at))
+                return at;
 #endif
     for (; p != end; ++p)
         if (EndsLineOrFile(*p))
