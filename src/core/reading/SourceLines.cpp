@@ -211,8 +211,9 @@ bool SourceLines::Eof() {
     return Byte(pos_) == EndOfFileMark;
 }
 
-// A line whose end lies in the bytes read is taken at once; one that reaches their end, or ends
-// at a carriage return that is their last byte, waits for more.
+// A line whose end lies before the last byte read is taken at once; one that reaches the end of
+// the bytes read, or ends at their last byte (a carriage return there may have its line feed in
+// the next read), goes on in the loop that reads more.
 std::string_view SourceLines::ReadLine() {
     const char *stop = FindLineStop(pos_, end_);
     if (stop == end_ || stop + 1 == end_)
