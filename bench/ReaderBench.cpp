@@ -83,6 +83,15 @@ void ReadSourceView(benchmark::State &state) {
     }
 }
 
+// The conversion's read: the data list as views into the file's bytes, the raw list only
+// counted.
+void ReadSourceViewCounted(benchmark::State &state) {
+    for (auto _ : state) {
+        const qor::SourceView view(Source().Path(), qor::SourceView::RawLines::Counted);
+        benchmark::DoNotOptimize(view.DataList().data());
+    }
+}
+
 // The baseline: the file's bytes read at once and cut into lines at CR, LF and CR LF, each line
 // put into one reused string.
 void SplitLines(benchmark::State &state) {
@@ -113,6 +122,7 @@ void SplitLines(benchmark::State &state) {
 BENCHMARK(ReadSource);
 BENCHMARK(ReadSourceFirstTime);
 BENCHMARK(ReadSourceView);
+BENCHMARK(ReadSourceViewCounted);
 BENCHMARK(SplitLines);
 
 } // namespace
@@ -125,7 +135,8 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto split = reporter.times.find("SplitLines");
-    for (const char *read : {"ReadSource", "ReadSourceFirstTime", "ReadSourceView"}) {
+    for (const char *read :
+         {"ReadSource", "ReadSourceFirstTime", "ReadSourceView", "ReadSourceViewCounted"}) {
         const auto found = reporter.times.find(read);
         if (found != reporter.times.end() && split != reporter.times.end())
             std::cout << read << " / SplitLines: " << found->second / split->second

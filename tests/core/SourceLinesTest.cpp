@@ -40,6 +40,17 @@ Lines ReadAllLines(const std::string &path) {
 
 using qortest::IoCodeOf;
 
+// The control bytes that end no line, 0 to 25 without LF and CR, `times` over: a line longer
+// than several steps of the line-end search, made only of bytes that it looks at one by one.
+std::string ControlBytesEndingNoLine(int times) {
+    std::string bytes;
+    for (int time = 0; time < times; ++time)
+        for (char byte = 0; byte < 26; ++byte)
+            if (byte != '\n' && byte != '\r')
+                bytes += byte;
+    return bytes;
+}
+
 struct LineCase {
     const char *name;
     std::string bytes;
@@ -75,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"OtherControlBytesKept",
                              std::string("a\tb\0c\x1B\r\n", 7),
                              {std::string("a\tb\0c\x1B", 6)}},
-                    LineCase{"HighBytesKept", "\xE4\xF6\xFC\x80\r\n", {"\xE4\xF6\xFC\x80"}}),
+                    LineCase{"HighBytesKept", "\xE4\xF6\xFC\x80\r\n", {"\xE4\xF6\xFC\x80"}},
+                    LineCase{"ControlBytesKept",
+                             ControlBytesEndingNoLine(5) + "\r\nb",
+                             {ControlBytesEndingNoLine(5), "b"}}),
     [](const testing::TestParamInfo<LineCase> &row) { return row.param.name; });
 
 // Lines around the size of one read from the system, so that a line and a CR LF fall across a

@@ -42,22 +42,38 @@ bool EndsLineOrFile(char c) noexcept {
            (byte == CarriageReturn || byte == LineFeed || byte == EndOfFileMark);
 }
 
-// The first byte in [p, end) that ends a line or the file, or `end`; with SSE2 sixteen bytes at
-// a time, the bytes after the last whole sixteen one by one.
-const char *FindLineStop(const char *p, const char *end) noexcept {
+// The bytes that the line end at `stop` takes, with at least one byte read after it: none for a
+// byte 26, which stays in place so that the file keeps reporting its end.
+std::size_t LineEndLength(const char *stop) noexcept {
+    const unsigned char byte = Byte(stop);
+    if (byte == EndOfFileMark)
+        return 0;
+    return byte == CarriageReturn && Byte(stop + 1) == LineFeed ? 2 : 1;
+}
+
 #if defined(__SSE2__)
-    constexpr std::ptrdiff_t BlockWidth = 16;
-    const __m128i lineFeed = _mm_set1_epi8(LineFeed);
-    const __m128i carriageReturn = _mm_set1_epi8(CarriageReturn);
-    const __m128i endOfFile = _mm_set1_epi8(EndOfFileMark);
-    for (; end - p >= BlockWidth; p += BlockWidth) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i stops = _mm_or_si128(
-            _mm_cmpeq_epi8(bytes, lineFeed),
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, endOfFile)));
-        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stops)); mask != 0)
-            return p + std::countr_zero(mask);
-    }
+// Bit k set for byte k of the sixteen from `p` that is at most 26, the highest byte that ends a
+// line or the file: two steps instead of a comparison with each of the three.
+unsigned LowBytes(const char *p) noexcept {
+    const __m128i highestStop = _mm_set1_epi8(static_cast<char>(EndOfFileMark));
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, highestStop), bytes)));
+}
+#endif
+
+// The first byte in [p, end) that ends a line or the file, or `end`. With SSE2 thirty-two bytes
+// at a time, which hold most lines with their line end: the bytes up to 26 are found, and only
+// those looked at one by one, of which a line holds hardly any besides its line end. The bytes
+// after the last whole thirty-two are looked at one by one.
+inline const char *FindLineStop(const char *p, const char *end) noexcept {
+#if defined(__SSE2__)
+    constexpr std::ptrdiff_t BlockWidth = 32;
+    for (; end - p >= BlockWidth; p += BlockWidth)
+        for (auto low = LowBytes(p) | LowBytes(p + BlockWidth / 2) << BlockWidth / 2; low != 0;
+             low &= low - 1)
+            if (const char *at = p + std::countr_zero(low); EndsLineOrFile(*at))
+                return at;
 #endif
     for (; p != end; ++p)
         if (EndsLineOrFile(*p))
@@ -195,8 +211,21 @@ bool SourceLines::Eof() {
     return Byte(pos_) == EndOfFileMark;
 }
 
+// A line whose end lies before the last byte read is taken at once; one that reaches the end of
+// the bytes read, or ends at their last byte (a carriage return there may have its line feed in
+// the next read), goes on in the loop that reads more.
 std::string_view SourceLines::ReadLine() {
-    std::size_t searched = 0; // bytes after pos_ that end no line
+    const char *stop = FindLineStop(pos_, end_);
+    if (stop == end_ || stop + 1 == end_)
+        return ReadLineAcrossReads(static_cast<std::size_t>(stop - pos_));
+    const std::string_view line(pos_, static_cast<std::size_t>(stop - pos_));
+    pos_ += line.size() + LineEndLength(stop);
+    return line;
+}
+
+// The line from pos_ on, of whose bytes the first `searched` end no line, reading more as long
+// as it goes on to the end of those read.
+std::string_view SourceLines::ReadLineAcrossReads(std::size_t searched) {
     for (;;) {
         const char *stop = FindLineStop(pos_ + searched, end_);
         if (stop != end_)

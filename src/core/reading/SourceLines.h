@@ -33,6 +33,7 @@ class SourceLines {
     void Close();                // closes the file; the lines read stay valid. Throws IoError.
 
   private:
+    std::string_view ReadLineAcrossReads(std::size_t searched);
     std::string_view TakeLine(std::size_t length);
     bool Fill();
     void NewPiece(std::size_t size);

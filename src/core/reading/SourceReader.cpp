@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -37,12 +38,32 @@ constexpr std::size_t KeywordPositions = [] {
     return positions;
 }();
 
-// Per position: the bytes that begin a keyword there.
+constexpr bool KeywordBeginsAt(std::size_t at) {
+    return std::ranges::any_of(BlockKinds,
+                               [at](const BlockKind &kind) { return kind.position == at; });
+}
+
+// Per position at which a keyword begins, in increasing order: the bytes that begin a keyword
+// there. A line is tested at these positions only.
 using ByteSet = std::array<bool, 256>;
-constexpr std::array<ByteSet, KeywordPositions> KeywordStartsAt = [] {
-    std::array<ByteSet, KeywordPositions> starts{};
-    for (const BlockKind &kind : BlockKinds)
-        starts[kind.position][static_cast<unsigned char>(kind.keyword[0])] = true;
+struct KeywordStarts {
+    std::size_t position;
+    ByteSet bytes;
+};
+constexpr auto KeywordStartsAt = [] {
+    constexpr auto count =
+        std::ranges::count_if(std::views::iota(std::size_t{0}, KeywordPositions), KeywordBeginsAt);
+    std::array<KeywordStarts, count> starts{};
+    auto *next = starts.begin();
+    for (std::size_t at = 0; at < KeywordPositions; ++at) {
+        if (!KeywordBeginsAt(at))
+            continue;
+        next->position = at;
+        for (const BlockKind &kind : BlockKinds)
+            if (kind.position == at)
+                next->bytes[static_cast<unsigned char>(kind.keyword[0])] = true;
+        ++next;
+    }
     return starts;
 }();
 
@@ -78,9 +99,9 @@ bool IsKeywordLine(std::string_view line, const BlockKind &kind) {
 // False for a line in which no keyword begins where its kind looks for it, such as nearly every
 // data line, which shows so at its first bytes.
 bool MayBeKeywordLine(std::string_view line) {
-    const std::size_t positions = std::min(line.size(), KeywordPositions);
-    for (std::size_t at = 0; at < positions; ++at)
-        if (KeywordStartsAt[at][static_cast<unsigned char>(line[at])])
+    for (const KeywordStarts &starts : KeywordStartsAt)
+        if (starts.position < line.size() &&
+            starts.bytes[static_cast<unsigned char>(line[starts.position])])
             return true;
     return false;
 }
@@ -121,7 +142,9 @@ template <class Lists> class Reader {
   private:
     bool RawListFull() const { return rawCount_ >= RawLineCapacity; }
 
-    void ReadExamined() {
+    // Inlined also where the compiler would call it, as it is called for every examined line:
+    // the call saved and restored registers around a few stores.
+    [[gnu::always_inline]] void ReadExamined() {
         examined_ = lines_.ReadLine();
         ++linesRead_;
         lists_.Examined(examined_);
