@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -43,6 +42,15 @@ constexpr bool KeywordBeginsAt(std::size_t at) {
                                [at](const BlockKind &kind) { return kind.position == at; });
 }
 
+// How many positions a keyword begins at.
+constexpr std::size_t KeywordStartCount = [] {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < KeywordPositions; ++at)
+        if (KeywordBeginsAt(at))
+            ++count;
+    return count;
+}();
+
 // Per position at which a keyword begins, in increasing order: the bytes that begin a keyword
 // there. A line is tested at these positions only.
 using ByteSet = std::array<bool, 256>;
@@ -51,9 +59,7 @@ struct KeywordStarts {
     ByteSet bytes;
 };
 constexpr auto KeywordStartsAt = [] {
-    constexpr auto count =
-        std::ranges::count_if(std::views::iota(std::size_t{0}, KeywordPositions), KeywordBeginsAt);
-    std::array<KeywordStarts, count> starts{};
+    std::array<KeywordStarts, KeywordStartCount> starts{};
     auto *next = starts.begin();
     for (std::size_t at = 0; at < KeywordPositions; ++at) {
         if (!KeywordBeginsAt(at))
