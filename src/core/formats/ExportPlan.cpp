@@ -1,15 +1,9 @@
 #include "core/formats/ExportPlan.h"
 
-#include "core/reading/SourceContents.h"
-
 #include <algorithm>
 
 namespace qor {
 namespace {
-
-bool IsTrimmed(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
 
 // The bytes of the rows that a file will hold: a little more than the format's widest row per
 // data line. The room is only asked for, so what the rows do not fill costs nothing.
@@ -29,15 +23,6 @@ void ExportPlan::Clear() {
 
 void ExportPlan::Reserve(std::size_t lines) {
     bytes_.reserve(lines * PlannedBytesPerLine);
-}
-
-RowStep StepOf(const ExportFormat &format, bool split, std::size_t i, std::string_view dataLine,
-               std::string_view row) {
-    if (i < static_cast<std::size_t>(format.firstRowIndex))
-        return RowStep::Skipped;
-    if (IsCurveMarker(dataLine))
-        return split ? RowStep::StartsFile : RowStep::Skipped;
-    return std::ranges::all_of(row, IsTrimmed) ? RowStep::Skipped : RowStep::Written;
 }
 
 void ExportPlan::Add(std::string_view dataLine, std::string_view row) {

@@ -2,7 +2,9 @@
 // The files of an export as bytes, before anything is written.
 #include "core/formats/ExportFormats.h"
 #include "core/formats/RowRenderer.h"
+#include "core/reading/SourceContents.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -50,12 +52,24 @@ class ExportPlan {
     std::string bytes_;
 };
 
+// A character that trimming drops: codes 0 to 32.
+inline bool IsTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
 // What the write step does with output row i, paired with data line i: from the format's first
 // row index on, a curve marker begins a curve file with the split option and is never written;
-// any other row is written with its line end unless it is empty after trimming.
+// any other row is written with its line end unless it is empty after trimming. Inline, as it is
+// asked once per row.
 enum class RowStep { Skipped, StartsFile, Written };
-RowStep StepOf(const ExportFormat &format, bool split, std::size_t i, std::string_view dataLine,
-               std::string_view row);
+inline RowStep StepOf(const ExportFormat &format, bool split, std::size_t i,
+                      std::string_view dataLine, std::string_view row) {
+    if (i < static_cast<std::size_t>(format.firstRowIndex))
+        return RowStep::Skipped;
+    if (IsCurveMarker(dataLine))
+        return split ? RowStep::StartsFile : RowStep::Skipped;
+    return std::ranges::all_of(row, IsTrimmed) ? RowStep::Skipped : RowStep::Written;
+}
 
 // The text without its leading and trailing characters of codes 0 to 32: a curve's label is
 // its marker so trimmed.
