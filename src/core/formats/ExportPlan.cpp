@@ -1,5 +1,7 @@
 #include "core/formats/ExportPlan.h"
 
+#include "core/formats/RowPieces.h"
+
 #include <algorithm>
 
 namespace qor {
@@ -33,7 +35,7 @@ void ExportPlan::Add(std::string_view dataLine, std::string_view row) {
         break;
     case RowStep::Written:
         bytes_ += row;
-        bytes_ += format_.lineEnd;
+        AppendPiece(bytes_, format_.lineEnd);
         files_.back().end = bytes_.size();
         break;
     case RowStep::Skipped:
@@ -56,7 +58,7 @@ void ExportPlan::AddValues(std::string_view dataLine, const RowRenderer &rendere
         bytes_.resize(start);
         return;
     }
-    bytes_ += format_.lineEnd;
+    AppendPiece(bytes_, format_.lineEnd);
     files_.back().end = bytes_.size();
 }
 

@@ -3,6 +3,7 @@
 #include "core/files/WriteAll.h"
 #include "core/formats/ExportPlan.h"
 #include "core/formats/ExportWriter.h"
+#include "core/formats/RowPieces.h"
 
 #include <optional>
 
@@ -56,7 +57,7 @@ void ExportStream::AddValues(std::string_view dataLine, const RowRenderer &rende
         buffer_.resize(start);
         return;
     }
-    buffer_ += format_.lineEnd;
+    AppendPiece(buffer_, format_.lineEnd);
 }
 
 StagedExport ExportStream::Finish() {
@@ -80,7 +81,8 @@ void ExportStream::Open(const std::string &name, std::string label) {
 void ExportStream::AppendRow(std::string_view row) {
     if (buffer_.size() > BufferSize && !Flush())
         return;
-    buffer_.append(row).append(format_.lineEnd);
+    buffer_.append(row);
+    AppendPiece(buffer_, format_.lineEnd);
 }
 
 // Hands the buffered bytes to the system; false, with everything dropped, when that fails or

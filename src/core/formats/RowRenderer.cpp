@@ -1,5 +1,7 @@
 #include "core/formats/RowRenderer.h"
 
+#include "core/formats/RowPieces.h"
+
 namespace qor {
 
 RowRenderer::RowRenderer(const RowLayout &layout, const NumberSettings &settings)
@@ -12,7 +14,7 @@ const std::string &RowRenderer::Row(std::initializer_list<std::string_view> valu
     std::size_t column = 0;
     for (const std::string_view value : values) {
         if (column > 0)
-            row_ += layout_.separator;
+            AppendPiece(row_, layout_.separator);
         const ColumnRendering &rendering = layout_.columns[column];
         starts_[column] = row_.size();
         AppendFormatNumber(row_, value, rendering.width, rendering.digits, settings_);
@@ -26,7 +28,7 @@ void RowRenderer::AppendRow(std::string &out,
     std::size_t column = 0;
     for (const std::string_view value : values) {
         if (column > 0)
-            out += layout_.separator;
+            AppendPiece(out, layout_.separator);
         const ColumnRendering &rendering = layout_.columns[column++];
         AppendFormatNumber(out, value, rendering.width, rendering.digits, settings_);
     }
