@@ -4,7 +4,6 @@
 #include "core/formats/RowRenderer.h"
 #include "core/reading/SourceContents.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -60,7 +59,8 @@ inline bool IsTrimmed(char c) {
 // What the write step does with output row i, paired with data line i: from the format's first
 // row index on, a curve marker begins a curve file with the split option and is never written;
 // any other row is written with its line end unless it is empty after trimming. Inline, as it is
-// asked once per row.
+// asked once per row. The test for a byte that trimming keeps begins at the row's end, where a
+// rendered row has the digits of its last value, not the blanks that lead its first.
 enum class RowStep { Skipped, StartsFile, Written };
 inline RowStep StepOf(const ExportFormat &format, bool split, std::size_t i,
                       std::string_view dataLine, std::string_view row) {
@@ -68,7 +68,10 @@ inline RowStep StepOf(const ExportFormat &format, bool split, std::size_t i,
         return RowStep::Skipped;
     if (IsCurveMarker(dataLine))
         return split ? RowStep::StartsFile : RowStep::Skipped;
-    return std::ranges::all_of(row, IsTrimmed) ? RowStep::Skipped : RowStep::Written;
+    for (std::size_t end = row.size(); end > 0; --end)
+        if (!IsTrimmed(row[end - 1]))
+            return RowStep::Written;
+    return RowStep::Skipped;
 }
 
 // The text without its leading and trailing characters of codes 0 to 32: a curve's label is
