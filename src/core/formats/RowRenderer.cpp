@@ -23,14 +23,14 @@ const std::string &RowRenderer::Row(std::initializer_list<std::string_view> valu
     return row_;
 }
 
+// Each value after the first goes after a separator.
 void RowRenderer::AppendRow(std::string &out,
                             std::initializer_list<std::string_view> values) const {
-    std::size_t column = 0;
-    for (const std::string_view value : values) {
-        if (column > 0)
+    const ColumnRendering *rendering = layout_.columns.data();
+    for (const std::string_view *value = values.begin(); value != values.end(); ++rendering) {
+        AppendFormatNumber(out, *value, rendering->width, rendering->digits, settings_);
+        if (++value != values.end())
             AppendPiece(out, layout_.separator);
-        const ColumnRendering &rendering = layout_.columns[column++];
-        AppendFormatNumber(out, value, rendering.width, rendering.digits, settings_);
     }
 }
 
