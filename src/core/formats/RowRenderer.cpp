@@ -1,7 +1,5 @@
 #include "core/formats/RowRenderer.h"
 
-#include "core/formats/RowPieces.h"
-
 namespace qor {
 
 RowRenderer::RowRenderer(const RowLayout &layout, const NumberSettings &settings)
@@ -21,17 +19,6 @@ const std::string &RowRenderer::Row(std::initializer_list<std::string_view> valu
         ends_[column++] = row_.size();
     }
     return row_;
-}
-
-// Each value after the first goes after a separator.
-void RowRenderer::AppendRow(std::string &out,
-                            std::initializer_list<std::string_view> values) const {
-    const ColumnRendering *rendering = layout_.columns.data();
-    for (const std::string_view *value = values.begin(); value != values.end(); ++rendering) {
-        AppendFormatNumber(out, *value, rendering->width, rendering->digits, settings_);
-        if (++value != values.end())
-            AppendPiece(out, layout_.separator);
-    }
 }
 
 std::string_view RowRenderer::Rendering(std::size_t index) const {
