@@ -43,25 +43,6 @@ void ExportPlan::Add(std::string_view dataLine, std::string_view row) {
     }
 }
 
-void ExportPlan::AddValues(std::string_view dataLine, const RowRenderer &renderer,
-                           std::initializer_list<std::string_view> values) {
-    const std::size_t start = bytes_.size();
-    renderer.AppendRow(bytes_, values);
-    if (IsCurveMarker(dataLine)) {
-        bytes_.resize(start);
-        Add(dataLine, dataLine);
-        return;
-    }
-    const std::size_t i = row_++;
-    if (StepOf(format_, split_, i, dataLine, std::string_view(bytes_).substr(start)) !=
-        RowStep::Written) {
-        bytes_.resize(start);
-        return;
-    }
-    AppendPiece(bytes_, format_.lineEnd);
-    files_.back().end = bytes_.size();
-}
-
 std::string_view ExportPlan::BytesOf(std::size_t file) const {
     const std::size_t begin = file == 0 ? 0 : files_[file - 1].end;
     return std::string_view(bytes_).substr(begin, files_[file].end - begin);

@@ -1,6 +1,7 @@
 #pragma once
 // The files of an export as bytes, before anything is written.
 #include "core/formats/ExportFormats.h"
+#include "core/formats/RowPieces.h"
 #include "core/formats/RowRenderer.h"
 #include "core/reading/SourceContents.h"
 
@@ -77,5 +78,26 @@ inline RowStep StepOf(const ExportFormat &format, bool split, std::size_t i,
 // The text without its leading and trailing characters of codes 0 to 32: a curve's label is
 // its marker so trimmed.
 std::string_view Trimmed(std::string_view text);
+
+// Inline, so that the builders' loop renders each row without a call of its own.
+[[gnu::always_inline]] inline void
+ExportPlan::AddValues(std::string_view dataLine, const RowRenderer &renderer,
+                      std::initializer_list<std::string_view> values) {
+    const std::size_t start = bytes_.size();
+    renderer.AppendRow(bytes_, values);
+    if (IsCurveMarker(dataLine)) {
+        bytes_.resize(start);
+        Add(dataLine, dataLine);
+        return;
+    }
+    const std::size_t i = row_++;
+    if (StepOf(format_, split_, i, dataLine, std::string_view(bytes_).substr(start)) !=
+        RowStep::Written) {
+        bytes_.resize(start);
+        return;
+    }
+    AppendPiece(bytes_, format_.lineEnd);
+    files_.back().end = bytes_.size();
+}
 
 } // namespace qor
