@@ -1,5 +1,6 @@
 // Exporting the data of a 32700-line source in each of the nine formats, from the data list to
-// the written file, against writing the same bytes to a file with one buffered write.
+// the written file, against writing the same bytes to a file with one buffered write; and the
+// conversion's rows alone, built into a plan.
 #include "core/files/TextFile.h"
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
@@ -94,6 +95,22 @@ void BM_Export(benchmark::State &state) {
     std::filesystem::remove(name);
 }
 
+// The conversion's rows without its files: the data lines, as views of their bytes, built
+// straight into a plan that keeps its memory from one build to the next.
+void BM_PlanRows(benchmark::State &state) {
+    const qor::ExportFormat &format = qor::ExportFormats[static_cast<std::size_t>(state.range(0))];
+    const auto store = StoreFor(format);
+    const qor::LineViews lines(store->DataList.begin(), store->DataList.end());
+    qor::ExportPlan plan(format, false);
+    for (auto _ : state) {
+        plan.Clear();
+        qor::PlanExport(lines, {}, plan);
+        benchmark::DoNotOptimize(plan.BytesOf(0).data());
+    }
+    state.SetLabel(std::string(format.cliName));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(plan.BytesOf(0).size()));
+}
+
 // The bytes of the export, written again in one piece.
 void BM_WriteSameBytes(benchmark::State &state) {
     const qor::ExportFormat &format = qor::ExportFormats[static_cast<std::size_t>(state.range(0))];
@@ -117,5 +134,6 @@ void BM_WriteSameBytes(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_Export)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanRows)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteSameBytes)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,15 +1,11 @@
 #include "core/formats/ExportPlan.h"
 
-#include "core/reading/SourceContents.h"
+#include "core/formats/RowPieces.h"
 
 #include <algorithm>
 
 namespace qor {
 namespace {
-
-bool IsTrimmed(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
 
 // The bytes of the rows that a file will hold: a little more than the format's widest row per
 // data line. The room is only asked for, so what the rows do not fill costs nothing.
@@ -31,15 +27,6 @@ void ExportPlan::Reserve(std::size_t lines) {
     bytes_.reserve(lines * PlannedBytesPerLine);
 }
 
-RowStep StepOf(const ExportFormat &format, bool split, std::size_t i, std::string_view dataLine,
-               std::string_view row) {
-    if (i < static_cast<std::size_t>(format.firstRowIndex))
-        return RowStep::Skipped;
-    if (IsCurveMarker(dataLine))
-        return split ? RowStep::StartsFile : RowStep::Skipped;
-    return std::ranges::all_of(row, IsTrimmed) ? RowStep::Skipped : RowStep::Written;
-}
-
 void ExportPlan::Add(std::string_view dataLine, std::string_view row) {
     const std::size_t i = row_++;
     switch (StepOf(format_, split_, i, dataLine, row)) {
@@ -48,31 +35,12 @@ void ExportPlan::Add(std::string_view dataLine, std::string_view row) {
         break;
     case RowStep::Written:
         bytes_ += row;
-        bytes_ += format_.lineEnd;
+        AppendPiece(bytes_, format_.lineEnd);
         files_.back().end = bytes_.size();
         break;
     case RowStep::Skipped:
         break;
     }
-}
-
-void ExportPlan::AddValues(std::string_view dataLine, const RowRenderer &renderer,
-                           std::initializer_list<std::string_view> values) {
-    const std::size_t start = bytes_.size();
-    renderer.AppendRow(bytes_, values);
-    if (IsCurveMarker(dataLine)) {
-        bytes_.resize(start);
-        Add(dataLine, dataLine);
-        return;
-    }
-    const std::size_t i = row_++;
-    if (StepOf(format_, split_, i, dataLine, std::string_view(bytes_).substr(start)) !=
-        RowStep::Written) {
-        bytes_.resize(start);
-        return;
-    }
-    bytes_ += format_.lineEnd;
-    files_.back().end = bytes_.size();
 }
 
 std::string_view ExportPlan::BytesOf(std::size_t file) const {

@@ -1,7 +1,9 @@
 #pragma once
 // The files of an export as bytes, before anything is written.
 #include "core/formats/ExportFormats.h"
+#include "core/formats/RowPieces.h"
 #include "core/formats/RowRenderer.h"
+#include "core/reading/SourceContents.h"
 
 #include <cstddef>
 #include <string>
@@ -50,15 +52,52 @@ class ExportPlan {
     std::string bytes_;
 };
 
+// A character that trimming drops: codes 0 to 32.
+inline bool IsTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
 // What the write step does with output row i, paired with data line i: from the format's first
 // row index on, a curve marker begins a curve file with the split option and is never written;
-// any other row is written with its line end unless it is empty after trimming.
+// any other row is written with its line end unless it is empty after trimming. Inline, as it is
+// asked once per row. The test for a byte that trimming keeps begins at the row's end, where a
+// rendered row has the digits of its last value, not the blanks that lead its first.
 enum class RowStep { Skipped, StartsFile, Written };
-RowStep StepOf(const ExportFormat &format, bool split, std::size_t i, std::string_view dataLine,
-               std::string_view row);
+inline RowStep StepOf(const ExportFormat &format, bool split, std::size_t i,
+                      std::string_view dataLine, std::string_view row) {
+    if (i < static_cast<std::size_t>(format.firstRowIndex))
+        return RowStep::Skipped;
+    if (IsCurveMarker(dataLine))
+        return split ? RowStep::StartsFile : RowStep::Skipped;
+    for (std::size_t end = row.size(); end > 0; --end)
+        if (!IsTrimmed(row[end - 1]))
+            return RowStep::Written;
+    return RowStep::Skipped;
+}
 
 // The text without its leading and trailing characters of codes 0 to 32: a curve's label is
 // its marker so trimmed.
 std::string_view Trimmed(std::string_view text);
+
+// Inline, so that the builders' loop renders each row without a call of its own.
+[[gnu::always_inline]] inline void
+ExportPlan::AddValues(std::string_view dataLine, const RowRenderer &renderer,
+                      std::initializer_list<std::string_view> values) {
+    const std::size_t start = bytes_.size();
+    renderer.AppendRow(bytes_, values);
+    if (IsCurveMarker(dataLine)) {
+        bytes_.resize(start);
+        Add(dataLine, dataLine);
+        return;
+    }
+    const std::size_t i = row_++;
+    if (StepOf(format_, split_, i, dataLine, std::string_view(bytes_).substr(start)) !=
+        RowStep::Written) {
+        bytes_.resize(start);
+        return;
+    }
+    AppendPiece(bytes_, format_.lineEnd);
+    files_.back().end = bytes_.size();
+}
 
 } // namespace qor

@@ -3,15 +3,14 @@
 #include "core/files/WriteAll.h"
 #include "core/formats/ExportPlan.h"
 #include "core/formats/ExportWriter.h"
+#include "core/formats/RowPieces.h"
 
 #include <optional>
 
 namespace qor {
 namespace {
 
-// The buffer is written out once it holds this much; a row rendered into it after that fits in the
-// room beyond.
-constexpr std::size_t BufferSize = std::size_t{1} << 16;
+// The room beyond BufferSize: a row rendered into the buffer once it is full fits in it.
 constexpr std::size_t RowRoom = 256;
 
 } // namespace
@@ -39,26 +38,6 @@ void ExportStream::Add(std::string_view dataLine, std::string_view row) {
     }
 }
 
-void ExportStream::AddValues(std::string_view dataLine, const RowRenderer &renderer,
-                             std::initializer_list<std::string_view> values) {
-    if (buffer_.size() > BufferSize)
-        Flush();
-    const std::size_t start = buffer_.size();
-    renderer.AppendRow(buffer_, values);
-    if (IsCurveMarker(dataLine)) {
-        buffer_.resize(start);
-        Add(dataLine, dataLine);
-        return;
-    }
-    const std::size_t i = row_++;
-    if (failed_ || StepOf(format_, split_, i, dataLine, std::string_view(buffer_).substr(start)) !=
-                       RowStep::Written) {
-        buffer_.resize(start);
-        return;
-    }
-    buffer_ += format_.lineEnd;
-}
-
 StagedExport ExportStream::Finish() {
     if (failed_ || !FinishFile())
         return {};
@@ -80,7 +59,8 @@ void ExportStream::Open(const std::string &name, std::string label) {
 void ExportStream::AppendRow(std::string_view row) {
     if (buffer_.size() > BufferSize && !Flush())
         return;
-    buffer_.append(row).append(format_.lineEnd);
+    buffer_.append(row);
+    AppendPiece(buffer_, format_.lineEnd);
 }
 
 // Hands the buffered bytes to the system; false, with everything dropped, when that fails or

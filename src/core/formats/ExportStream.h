@@ -9,6 +9,8 @@
 // failure in its order.
 #include "core/files/FileReplacement.h"
 #include "core/formats/ExportFormats.h"
+#include "core/formats/ExportPlan.h"
+#include "core/formats/RowPieces.h"
 #include "core/formats/RowRenderer.h"
 #include "core/formats/StagedExport.h"
 
@@ -33,6 +35,9 @@ class ExportStream {
     StagedExport Finish();
 
   private:
+    // The buffer is written out once it holds this much.
+    static constexpr std::size_t BufferSize = std::size_t{1} << 16;
+
     void Open(const std::string &name, std::string label);
     void AppendRow(std::string_view row);
     bool Flush() noexcept;
@@ -50,5 +55,27 @@ class ExportStream {
     std::string label_;
     std::string buffer_; // the bytes not yet handed to the system
 };
+
+// Inline, so that the builders' loop renders each row without a call of its own.
+[[gnu::always_inline]] inline void
+ExportStream::AddValues(std::string_view dataLine, const RowRenderer &renderer,
+                        std::initializer_list<std::string_view> values) {
+    if (buffer_.size() > BufferSize)
+        Flush();
+    const std::size_t start = buffer_.size();
+    renderer.AppendRow(buffer_, values);
+    if (IsCurveMarker(dataLine)) {
+        buffer_.resize(start);
+        Add(dataLine, dataLine);
+        return;
+    }
+    const std::size_t i = row_++;
+    if (failed_ || StepOf(format_, split_, i, dataLine, std::string_view(buffer_).substr(start)) !=
+                       RowStep::Written) {
+        buffer_.resize(start);
+        return;
+    }
+    AppendPiece(buffer_, format_.lineEnd);
+}
 
 } // namespace qor

@@ -12,18 +12,20 @@ namespace {
 // stream renders them straight among its bytes.
 
 // One row for every line, so that output row i stays paired with data line i: a curve marker
-// adds only its copy, a line without ";" an empty row, which the write step never writes.
+// adds only its copy, a line without ";" an empty row, which the write step never writes. The
+// split tells a line without ";": only there does the third value hold the whole line.
 template <class Lines, class Rows>
 void BuildThreeColumn(const Lines &data, RowRenderer &renderer, Rows &rows) {
     for (const std::string_view line : data) {
         if (IsCurveMarker(line)) {
             rows.Add(line, line);
-        } else if (line.find(';') != std::string_view::npos) {
-            const ThreeValues values = SplitThree(line);
-            rows.AddValues(line, renderer, {values.first, values.second, values.third});
-        } else {
-            rows.Add(line, {});
+            continue;
         }
+        const ThreeValues values = SplitThree(line);
+        if (values.third.size() == line.size())
+            rows.Add(line, {});
+        else
+            rows.AddValues(line, renderer, {values.first, values.second, values.third});
     }
 }
 

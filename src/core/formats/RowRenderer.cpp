@@ -12,24 +12,13 @@ const std::string &RowRenderer::Row(std::initializer_list<std::string_view> valu
     std::size_t column = 0;
     for (const std::string_view value : values) {
         if (column > 0)
-            row_ += layout_.separator;
+            AppendPiece(row_, layout_.separator);
         const ColumnRendering &rendering = layout_.columns[column];
         starts_[column] = row_.size();
         AppendFormatNumber(row_, value, rendering.width, rendering.digits, settings_);
         ends_[column++] = row_.size();
     }
     return row_;
-}
-
-void RowRenderer::AppendRow(std::string &out,
-                            std::initializer_list<std::string_view> values) const {
-    std::size_t column = 0;
-    for (const std::string_view value : values) {
-        if (column > 0)
-            out += layout_.separator;
-        const ColumnRendering &rendering = layout_.columns[column++];
-        AppendFormatNumber(out, value, rendering.width, rendering.digits, settings_);
-    }
 }
 
 std::string_view RowRenderer::Rendering(std::size_t index) const {

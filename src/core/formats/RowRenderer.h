@@ -1,6 +1,7 @@
 #pragma once
 // The values of a row rendered straight into one buffer that serves every row.
 #include "core/formats/RowLayout.h"
+#include "core/formats/RowPieces.h"
 #include "core/numbers/FormatNumber.h"
 
 #include <array>
@@ -36,5 +37,17 @@ class RowRenderer {
     std::array<std::size_t, 3> starts_{}; // where each value's rendering begins in row_
     std::array<std::size_t, 3> ends_{};
 };
+
+// Each value after the first goes after a separator. Inline, as the plan and the stream append
+// every row through it.
+inline void RowRenderer::AppendRow(std::string &out,
+                                   std::initializer_list<std::string_view> values) const {
+    const ColumnRendering *rendering = layout_.columns.data();
+    for (const std::string_view *value = values.begin(); value != values.end(); ++rendering) {
+        AppendFormatNumber(out, *value, rendering->width, rendering->digits, settings_);
+        if (++value != values.end())
+            AppendPiece(out, layout_.separator);
+    }
+}
 
 } // namespace qor

@@ -1,0 +1,32 @@
+#pragma once
+// The separators and line ends between the values of rows, appended to the rows' bytes.
+#include <string>
+#include <string_view>
+
+namespace qor {
+
+// Appends a separator or a line end, a piece of one to four bytes, as a copy of a length known
+// where it is compiled: that copy is a move of the bytes, where a copy of the piece's own length
+// is a call. A longer piece is appended as it is. Inlined where it is called, once or twice per
+// row: as a call it cost more than the copy it saves.
+[[gnu::always_inline]] inline void AppendPiece(std::string &out, std::string_view piece) {
+    switch (piece.size()) {
+    case 1:
+        out.push_back(piece[0]);
+        break;
+    case 2:
+        out.append(piece.data(), 2);
+        break;
+    case 3:
+        out.append(piece.data(), 3);
+        break;
+    case 4:
+        out.append(piece.data(), 4);
+        break;
+    default:
+        out.append(piece);
+        break;
+    }
+}
+
+} // namespace qor
