@@ -79,25 +79,45 @@ inline RowStep StepOf(const ExportFormat &format, bool split, std::size_t i,
 // its marker so trimmed.
 std::string_view Trimmed(std::string_view text);
 
+// Where the row of a data line's values went: a curve marker's row and a row that the write
+// step skips are taken off again; a written one stays, with the format's line end.
+enum class RowAdded { Marker, Written, Skipped };
+
+// Renders the row of a data line's values at the end of `out` (a curve marker's values too, which
+// render as every line's) as output row `row`, which counts the rows of lines that are no marker.
 // Inline, so that the builders' loop renders each row without a call of its own.
+[[gnu::always_inline]] inline RowAdded
+AppendDataRow(std::string &out, const ExportFormat &format, bool split, std::size_t &row,
+              std::string_view dataLine, const RowRenderer &renderer,
+              std::initializer_list<std::string_view> values) {
+    const std::size_t start = out.size();
+    renderer.AppendRow(out, values);
+    if (IsCurveMarker(dataLine)) {
+        out.resize(start);
+        return RowAdded::Marker;
+    }
+    if (StepOf(format, split, row++, dataLine, std::string_view(out).substr(start)) !=
+        RowStep::Written) {
+        out.resize(start);
+        return RowAdded::Skipped;
+    }
+    AppendPiece(out, format.lineEnd);
+    return RowAdded::Written;
+}
+
 [[gnu::always_inline]] inline void
 ExportPlan::AddValues(std::string_view dataLine, const RowRenderer &renderer,
                       std::initializer_list<std::string_view> values) {
-    const std::size_t start = bytes_.size();
-    renderer.AppendRow(bytes_, values);
-    if (IsCurveMarker(dataLine)) {
-        bytes_.resize(start);
+    switch (AppendDataRow(bytes_, format_, split_, row_, dataLine, renderer, values)) {
+    case RowAdded::Marker:
         Add(dataLine, dataLine);
-        return;
+        break;
+    case RowAdded::Written:
+        files_.back().end = bytes_.size();
+        break;
+    case RowAdded::Skipped:
+        break;
     }
-    const std::size_t i = row_++;
-    if (StepOf(format_, split_, i, dataLine, std::string_view(bytes_).substr(start)) !=
-        RowStep::Written) {
-        bytes_.resize(start);
-        return;
-    }
-    AppendPiece(bytes_, format_.lineEnd);
-    files_.back().end = bytes_.size();
 }
 
 } // namespace qor

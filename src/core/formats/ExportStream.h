@@ -56,26 +56,17 @@ class ExportStream {
     std::string buffer_; // the bytes not yet handed to the system
 };
 
-// Inline, so that the builders' loop renders each row without a call of its own.
+// Inline, so that the builders' loop renders each row without a call of its own. Once the stream
+// has failed, the rows still render (their errors come in their order) and the next flush drops
+// them.
 [[gnu::always_inline]] inline void
 ExportStream::AddValues(std::string_view dataLine, const RowRenderer &renderer,
                         std::initializer_list<std::string_view> values) {
     if (buffer_.size() > BufferSize)
         Flush();
-    const std::size_t start = buffer_.size();
-    renderer.AppendRow(buffer_, values);
-    if (IsCurveMarker(dataLine)) {
-        buffer_.resize(start);
+    if (AppendDataRow(buffer_, format_, split_, row_, dataLine, renderer, values) ==
+        RowAdded::Marker)
         Add(dataLine, dataLine);
-        return;
-    }
-    const std::size_t i = row_++;
-    if (failed_ || StepOf(format_, split_, i, dataLine, std::string_view(buffer_).substr(start)) !=
-                       RowStep::Written) {
-        buffer_.resize(start);
-        return;
-    }
-    AppendPiece(buffer_, format_.lineEnd);
 }
 
 } // namespace qor
