@@ -30,10 +30,14 @@ QStaticText StaticText(const QString &text) {
 
 CurveLegend::CurveLegend(QGraphicsItem *parent) : QGraphicsItem(parent) {}
 
+// The same entries again leave the legend as it is drawn.
 void CurveLegend::SetEntries(QList<LegendEntry> curves, const QList<LegendEntry> &key) {
-    curveCount_ = curves.size();
+    const qsizetype curveCount = curves.size();
+    curves += key;
+    if (curveCount == curveCount_ && curves == entries_)
+        return;
+    curveCount_ = curveCount;
     entries_ = std::move(curves);
-    entries_ += key;
     LayOut();
     update();
 }

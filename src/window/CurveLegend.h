@@ -21,6 +21,7 @@ namespace qorwin {
 struct LegendEntry {
     QString name;
     QPen pen;
+    bool operator==(const LegendEntry &) const = default;
 };
 
 class CurveLegend : public QGraphicsItem {
