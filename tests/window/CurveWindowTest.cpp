@@ -62,6 +62,22 @@ bool HasDrawing(const QImage &image) {
     return false;
 }
 
+// True when some pixel of the image within `area` passes `test`.
+bool AnyPixel(const QImage &image, QRect area, const std::function<bool(QColor)> &test) {
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (test(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+bool NearColour(QColor colour, QColor wanted) {
+    return std::abs(colour.red() - wanted.red()) + std::abs(colour.green() - wanted.green()) +
+               std::abs(colour.blue() - wanted.blue()) <
+           60;
+}
+
 // A curve of `count` points evenly spread over the logarithmic frequency axis from 20 Hz on.
 qor::TextList LogSpreadCurve(int count, const std::function<double(int)> &value) {
     qor::TextList data{"V1"};
@@ -243,6 +259,17 @@ class CurveWindowTest : public QObject {
                 areas << area;
             }
             QVERIFY(areas.back().top() > areas.front().bottom()); // more than one row
+            // Each entry draws its marker in its pen's colour at its left end, and text up to
+            // its right end.
+            const QImage image = view()->viewport()->grab().toImage();
+            for (qsizetype i = 0; i < areas.size(); ++i) {
+                const QRect area = view()->mapFromScene(areas[i]).boundingRect();
+                const QColor pen = legend.Entries()[i].pen.color();
+                QVERIFY(AnyPixel(image, area.adjusted(0, 0, -area.width() + 16, 0),
+                                 [pen](QColor c) { return NearColour(c, pen); }));
+                QVERIFY(AnyPixel(image, area.adjusted(area.width() - 12, 0, 0, 0),
+                                 [](QColor c) { return qGray(c.rgb()) < 100; }));
+            }
         }
     }
 
