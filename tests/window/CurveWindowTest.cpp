@@ -608,7 +608,11 @@ class CurveWindowTest : public QObject {
         QVERIFY(window_->SaveImage(dir.filePath(QStringLiteral("curves.SVG"))));
         QFile written(dir.filePath(QStringLiteral("curves.SVG")));
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QVERIFY(written.readAll().contains("two-curves.txt"));
+        const QByteArray svgText = written.readAll();
+        QVERIFY(svgText.contains("two-curves.txt"));
+        // The legend's names are text of the picture.
+        QVERIFY(svgText.contains("V1 Woofer"));
+        QVERIFY(svgText.contains("V2 Tweeter"));
         QVERIFY(window_->Chart().title().isEmpty());
         QSvgRenderer svg(dir.filePath(QStringLiteral("curves.SVG")));
         QVERIFY(svg.isValid());
