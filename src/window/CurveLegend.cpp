@@ -1,5 +1,7 @@
 #include "window/CurveLegend.h"
 
+#include "view/LegendRows.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 

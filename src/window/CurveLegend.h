@@ -3,8 +3,6 @@
 // and its whole name, then the key's entries, wrapped over as many rows as the width needs. Each
 // name is measured once as plain text; the rows are laid out again only when the names, the
 // width or the font change.
-#include "view/LegendRows.h"
-
 #include <QColor>
 #include <QFont>
 #include <QGraphicsItem>
@@ -13,11 +11,13 @@
 #include <QPen>
 #include <QStaticText>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 namespace qorwin {
 
+// An entry of the legend: its text and the pen its marker shows.
 struct LegendEntry {
     QString name;
     QPen pen;
