@@ -8,7 +8,6 @@
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPen>
@@ -125,9 +124,13 @@ QList<QPointF> InHertz(const QList<QPointF> &points) {
 
 CurveChart::CurveChart()
     : frequencyAxis_(new QCategoryAxis), valueAxis_(new QValueAxis), phaseAxis_(new QValueAxis),
-      note_(new QGraphicsSimpleTextItem(this)), solidKey_(nullptr), dashedKey_(nullptr),
-      marginsWithoutNote_(margins()) {
+      note_(new QGraphicsSimpleTextItem(this)), legend_(new CurveLegend(this)),
+      marginsWithoutLegend_(margins()) {
     note_->hide();
+    // The theme's font and colour of the legend's texts.
+    legend_->SetFont(legend()->font());
+    legend_->SetTextColour(legend()->labelColor());
+    legend()->hide();
     frequencyAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     valueAxis_->setLabelFormat(ValueLabelFormat);
     phaseAxis_->setLabelFormat(ValueLabelFormat);
@@ -137,11 +140,7 @@ CurveChart::CurveChart()
     addAxis(frequencyAxis_, Qt::AlignBottom);
     addAxis(valueAxis_, Qt::AlignLeft);
     addAxis(phaseAxis_, Qt::AlignRight);
-    legend()->setAlignment(Qt::AlignBottom);
-    legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    solidKey_ = NewSeries(valueAxis_, true);
-    dashedKey_ = NewSeries(phaseAxis_, true);
-    connect(legend(), &QGraphicsWidget::geometryChanged, this, &CurveChart::PlaceNote);
+    connect(this, &QGraphicsWidget::geometryChanged, this, &CurveChart::PlaceLegend);
     connect(this, &QChart::plotAreaChanged, this, &CurveChart::DrawPointsSoon);
     connect(frequencyAxis_, &QValueAxis::rangeChanged, this, &CurveChart::LabelFrequencies);
     connect(frequencyAxis_, &QValueAxis::rangeChanged, this, &CurveChart::DrawPointsSoon);
@@ -150,9 +149,10 @@ CurveChart::CurveChart()
     SetCurves({}, {});
 }
 
-// The series stay from one set of curves to the next and take the new names, pens and points:
-// adding and removing series and their legend entries is what costs most in a chart. Only the
-// series beyond the new curves go, and missing ones are added.
+// The series stay from one set of curves to the next and take the new pens and points: adding
+// and removing series is what costs most in a chart. Only the series beyond the new curves go,
+// and missing ones are added. The series have no names: a new name would make Qt Charts' hidden
+// legend measure its entries again.
 void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QStringList &names) {
     const WholeView view = WholeViewOf(curves);
     // Emptied first, the series cost nothing while the axes change.
@@ -164,31 +164,30 @@ void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QStringL
 
     std::vector<SeriesCurve> values;
     std::vector<SeriesCurve> phases;
-    QStringList entries;
+    QList<LegendEntry> entries;
     // The series' points call log10 for every frequency.
     ClearUpperVectorState();
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        const QString name = names.value(static_cast<qsizetype>(i));
-        entries << name;
         QPen pen(CurveColours[i % CurveColours.size()], LineWidth);
+        entries.append({names.value(static_cast<qsizetype>(i)), pen});
         QList<QPointF> points = ValuePoints(curves[i]);
         std::vector<QList<QPointF>> runs = PhaseRuns(curves[i], points);
-        values.push_back(CurveSeries(valueSeries_, values.size(), valueAxis_, name, pen,
-                                     std::move(points), earlier));
+        values.push_back(
+            CurveSeries(valueSeries_, values.size(), valueAxis_, pen, std::move(points), earlier));
         pen.setStyle(Qt::DashLine);
         for (QList<QPointF> &run : runs)
-            phases.push_back(CurveSeries(phaseSeries_, phases.size(), phaseAxis_, name, pen,
-                                         std::move(run), earlier));
+            phases.push_back(
+                CurveSeries(phaseSeries_, phases.size(), phaseAxis_, pen, std::move(run), earlier));
     }
-    PlaceKey(!phases.empty(), std::move(entries));
+    curveEntries_ = std::move(entries);
+    withPhase_ = !phases.empty();
+    ShowLegend();
     DropSeriesFrom(valueSeries_, values.size());
     DropSeriesFrom(phaseSeries_, phases.size());
 
     // The series get their points once the axes, the legend and so the plot area have their final
-    // size: each series then maps and outlines its points once instead of at every change. The
-    // legend places its entries anew also where its own size stays.
+    // size: each series then maps and outlines its points once instead of at every change.
     layout()->activate();
-    legend()->layout()->activate();
     curves_ = std::move(values);
     curves_.insert(curves_.end(), std::make_move_iterator(phases.begin()),
                    std::make_move_iterator(phases.end()));
@@ -233,18 +232,34 @@ void CurveChart::LabelFrequencies() {
 void CurveChart::SetNote(const QString &note) {
     note_->setText(note);
     note_->setVisible(!note.isEmpty());
-    QMargins withNote = marginsWithoutNote_;
-    if (!note.isEmpty())
-        withNote.setBottom(withNote.bottom() +
-                           static_cast<int>(std::ceil(note_->boundingRect().height())));
-    setMargins(withNote);
+    PlaceLegend();
     layout()->activate();
-    PlaceNote();
 }
 
-void CurveChart::PlaceNote() {
-    const QRectF below = legend()->geometry();
-    note_->setPos(below.center().x() - note_->boundingRect().width() / 2.0, below.bottom());
+void CurveChart::ShowLegend() {
+    const QList<LegendEntry> key{{solidKeyName_, QPen(Qt::darkGray, LineWidth)},
+                                 {dashedKeyName_, QPen(Qt::darkGray, LineWidth, Qt::DashLine)}};
+    legend_->SetEntries(curveEntries_, withPhase_ ? key : key.first(1));
+    PlaceLegend();
+}
+
+// The legend's rows and the note below them take the bottom margin, which grows by their
+// height; the plot area takes the room above.
+void CurveChart::PlaceLegend() {
+    const QMargins around = marginsWithoutLegend_;
+    const QRectF inside =
+        QRectF(QPointF(), size())
+            .adjusted(around.left(), around.top(), -around.right(), -around.bottom());
+    legend_->SetWidth(inside.width());
+    const qreal noteHeight = note_->text().isEmpty() ? 0.0 : note_->boundingRect().height();
+    const qreal below = legend_->Height() + noteHeight;
+    legend_->setPos(inside.left(), inside.bottom() - below);
+    note_->setPos(inside.center().x() - note_->boundingRect().width() / 2.0,
+                  inside.bottom() - noteHeight);
+    QMargins withLegend = around;
+    withLegend.setBottom(around.bottom() + static_cast<int>(std::ceil(below)));
+    if (withLegend != margins())
+        setMargins(withLegend);
 }
 
 std::optional<ChartPosition> CurveChart::PositionAt(QPointF point) const {
@@ -261,63 +276,29 @@ std::optional<ChartPosition> CurveChart::PositionAt(QPointF point) const {
     return position;
 }
 
-QLineSeries *CurveChart::NewSeries(QValueAxis *axis, bool inLegend) {
+QLineSeries *CurveChart::NewSeries(QValueAxis *axis) {
     auto *series = new QLineSeries;
     QChart::addSeries(series);
     series->attachAxis(frequencyAxis_);
     series->attachAxis(axis);
-    for (QLegendMarker *marker : legend()->markers(series))
-        marker->setVisible(inLegend);
     return series;
 }
 
-// The key comes after the curves in the legend. Its series are added again behind the curves
-// when series were added or the legend's entries change, and the legend lays every entry out anew
-// as in a new chart; a legend of the same entries keeps its layout.
-void CurveChart::PlaceKey(bool withPhase, QStringList entries) {
-    entries << solidKey_->name();
-    if (withPhase)
-        entries << dashedKey_->name();
-    const QList<QAbstractSeries *> all = series();
-    const QList<QAbstractSeries *> keys{solidKey_, dashedKey_};
-    if (entries != legendEntries_ || all.mid(all.size() - keys.size()) != keys)
-        AddKeyAgain();
-    legendEntries_ = std::move(entries);
-    QPen pen(Qt::darkGray, LineWidth);
-    solidKey_->setPen(pen);
-    pen.setStyle(Qt::DashLine);
-    dashedKey_->setPen(pen);
-    for (QLegendMarker *marker : legend()->markers(dashedKey_))
-        marker->setVisible(withPhase);
-}
-
-void CurveChart::AddKeyAgain() {
-    for (QLineSeries *key : {solidKey_, dashedKey_}) {
-        const QString name = key->name();
-        removeSeries(key);
-        QChart::addSeries(key);
-        key->attachAxis(frequencyAxis_);
-        key->attachAxis(key == solidKey_ ? valueAxis_ : phaseAxis_);
-        key->setName(name);
-    }
-}
-
 void CurveChart::SetKeyNames(const QString &solid, const QString &dashed) {
-    solidKey_->setName(solid);
-    dashedKey_->setName(dashed);
+    solidKeyName_ = solid;
+    dashedKeyName_ = dashed;
+    ShowLegend();
 }
 
 // The series at `index` of the pool, added when the pool is shorter, for a curve of the points;
-// it still holds their drawing when it drew the same points among the earlier curves. Only the
-// value series have legend entries.
+// it still holds their drawing when it drew the same points among the earlier curves.
 CurveChart::SeriesCurve CurveChart::CurveSeries(QList<QLineSeries *> &pool, std::size_t index,
-                                                QValueAxis *axis, const QString &name,
-                                                const QPen &pen, QList<QPointF> points,
+                                                QValueAxis *axis, const QPen &pen,
+                                                QList<QPointF> points,
                                                 const std::vector<SeriesCurve> &earlier) {
     if (static_cast<qsizetype>(index) == pool.size())
-        pool.append(NewSeries(axis, axis == valueAxis_));
+        pool.append(NewSeries(axis));
     QLineSeries *series = pool[static_cast<qsizetype>(index)];
-    series->setName(name);
     series->setPen(pen);
     const auto before = std::find_if(earlier.begin(), earlier.end(),
                                      [series](const SeriesCurve &c) { return c.series == series; });

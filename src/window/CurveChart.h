@@ -2,13 +2,16 @@
 // The chart of the curve window: every curve's second value over the frequency on a logarithmic
 // axis, the third value (phase) dashed in the same colour on a right axis in degrees. The series
 // hold their points over log10 of the frequency, on a linear axis whose labels name the
-// frequencies of FrequencyTicks, in the chart's locale, anew at every zoom. A chart of
+// frequencies of FrequencyTicks, in the chart's locale, anew at every zoom. The legend below the
+// plot is the chart's own (CurveLegend): Qt Charts' legend, which truncates its entries to fit one
+// row, stays hidden. A chart of
 // more points than its plot area has pixel columns hands each series only the points that draw
 // it (DrawnPoints), anew whenever the visible ranges or the plot area change. A series keeps
 // what it holds while its curve and the view stay the same: handing a series its points makes Qt
 // Charts build its path and its outline for the mouse again.
 #include "core/reading/CurveData.h"
 #include "view/CurveAxes.h"
+#include "window/CurveLegend.h"
 
 #include <QChart>
 #include <QSizeF>
@@ -57,6 +60,8 @@ class CurveChart : public QChart {
     // empty.
     void SetNote(const QString &note);
     const QGraphicsSimpleTextItem &Note() const { return *note_; }
+    // The legend below the plot, as wide as the chart within its margins.
+    const CurveLegend &Legend() const { return *legend_; }
 
     // The position in the curves' units of a point given in chart coordinates; nullopt outside
     // the plot area.
@@ -74,9 +79,6 @@ class CurveChart : public QChart {
     const QList<QLineSeries *> &PhaseSeries() const { return phaseSeries_; }
     // Every point of the curve behind one of the series, whatever part of them it draws.
     const QList<QPointF> &CurvePoints(const QLineSeries *series) const;
-    // The legend's key to the solid and the dashed lines: series without points.
-    QLineSeries *SolidKey() const { return solidKey_; }
-    QLineSeries *DashedKey() const { return dashedKey_; }
 
   private:
     // A series, the axis of its values and every point of its curve.
@@ -102,13 +104,14 @@ class CurveChart : public QChart {
     };
 
     SeriesCurve CurveSeries(QList<QLineSeries *> &pool, std::size_t index, QValueAxis *axis,
-                            const QString &name, const QPen &pen, QList<QPointF> points,
+                            const QPen &pen, QList<QPointF> points,
                             const std::vector<SeriesCurve> &earlier);
     void DropSeriesFrom(QList<QLineSeries *> &pool, std::size_t count);
-    QLineSeries *NewSeries(QValueAxis *axis, bool inLegend);
-    // Places the legend's key behind the entries of the curves, named in order.
-    void PlaceKey(bool withPhase, QStringList entries);
-    void AddKeyAgain();
+    QLineSeries *NewSeries(QValueAxis *axis);
+    // Hands the legend the curves' entries and the key's, the dashed line only with a phase.
+    void ShowLegend();
+    // Keeps room below the plot for the legend's rows and the note, and places both there.
+    void PlaceLegend();
     static WholeView WholeViewOf(const std::vector<qor::Curve> &curves);
     // True when the axes show the whole view, unzoomed (QChart::isZoomed is not const).
     bool Shows(const WholeView &view);
@@ -119,7 +122,6 @@ class CurveChart : public QChart {
     // it is now.
     void DrawPoints();
     void DrawPointsSoon();
-    void PlaceNote();
     void LabelFrequencies();
     QList<QPointF> PointsToDraw(const SeriesCurve &curve, int columns) const;
 
@@ -127,13 +129,15 @@ class CurveChart : public QChart {
     QValueAxis *valueAxis_;
     QValueAxis *phaseAxis_;
     QGraphicsSimpleTextItem *note_;
-    QLineSeries *solidKey_;
-    QLineSeries *dashedKey_;
-    QMargins marginsWithoutNote_;
+    CurveLegend *legend_;
+    QString solidKeyName_;
+    QString dashedKeyName_;
+    QMargins marginsWithoutLegend_;
     QList<QLineSeries *> valueSeries_;
     QList<QLineSeries *> phaseSeries_;
     std::vector<SeriesCurve> curves_;
-    QStringList legendEntries_; // the legend's visible entries, in order
+    QList<LegendEntry> curveEntries_; // the legend's entries of the curves, in order
+    bool withPhase_ = false;          // a curve has a phase
     // The view in which the series were last handed their points; none while they are empty.
     std::optional<DrawingView> drawnView_;
     bool drawPending_ = false; // DrawPoints is to run from the event loop

@@ -5,6 +5,7 @@
 #include "support/SampleFiles.h"
 #include "support/WindowDriver.h"
 #include "window/CurveChart.h"
+#include "window/CurveLegend.h"
 #include "window/CurveWindow.h"
 #include "window/Tqorexp.h"
 
@@ -35,11 +36,12 @@ CurveWindow *Curves(const Tqorexp &window) {
     return window.findChild<CurveWindow *>();
 }
 
-// The legend names of the value series the curve window shows.
-QStringList SeriesNames(const Tqorexp &window) {
+// The names the curve window's legend shows for the curves, in order.
+QStringList CurveNames(const Tqorexp &window) {
+    const qorwin::CurveLegend &legend = Curves(window)->Chart().Legend();
     QStringList names;
-    for (const QLineSeries *series : Curves(window)->Chart().ValueSeries())
-        names << series->name();
+    for (const qorwin::LegendEntry &entry : legend.Entries().first(legend.CurveCount()))
+        names << entry.name;
     return names;
 }
 
@@ -60,7 +62,7 @@ void CurveViewCommandTest::OpensBesideTheMainWindowWithTheCurves() {
     QVERIFY(curves->isWindow());
     QCOMPARE(curves->windowModality(), Qt::NonModal);
     QCOMPARE(curves->windowTitle(), u"Kurven"_s);
-    QCOMPARE(SeriesNames(window), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
+    QCOMPARE(CurveNames(window), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
     QCOMPARE(qorwin::InHertz(curves->Chart().ValueSeries()[1]->points()),
              (QList<QPointF>{{20, 70.2}, {22, 70.5}}));
 
@@ -80,24 +82,24 @@ void CurveViewCommandTest::FollowsEveryReadWhileOpen() {
                           directory_.filePath(u"missing.txt"_s)};
     Tqorexp window(platform);
     Choose(window, "Kurven1");
-    QVERIFY(SeriesNames(window).isEmpty());
+    QVERIFY(CurveNames(window).isEmpty());
 
     Choose(window, "QORDateiffnen1");
-    QCOMPARE(SeriesNames(window), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
+    QCOMPARE(CurveNames(window), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
     Choose(window, "QORDateiffnen1");
-    QCOMPARE(SeriesNames(window), QStringList({u"V1 Bass"_s}));
+    QCOMPARE(CurveNames(window), QStringList({u"V1 Bass"_s}));
     Choose(window, "QORDateiffnen1"); // cancelled: the data list stays
-    QCOMPARE(SeriesNames(window), QStringList({u"V1 Bass"_s}));
+    QCOMPARE(CurveNames(window), QStringList({u"V1 Bass"_s}));
 
     // A folder and a missing file, both refused at the opening, leave an empty data list.
     Choose(window, "QORDateiffnen1");
     QCOMPARE(platform.errors, QStringList({u"Ist ein Verzeichnis, keine Datei."_s}));
-    QVERIFY(SeriesNames(window).isEmpty());
+    QVERIFY(CurveNames(window).isEmpty());
     Choose(window, "QORDateiffnen1");
-    QCOMPARE(SeriesNames(window).size(), 2);
+    QCOMPARE(CurveNames(window).size(), 2);
     Choose(window, "QORDateiffnen1");
     QCOMPARE(platform.errors.size(), 2);
-    QVERIFY(SeriesNames(window).isEmpty());
+    QVERIFY(CurveNames(window).isEmpty());
 }
 
 void CurveViewCommandTest::ClosedWindowShowsTheDataListWhenOpenedAgain() {
@@ -112,7 +114,7 @@ void CurveViewCommandTest::ClosedWindowShowsTheDataListWhenOpenedAgain() {
     Choose(window, "QORDateiffnen1");
     Choose(window, "Kurven1");
     QVERIFY(Curves(window)->isVisible());
-    QCOMPARE(SeriesNames(window), QStringList({u"V1 Bass"_s}));
+    QCOMPARE(CurveNames(window), QStringList({u"V1 Bass"_s}));
 }
 
 void CurveViewCommandTest::SpeaksTheWindowsLanguage() {

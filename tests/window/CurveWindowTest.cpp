@@ -2,12 +2,12 @@
 #include "support/FakePlatform.h"
 #include "view/CurveAxes.h"
 #include "window/CurveChart.h"
+#include "window/CurveLegend.h"
 
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QGraphicsTextItem>
-#include <QLegend>
-#include <QLegendMarker>
+#include <QLayout>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -44,6 +44,14 @@ QList<QPointF> Points(const QLineSeries *series) {
     return InHertz(series->points());
 }
 
+// The names the legend shows, in order: the curves', then the key's.
+QStringList LegendNames(const CurveChart &chart) {
+    QStringList names;
+    for (const LegendEntry &entry : chart.Legend().Entries())
+        names << entry.name;
+    return names;
+}
+
 // True when the image holds more than one colour, that is when something was drawn on it.
 bool HasDrawing(const QImage &image) {
     const QRgb first = image.pixel(0, 0);
@@ -52,6 +60,22 @@ bool HasDrawing(const QImage &image) {
             if (image.pixel(x, y) != first)
                 return true;
     return false;
+}
+
+// True when some pixel of the image within `area` passes `test`.
+bool AnyPixel(const QImage &image, QRect area, const std::function<bool(QColor)> &test) {
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (test(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+bool NearColour(QColor colour, QColor wanted) {
+    return std::abs(colour.red() - wanted.red()) + std::abs(colour.green() - wanted.green()) +
+               std::abs(colour.blue() - wanted.blue()) <
+           60;
 }
 
 // A curve of `count` points evenly spread over the logarithmic frequency axis from 20 Hz on.
@@ -160,15 +184,12 @@ class CurveWindowTest : public QObject {
         window_->ShowData(TwoCurves, {"Woofer", "Tweeter  "});
         const CurveChart &chart = window_->Chart();
         QCOMPARE(chart.ValueSeries().size(), 2);
-        QCOMPARE(chart.ValueSeries()[0]->name(), QStringLiteral("V1 Woofer"));
-        QCOMPARE(chart.ValueSeries()[1]->name(), QStringLiteral("V2 Tweeter"));
-        QStringList legend;
-        for (const QLegendMarker *marker : chart.legend()->markers())
-            if (marker->isVisible())
-                legend << marker->label();
-        QCOMPARE(legend, QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s, u"durchgezogen: Pegel"_s,
-                                      u"gestrichelt: Phase"_s}));
-        QCOMPARE(chart.DashedKey()->pen().style(), Qt::DashLine);
+        QCOMPARE(chart.Legend().CurveCount(), 2);
+        QCOMPARE(LegendNames(chart),
+                 QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s, u"durchgezogen: Pegel"_s,
+                              u"gestrichelt: Phase"_s}));
+        QCOMPARE(chart.Legend().Entries()[2].pen.style(), Qt::SolidLine);
+        QCOMPARE(chart.Legend().Entries()[3].pen.style(), Qt::DashLine);
         QCOMPARE(Points(chart.ValueSeries()[0]),
                  (QList<QPointF>{{20, 85.1}, {21, 85.3}, {22, 85.6}}));
         QCOMPARE(Points(chart.ValueSeries()[1]),
@@ -188,10 +209,83 @@ class CurveWindowTest : public QObject {
             QCOMPARE(value.style(), Qt::SolidLine);
             QCOMPARE(phase.style(), Qt::DashLine);
             QCOMPARE(phase.color(), value.color());
-            QVERIFY(!chart.legend()->markers(chart.PhaseSeries()[i]).front()->isVisible());
-            QVERIFY(chart.legend()->markers(chart.ValueSeries()[i]).front()->isVisible());
+            // The curve's legend entry has the solid line of its value series.
+            QCOMPARE(chart.Legend().Entries()[i].pen, value);
         }
+        // The phase series have no entries of their own: the curves' and the key's two.
+        QCOMPARE(chart.Legend().Entries().size(), 4);
         QVERIFY(chart.ValueSeries()[0]->pen().color() != chart.ValueSeries()[1]->pen().color());
+    }
+
+    // Forty curves of long names: each entry shows its whole name beside its marker, below the
+    // plot, wholly inside the view and apart from every other, in rows within the window's
+    // width, at any width of the window.
+    void manyLongNamesAllShownWithinTheView() {
+        qor::TextList data;
+        qor::TextList names;
+        for (int curve = 1; curve <= 40; ++curve) {
+            data.push_back(QStringLiteral("V%1").arg(curve).toStdString());
+            data.insert(data.end(), {"20;1;5", "20000;2;-5"});
+            // In Windows-1252, as the file holds them.
+            names.push_back("Tieft\xF6ner " + std::to_string(curve) +
+                            " im geschlossenen Geh\xE4use, 1 m, 2,83 V");
+        }
+        window_->ShowData(data, names);
+        const CurveChart &chart = window_->Chart();
+        const CurveLegend &legend = chart.Legend();
+        const QFontMetricsF metrics(legend.Font());
+        for (const int width : {800, 520, 1100}) {
+            window_->resize(width, 700);
+            window_->layout()->activate();
+            QCoreApplication::processEvents();
+            QCOMPARE(chart.size().width(), view()->viewport()->width());
+            QCOMPARE(legend.Entries().size(), 42);
+            QCOMPARE(legend.CurveCount(), 40);
+            const QRect shown = view()->viewport()->rect();
+            QList<QRectF> areas;
+            for (qsizetype i = 0; i < legend.Entries().size(); ++i) {
+                const QString name = legend.Entries()[i].name;
+                if (i < 40)
+                    QVERIFY(name.startsWith(QStringLiteral("V%1 Tieft\u00F6ner %1 im").arg(i + 1)));
+                QCOMPARE(legend.ShownText(i), name);
+                const QRectF area =
+                    chart.mapRectToScene(legend.mapRectToParent(legend.EntryArea(i)));
+                QVERIFY(area.width() > metrics.horizontalAdvance(name));
+                QVERIFY2(QRectF(shown).contains(view()->mapFromScene(area).boundingRect()),
+                         qPrintable(name));
+                QVERIFY(area.top() > chart.mapRectToScene(chart.plotArea()).bottom());
+                for (const QRectF &other : std::as_const(areas))
+                    QVERIFY(!area.intersects(other));
+                areas << area;
+            }
+            QVERIFY(areas.back().top() > areas.front().bottom()); // more than one row
+            // Each entry draws its marker in its pen's colour at its left end, and text up to
+            // its right end.
+            const QImage image = view()->viewport()->grab().toImage();
+            for (qsizetype i = 0; i < areas.size(); ++i) {
+                const QRect area = view()->mapFromScene(areas[i]).boundingRect();
+                const QColor pen = legend.Entries()[i].pen.color();
+                QVERIFY(AnyPixel(image, area.adjusted(0, 0, -area.width() + 16, 0),
+                                 [pen](QColor c) { return NearColour(c, pen); }));
+                QVERIFY(AnyPixel(image, area.adjusted(area.width() - 12, 0, 0, 0),
+                                 [](QColor c) { return qGray(c.rgb()) < 100; }));
+            }
+        }
+    }
+
+    // A name wider than the whole view is shortened to fit it; the others stay whole.
+    void aNameWiderThanTheViewIsShortenedToFit() {
+        const std::string wide(400, 'W');
+        window_->ShowData({"V1", "20;1", "V2", "20;2"}, {wide, "Tweeter"});
+        const CurveLegend &legend = window_->Chart().Legend();
+        QCOMPARE(legend.Entries()[0].name, QString::fromStdString("V1 " + wide));
+        QVERIFY(legend.ShownText(0).size() < legend.Entries()[0].name.size());
+        QVERIFY(legend.ShownText(0).startsWith(u"V1 WWW"_s));
+        const QRectF area =
+            window_->Chart().mapRectToScene(legend.mapRectToParent(legend.EntryArea(0)));
+        QVERIFY(
+            QRectF(view()->viewport()->rect()).contains(view()->mapFromScene(area).boundingRect()));
+        QCOMPARE(legend.ShownText(1), legend.Entries()[1].name);
     }
 
     void axisRangesEncloseEveryPoint() {
@@ -227,9 +321,10 @@ class CurveWindowTest : public QObject {
             for (qsizetype i = 1; i < points.size(); ++i)
                 QVERIFY(std::abs(points[i].y() - points[i - 1].y()) <= 180.0);
         }
-        QVERIFY(chart.legend()->markers(chart.DashedKey()).front()->isVisible());
+        QVERIFY(LegendNames(chart).contains(u"gestrichelt: Phase"_s));
         window_->ShowData({"V1", "100;1", "400;1"}, {});
-        QVERIFY(!chart.legend()->markers(chart.DashedKey()).front()->isVisible());
+        QVERIFY(!LegendNames(chart).contains(u"gestrichelt: Phase"_s));
+        QCOMPARE(LegendNames(chart).back(), u"durchgezogen: Pegel"_s);
     }
 
     // A step that lands on one edge while the point stands on the other wraps too: no line is
@@ -263,12 +358,12 @@ class CurveWindowTest : public QObject {
         const CurveChart &chart = window_->Chart();
         window_->ShowData(TwoCurves, {}, qor::ValueKind::Impedance);
         QCOMPARE(chart.ValueAxis()->titleText(), u"Impedanz (\u03A9)"_s);
-        QCOMPARE(chart.SolidKey()->name(), u"durchgezogen: Impedanz"_s);
+        QCOMPARE(LegendNames(chart)[2], u"durchgezogen: Impedanz"_s);
         window_->SetLanguage(qor::Language::English);
         QCOMPARE(chart.ValueAxis()->titleText(), u"Impedance (\u03A9)"_s);
         window_->ShowData(TwoCurves, {}, qor::ValueKind::Level);
         QCOMPARE(chart.ValueAxis()->titleText(), u"Level (dB)"_s);
-        QCOMPARE(chart.SolidKey()->name(), u"solid: level"_s);
+        QCOMPARE(LegendNames(chart)[2], u"solid: level"_s);
     }
 
     void noPhaseAxisWithoutThirdValues() {
@@ -293,8 +388,7 @@ class CurveWindowTest : public QObject {
 
     void curveNameIsDecodedFromWindows1252() {
         window_->ShowData({"V1", "20;1"}, {"Hocht\xF6ner \x80"});
-        QCOMPARE(window_->Chart().ValueSeries()[0]->name(),
-                 QStringLiteral("V1 Hocht\u00F6ner \u20AC"));
+        QCOMPARE(LegendNames(window_->Chart()).front(), QStringLiteral("V1 Hocht\u00F6ner \u20AC"));
     }
 
     void theViewFollowsTheData() {
@@ -302,8 +396,8 @@ class CurveWindowTest : public QObject {
         window_->ShowData({"V1", "1000;1;2"}, {});
         const CurveChart &chart = window_->Chart();
         QCOMPARE(chart.ValueSeries().size(), 1);
-        // The curve's two series and the legend's key.
-        QCOMPARE(chart.series().size(), 4);
+        // The curve's two series.
+        QCOMPARE(chart.series().size(), 2);
         QCOMPARE(chart.Frequencies().min, 100.0);
         QCOMPARE(chart.Frequencies().max, 1000.0);
     }
@@ -514,7 +608,11 @@ class CurveWindowTest : public QObject {
         QVERIFY(window_->SaveImage(dir.filePath(QStringLiteral("curves.SVG"))));
         QFile written(dir.filePath(QStringLiteral("curves.SVG")));
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QVERIFY(written.readAll().contains("two-curves.txt"));
+        const QByteArray svgText = written.readAll();
+        QVERIFY(svgText.contains("two-curves.txt"));
+        // The legend's names are text of the picture.
+        QVERIFY(svgText.contains("V1 Woofer"));
+        QVERIFY(svgText.contains("V2 Tweeter"));
         QVERIFY(window_->Chart().title().isEmpty());
         QSvgRenderer svg(dir.filePath(QStringLiteral("curves.SVG")));
         QVERIFY(svg.isValid());

@@ -5,6 +5,7 @@
 #include "support/SampleFiles.h"
 #include "support/WindowDriver.h"
 #include "window/CurveChart.h"
+#include "window/CurveLegend.h"
 #include "window/CurveWindow.h"
 #include "window/ProcessingDialog.h"
 #include "window/Tqorexp.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGraphicsSimpleTextItem>
-#include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -76,10 +76,12 @@ CurveWindow *Curves(const Tqorexp &window) {
     return window.findChild<CurveWindow *>();
 }
 
-QStringList SeriesNames(const CurveWindow &curves) {
+// The names the legend shows for the curves, in order.
+QStringList CurveNames(const CurveWindow &curves) {
+    const qorwin::CurveLegend &legend = curves.Chart().Legend();
     QStringList names;
-    for (const QLineSeries *series : curves.Chart().ValueSeries())
-        names << series->name();
+    for (const qorwin::LegendEntry &entry : legend.Entries().first(legend.CurveCount()))
+        names << entry.name;
     return names;
 }
 
@@ -204,12 +206,12 @@ void ProcessingTest::CurveViewShowsTheProcessedCurvesWithTheNoteBelowTheLegend()
     Choose(window, "Kurven1");
     CurveWindow *curves = Curves(window);
     QVERIFY(!curves->Chart().Note().isVisible());
-    QCOMPARE(SeriesNames(*curves), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
+    QCOMPARE(CurveNames(*curves), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
 
     platform.processingAnswers = {qor::ProcessingOptions{.curves = {1}, .smoothing = 1},
                                   qor::ProcessingOptions{}};
     Choose(window, "Aufbereitung1");
-    QCOMPARE(SeriesNames(*curves), QStringList({u"V1 Woofer"_s}));
+    QCOMPARE(CurveNames(*curves), QStringList({u"V1 Woofer"_s}));
     // Both points are ends of the curve, which keep their values.
     const QList<QPointF> points = qorwin::InHertz(curves->Chart().ValueSeries()[0]->points());
     QCOMPARE(points.size(), 2);
@@ -217,7 +219,8 @@ void ProcessingTest::CurveViewShowsTheProcessedCurvesWithTheNoteBelowTheLegend()
     const QGraphicsSimpleTextItem &note = curves->Chart().Note();
     QVERIFY(note.isVisible());
     QCOMPARE(note.text(), u"Aufbereitung: Kurven 1 \u00b7 1/1 Oktave gegl\u00e4ttet"_s);
-    const QRectF legend = curves->Chart().legend()->geometry();
+    const qorwin::CurveLegend &shownLegend = curves->Chart().Legend();
+    const QRectF legend = shownLegend.mapRectToParent(shownLegend.boundingRect());
     const QRectF noteArea = note.mapRectToParent(note.boundingRect());
     QVERIFY(noteArea.top() >= legend.bottom() - 1.0);
     QVERIFY(noteArea.bottom() <= curves->Chart().rect().bottom());
@@ -228,7 +231,7 @@ void ProcessingTest::CurveViewShowsTheProcessedCurvesWithTheNoteBelowTheLegend()
 
     Choose(window, "Aufbereitung1"); // every option off
     QVERIFY(!note.isVisible());
-    QCOMPARE(SeriesNames(*curves), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
+    QCOMPARE(CurveNames(*curves), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
 }
 
 void ProcessingTest::CurveViewShowsTheDataAsReadWhenTheOptionsCannotApply() {
