@@ -4,6 +4,7 @@
 #include "core/numbers/FixedForm.h"
 #include "core/numbers/NumberConversion.h"
 #include "core/numbers/NumberRounding.h"
+#include "core/numbers/PlainCopy.h"
 #include "core/numbers/PlainNumber.h"
 #include "core/numbers/ShortNumberRounding.h"
 #include "core/numbers/TieRounding.h"
@@ -132,11 +133,17 @@ std::string FormatNumber(std::string_view valueText, int width, int digits,
 
 // The input mark is a point or a comma, and a text with two of them breaks the rules
 // whichever is the mark; so the text is scanned once with either as its mark, and the separator
-// only shapes the message of the invalid-number error. Plain texts, the common case, are read
-// and rounded in one short pass; other short numbers are rounded on their own digits, those that
-// end in a tie by comparing the nearest double with the tie; the others on the double's digits.
+// only shapes the message of the invalid-number error. Plain texts, the common case, are copied
+// where the rendering keeps their digits, else read and rounded in one short pass; other short
+// numbers are rounded on their own digits, those that end in a tie by comparing the nearest double
+// with the tie; the others on the double's digits.
 void AppendFormatNumber(std::string &out, std::string_view valueText, int width, int digits,
                         const NumberSettings &settings) {
+    if (char copy[PlainCopyRoom]; const char *const end = CopyPlainNumber(
+                                      copy, valueText, width, digits, ResultMark(settings))) {
+        out.append(copy, static_cast<std::size_t>(end - copy));
+        return;
+    }
     if (FixedValue plain; RoundPlainNumber(valueText, digits, plain)) {
         AppendFixedForm(out, plain, width, digits, ResultMark(settings));
         return;
