@@ -22,4 +22,15 @@ TEST(AppendPiece, AppendsEveryLengthWhetherTheRowGrowsOrNot) {
         }
 }
 
+// Written in place, a piece of every length is its bytes, and nothing after them changes.
+TEST(WritePiece, WritesEveryLengthAndNothingAfter) {
+    const std::string_view pieces[] = {"", "\t", "\r\n", "   ", "\r\n\r\n", " ;\t;\r\n"};
+    for (const std::string_view piece : pieces) {
+        std::string out(16, '7');
+        const char *const end = qor::WritePiece(out.data() + 1, piece);
+        EXPECT_EQ(end, out.data() + 1 + piece.size());
+        EXPECT_EQ(out, "7" + std::string(piece) + std::string(15 - piece.size(), '7'));
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 // The separators and line ends between the values of rows, appended to the rows' bytes.
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,32 @@ namespace qor {
         out.append(piece);
         break;
     }
+}
+
+// Writes a separator or a line end at `out`, which has room for it, and returns its end: a
+// piece of one to four bytes in moves of a length known where they are compiled, as AppendPiece
+// appends it.
+[[gnu::always_inline]] inline char *WritePiece(char *out, std::string_view piece) {
+    switch (piece.size()) {
+    case 0:
+        break;
+    case 1:
+        *out = piece[0];
+        break;
+    case 2:
+        std::memcpy(out, piece.data(), 2);
+        break;
+    case 3:
+        std::memcpy(out, piece.data(), 3);
+        break;
+    case 4:
+        std::memcpy(out, piece.data(), 4);
+        break;
+    default:
+        std::memcpy(out, piece.data(), piece.size());
+        break;
+    }
+    return out + piece.size();
 }
 
 } // namespace qor

@@ -2,8 +2,19 @@
 
 namespace qor {
 
+namespace {
+
+std::size_t RoomOf(const RowLayout &layout) {
+    std::size_t room = 0;
+    for (const ColumnRendering &rendering : layout.columns)
+        room += NumberRoom(rendering.width, rendering.digits) + layout.separator.size();
+    return room;
+}
+
+} // namespace
+
 RowRenderer::RowRenderer(const RowLayout &layout, const NumberSettings &settings)
-    : layout_(layout), settings_(settings) {
+    : layout_(layout), settings_(settings), rowRoom_(RoomOf(layout)) {
     row_.reserve(RowCapacity);
 }
 

@@ -39,7 +39,7 @@ constexpr std::size_t LongestText = 2 * WordBytes;
 // `count` bytes (1 to 8) from `from` on as a word, the first of them in its lowest byte. The
 // moves have a size known where they are compiled, two of them overlapping where the count is
 // not their sum: a move of a count known only when it runs would be a call.
-std::uint64_t WordOf(const char *from, std::size_t count) {
+[[gnu::always_inline]] inline std::uint64_t WordOf(const char *from, std::size_t count) {
     std::uint64_t word = 0;
     if (count == WordBytes) {
         std::memcpy(&word, from, WordBytes);
