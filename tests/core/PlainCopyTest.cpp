@@ -87,11 +87,21 @@ TEST(PlainCopy, Cases) {
              {"99999.9", 6, 4, nullptr}, // a carry past the first digit
              {"9.96", 6, 1, nullptr},
              {"99.9996", 6, 4, nullptr},
-             {"100000", 6, 4, nullptr},   // six integer digits
-             {"125.125", 6, 2, nullptr},  // a tie
-             {"125.1250", 6, 2, nullptr}, // a tie with a zero after it
-             {"20.05", 6, 1, nullptr},
-             {"1.234567890123456", 6, 4, nullptr}, // 17 bytes
+             {"100000", 6, 4, nullptr}, // six integer digits
+             // Ties go the way of the nearest double's 18 digits: 125.125 and 20.05 lie
+             // above theirs, 1.45, 0.105 and 99.9995 below.
+             {"125.125", 6, 2, "   125.13"},
+             {"125.1250", 6, 2, "   125.13"},
+             {"20.05", 6, 1, "    20.1"},
+             {"-20.05", 6, 1, "   -20.1"},
+             {"1.45", 6, 1, "     1.4"},
+             {"0.105", 5, 2, "    0.10"},
+             {"0.01405", 6, 4, "     0.0141"},
+             {"-1.45", 6, 1, "    -1.4"},
+             {"99.9995", 6, 4, "    99.9990"},
+             {"99.95", 6, 1, nullptr},              // a tie that goes up past the first digit
+             {"0.000000005", 6, 5, "     0.00000"}, // far below the last decimal
+             {"1.234567890123456", 6, 4, nullptr},  // 17 bytes
              {"1.2.3", 6, 4, nullptr},
              {"1..5", 6, 4, nullptr},
              {"1,2.3", 6, 4, nullptr},

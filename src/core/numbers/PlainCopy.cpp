@@ -1,13 +1,16 @@
 #include "core/numbers/PlainCopy.h"
 
 #include "core/numbers/NumberRounding.h"
+#include "core/numbers/NumberScan.h"
 #include "core/numbers/PlainNumber.h"
+#include "core/numbers/TieRounding.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace qor {
 namespace {
@@ -17,7 +20,8 @@ namespace {
 // without a leading zero has the exponent E of its length, so the rounding keeps
 // min(decimals, 5 - E) of the text's decimals; one of "0" has E of 0 or less and keeps all
 // `digits` decimals asked for while they are 5 or fewer. Rounding up raises the last kept digit;
-// a carry that stops inside the digits leaves the field's layout as it is.
+// a carry that stops inside the digits leaves the field's layout as it is. A tie rounds up
+// where RoundShortTie's comparison does.
 
 // Blanks and zeros are written in runs of this many bytes, the unused ones overwritten or past
 // the result.
@@ -82,7 +86,7 @@ unsigned NonDigitsOf(const char *text, std::size_t count) {
     return (low | high << WordBytes) & ((1U << count) - 1);
 }
 
-// What the dropped decimals do to the kept digits.
+// What the dropped decimals do to the kept digits; Tie where they are exactly half a unit.
 enum class Drop { Down, Up, Tie };
 
 Drop DropOf(const char *first, const char *end) {
@@ -91,6 +95,17 @@ Drop DropOf(const char *first, const char *end) {
     if (*first > '5')
         return Drop::Up;
     return std::any_of(first + 1, end, [](char c) { return c != '0'; }) ? Drop::Up : Drop::Tie;
+}
+
+// Which way a tie in the text goes: the way of the 18-digit form of the nearest double, which
+// TieGoesUp tells for the scanned text; Tie where it cannot. Apart from the copy, which needs it
+// for one text in tens.
+[[gnu::noinline]] Drop TieWay(std::string_view text) {
+    const std::optional<ScannedNumber> number = ScanNumber(text, PointOrComma);
+    const std::optional<bool> up = number ? TieGoesUp(*number) : std::nullopt;
+    if (!up)
+        return Drop::Tie;
+    return *up ? Drop::Up : Drop::Down;
 }
 
 // Copies `count` bytes (8 at most) in moves of a size known where they are compiled, two of them
@@ -125,52 +140,48 @@ bool RaiseLastDigit(char *first, char *end, const char *mark) {
 } // namespace
 
 char *CopyPlainNumber(char *out, std::string_view text, int width, int digits, char mark) noexcept {
-    if (text.empty() || text.size() > LongestText)
+    const std::size_t size = text.size();
+    if (size - 1 >= LongestText) // the empty text too
         return nullptr;
-    const bool negative = text.front() == '-';
+    const char *const bytes = text.data();
+    const std::size_t sign = bytes[0] == '-' ? 1 : 0;
     // The characters that are no digit: the sign, then at most one, the mark.
-    const unsigned others = NonDigitsOf(text.data(), text.size()) & ~(negative ? 1U : 0U);
+    const unsigned others = NonDigitsOf(bytes, size) & ~static_cast<unsigned>(sign);
     if ((others & (others - 1)) != 0)
         return nullptr;
-    const char *const end = text.data() + text.size();
-    const char *const textMark = others != 0 ? text.data() + std::countr_zero(others) : end;
-    const char *const integer = text.data() + (negative ? 1 : 0);
-    const auto integerLength = static_cast<int>(textMark - integer);
-    if (integerLength == 0 || integerLength > Precision)
+    // The integer part ends at the mark, or at the end of a text without one. "." and "," are
+    // the characters that a set second bit makes ".".
+    const std::size_t markAt =
+        others != 0 ? static_cast<std::size_t>(std::countr_zero(others)) : size;
+    const std::size_t integerLength = markAt - sign;
+    if (integerLength - 1 >= Precision || (markAt != size && (bytes[markAt] | 2) != '.'))
         return nullptr;
-    const bool zero = *integer == '0';
-    if (zero && (integerLength > 1 || negative || digits > Precision))
+    const auto decimals = static_cast<std::size_t>(digits);
+    std::size_t kept = 0; // the decimals that the rounding keeps
+    if (bytes[sign] != '0')
+        kept = std::min(decimals, Precision - integerLength);
+    else if (integerLength == 1 && sign == 0 && decimals <= Precision)
+        kept = decimals;
+    else
         return nullptr;
-    const char *decimals = end;
-    if (textMark != end) {
-        if (*textMark != '.' && *textMark != ',')
-            return nullptr;
-        decimals = textMark + 1;
-    }
-    const auto decimalCount = static_cast<int>(end - decimals);
-    const int kept = zero ? digits : std::min(digits, Precision - integerLength);
-    const int lead = (negative ? 1 : 0) + integerLength;
-    const int blanks = std::max(0, width - lead);
-    if (integerLength + decimalCount > PlainDigits || blanks > static_cast<int>(Run) ||
-        digits > static_cast<int>(Run))
+    const std::size_t blanks =
+        width > static_cast<int>(markAt) ? static_cast<std::size_t>(width) - markAt : 0;
+    if (blanks > Run || decimals - 1 >= Run)
         return nullptr;
-    const int copied = std::min(kept, decimalCount);
-    const Drop drop = DropOf(decimals + copied, end);
-    if (drop == Drop::Tie)
+    // The bytes of the text that stay: the sign, the integer part, the mark and the kept decimals
+    // that the text has; at most 1 + 5 + 1 + 0 or 1 + 1 + 1 + 5.
+    const std::size_t keptEnd = std::min(markAt + 1 + kept, size);
+    Drop drop = DropOf(bytes + keptEnd, bytes + size);
+    if (drop == Drop::Tie && (drop = TieWay(text)) == Drop::Tie)
         return nullptr;
     std::memcpy(out, Blanks.data(), Run);
-    // The sign, the integer part, the mark and the kept decimals: at most 1 + 5 + 1 + 0 (or
-    // 1 + 1 + 1 + 5) bytes.
     char *const number = out + blanks;
-    char *const resultMark = number + lead;
-    char *const fraction = resultMark + 1;
-    CopyShort(number, text.data(), static_cast<std::size_t>(decimals + copied - text.data()));
-    *resultMark = mark;
-    std::memcpy(fraction + copied, Zeros.data(), Run);
-    if (drop == Drop::Up &&
-        !RaiseLastDigit(number + (negative ? 1 : 0), fraction + kept, resultMark))
+    std::memcpy(number + markAt + 1, Zeros.data(), Run);
+    CopyShort(number, bytes, keptEnd);
+    number[markAt] = mark;
+    if (drop == Drop::Up && !RaiseLastDigit(number + sign, number + keptEnd, number + markAt))
         return nullptr;
-    return fraction + digits;
+    return number + markAt + 1 + decimals;
 }
 
 } // namespace qor
