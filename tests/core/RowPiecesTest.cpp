@@ -22,14 +22,17 @@ TEST(AppendPiece, AppendsEveryLengthWhetherTheRowGrowsOrNot) {
         }
 }
 
-// Written in place, a piece of every length is its bytes, and nothing after them changes.
-TEST(WritePiece, WritesEveryLengthAndNothingAfter) {
-    const std::string_view pieces[] = {"", "\t", "\r\n", "   ", "\r\n\r\n", " ;\t;\r\n"};
+// Written in place, a short piece of every length is its bytes, and nothing after its word
+// changes.
+TEST(WritePiece, WritesEveryShortLengthAndNothingAfter) {
+    const std::string_view pieces[] = {"", "\t", "\r\n", "   ", "\r\n\r\n"};
     for (const std::string_view piece : pieces) {
         std::string out(16, '7');
-        const char *const end = qor::WritePiece(out.data() + 1, piece);
+        const char *const end = qor::WritePiece(out.data() + 1, qor::ShortPieceOf(piece));
         EXPECT_EQ(end, out.data() + 1 + piece.size());
-        EXPECT_EQ(out, "7" + std::string(piece) + std::string(15 - piece.size(), '7'));
+        EXPECT_EQ(out.substr(0, 1 + piece.size()), "7" + std::string(piece));
+        EXPECT_EQ(out.substr(1 + qor::ShortPieceBytes),
+                  std::string(15 - qor::ShortPieceBytes, '7'));
     }
 }
 

@@ -13,7 +13,8 @@ constexpr std::size_t PlannedBytesPerLine = 64;
 
 } // namespace
 
-ExportPlan::ExportPlan(const ExportFormat &format, bool split) : format_(format), split_(split) {
+ExportPlan::ExportPlan(const ExportFormat &format, bool split)
+    : format_(format), lineEnd_(ShortPieceOf(format.lineEnd)), split_(split) {
     Clear();
 }
 
@@ -34,9 +35,9 @@ void ExportPlan::Add(std::string_view dataLine, std::string_view row) {
         files_.push_back({std::string(Trimmed(row)), i, bytes_.Size()});
         break;
     case RowStep::Written:
-        bytes_.Reserve(row.size() + format_.lineEnd.size());
+        bytes_.Reserve(row.size() + ShortPieceBytes);
         bytes_.Append(row);
-        bytes_.SetEnd(WritePiece(bytes_.End(), format_.lineEnd));
+        bytes_.SetEnd(WritePiece(bytes_.End(), lineEnd_));
         files_.back().end = bytes_.Size();
         break;
     case RowStep::Skipped:

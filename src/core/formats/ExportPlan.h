@@ -47,6 +47,7 @@ class ExportPlan {
 
   private:
     const ExportFormat &format_;
+    ShortPiece lineEnd_;
     bool split_;
     std::size_t row_ = 0;
     std::vector<File> files_;
@@ -90,33 +91,33 @@ struct WrittenRow {
 };
 
 // The bytes a data line's row may take at the end of the rows: the renderer's room and the line
-// end.
-inline std::size_t DataRowRoom(const ExportFormat &format, const RowRenderer &renderer) {
-    return renderer.RowRoom() + format.lineEnd.size();
+// end's.
+inline std::size_t DataRowRoom(const RowRenderer &renderer) {
+    return renderer.RowRoom() + ShortPieceBytes;
 }
 
 // Renders the row of a data line's values at `out`, which has room for DataRowRoom bytes (a curve
 // marker's values too, which render as every line's), as output row `row`, which counts the rows
-// of lines that are no marker. Inline, so that the builders' loop renders each row without a call
-// of its own.
+// of lines that are no marker, a written one followed by `lineEnd`, the format's. Inline, so that
+// the builders' loop renders each row without a call of its own.
 [[gnu::always_inline]] inline WrittenRow
-WriteDataRow(char *out, const ExportFormat &format, bool split, std::size_t &row,
-             std::string_view dataLine, const RowRenderer &renderer,
+WriteDataRow(char *out, const ExportFormat &format, const ShortPiece &lineEnd, bool split,
+             std::size_t &row, std::string_view dataLine, const RowRenderer &renderer,
              std::initializer_list<std::string_view> values) {
     char *const end = renderer.WriteRow(out, values);
     if (IsCurveMarker(dataLine))
         return {RowAdded::Marker, out};
     if (StepOf(format, split, row++, dataLine, std::string_view(out, end)) != RowStep::Written)
         return {RowAdded::Skipped, out};
-    return {RowAdded::Written, WritePiece(end, format.lineEnd)};
+    return {RowAdded::Written, WritePiece(end, lineEnd)};
 }
 
 [[gnu::always_inline]] inline void
 ExportPlan::AddValues(std::string_view dataLine, const RowRenderer &renderer,
                       std::initializer_list<std::string_view> values) {
-    bytes_.Reserve(DataRowRoom(format_, renderer));
+    bytes_.Reserve(DataRowRoom(renderer));
     const WrittenRow written =
-        WriteDataRow(bytes_.End(), format_, split_, row_, dataLine, renderer, values);
+        WriteDataRow(bytes_.End(), format_, lineEnd_, split_, row_, dataLine, renderer, values);
     switch (written.added) {
     case RowAdded::Marker:
         Add(dataLine, dataLine);

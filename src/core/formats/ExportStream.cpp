@@ -10,7 +10,8 @@
 namespace qor {
 
 ExportStream::ExportStream(const ExportFormat &format, bool split, std::string fileName)
-    : format_(format), split_(split), fileName_(std::move(fileName)), buffer_(BufferSize) {
+    : format_(format), lineEnd_(ShortPieceOf(format.lineEnd)), split_(split),
+      fileName_(std::move(fileName)), buffer_(BufferSize) {
     Open(fileName_, {});
 }
 
@@ -50,9 +51,9 @@ void ExportStream::Open(const std::string &name, std::string label) {
 
 // Adds the row and its line end to the buffer, writing the buffer out first where they do not fit.
 void ExportStream::AppendRow(std::string_view row) {
-    MakeRoom(row.size() + format_.lineEnd.size());
+    MakeRoom(row.size() + ShortPieceBytes);
     buffer_.Append(row);
-    buffer_.SetEnd(WritePiece(buffer_.End(), format_.lineEnd));
+    buffer_.SetEnd(WritePiece(buffer_.End(), lineEnd_));
 }
 
 // Hands the buffered bytes to the system; false, with everything dropped, when that fails or

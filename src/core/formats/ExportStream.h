@@ -47,6 +47,7 @@ class ExportStream {
     void Fail() noexcept;
 
     const ExportFormat &format_;
+    ShortPiece lineEnd_;
     bool split_;
     std::string fileName_;
     std::size_t row_ = 0;
@@ -64,9 +65,9 @@ class ExportStream {
 [[gnu::always_inline]] inline void
 ExportStream::AddValues(std::string_view dataLine, const RowRenderer &renderer,
                         std::initializer_list<std::string_view> values) {
-    MakeRoom(DataRowRoom(format_, renderer));
+    MakeRoom(DataRowRoom(renderer));
     const WrittenRow written =
-        WriteDataRow(buffer_.End(), format_, split_, row_, dataLine, renderer, values);
+        WriteDataRow(buffer_.End(), format_, lineEnd_, split_, row_, dataLine, renderer, values);
     buffer_.SetEnd(written.end);
     if (written.added == RowAdded::Marker)
         Add(dataLine, dataLine);

@@ -25,7 +25,7 @@ class RowRenderer {
     std::string_view Rendering(std::size_t index) const;
 
     // The bytes WriteRow may write, past the end of the row too: the room of each column's
-    // rendering and of the separators between them.
+    // rendering and of a separator after it.
     std::size_t RowRoom() const { return rowRoom_; }
 
     // The same row written at `out`, which has room for RowRoom() bytes, for a caller that keeps
@@ -37,6 +37,7 @@ class RowRenderer {
 
     RowLayout layout_;
     NumberSettings settings_;
+    ShortPiece separator_;
     std::size_t rowRoom_;
     std::string row_;
     std::array<std::size_t, 3> starts_{}; // where each value's rendering begins in row_
@@ -51,7 +52,7 @@ inline char *RowRenderer::WriteRow(char *out,
     for (const std::string_view *value = values.begin(); value != values.end(); ++rendering) {
         out = WriteFormatNumber(out, *value, rendering->width, rendering->digits, settings_);
         if (++value != values.end())
-            out = WritePiece(out, layout_.separator);
+            out = WritePiece(out, separator_);
     }
     return out;
 }
