@@ -44,13 +44,20 @@ class RowRenderer {
     std::array<std::size_t, 3> ends_{};
 };
 
-// Each value after the first goes after a separator. Inline, as the plan and the stream write
-// every row through it.
+// Each value after the first goes after a separator. A value is copied where it can be, else
+// rendered the general way, which takes the value and its rendering from where they lie again:
+// kept across the copy instead, they took registers that the loop saved and restored for every
+// value. Inline, as the plan and the stream write every row through it.
 inline char *RowRenderer::WriteRow(char *out,
                                    std::initializer_list<std::string_view> values) const {
     const ColumnRendering *rendering = layout_.columns.data();
+    const char mark = ResultMark(settings_);
     for (const std::string_view *value = values.begin(); value != values.end(); ++rendering) {
-        out = WriteFormatNumber(out, *value, rendering->width, rendering->digits, settings_);
+        char *const copied =
+            CopyPlainNumber(out, *value, rendering->width, rendering->digits, mark);
+        out = copied != nullptr
+                  ? copied
+                  : WriteRoundedNumber(out, *value, rendering->width, rendering->digits, settings_);
         if (++value != values.end())
             out = WritePiece(out, separator_);
     }

@@ -165,8 +165,8 @@ void AppendFormatNumber(std::string &out, std::string_view valueText, int width,
     AppendGeneralWay(out, valueText, width, digits, settings);
 }
 
-char *WriteGeneralWay(char *out, std::string_view valueText, int width, int digits,
-                      const NumberSettings &settings) {
+char *WriteRoundedNumber(char *out, std::string_view valueText, int width, int digits,
+                         const NumberSettings &settings) {
     std::string rendered;
     AppendGeneralWay(rendered, valueText, width, digits, settings);
     std::memcpy(out, rendered.data(), rendered.size());

@@ -48,26 +48,19 @@ std::string FormatNumber(std::string_view valueText, int width, int digits,
 void AppendFormatNumber(std::string &out, std::string_view valueText, int width, int digits,
                         const NumberSettings &settings);
 
-// The bytes WriteFormatNumber may write for a field of `width` and `digits`, past the end of the
-// rendering too: the copy's room, or the widest rendering of the general way (the field, a sign
-// and five digits, the mark and the decimals, or an exponent form of four decimals and E308).
+// The bytes CopyPlainNumber or WriteRoundedNumber may write for a field of `width` and `digits`,
+// past the end of the rendering too: the copy's room, or the widest rendering of the general way
+// (the field, a sign and five digits, the mark and the decimals, or an exponent form of four
+// decimals and E308).
 constexpr std::size_t NumberRoom(int width, int digits) {
     return PlainCopyRoom + static_cast<std::size_t>(std::max(width, 0) + digits);
 }
 
-// WriteFormatNumber for the texts that are not copied.
-char *WriteGeneralWay(char *out, std::string_view valueText, int width, int digits,
-                      const NumberSettings &settings);
-
-// FormatNumber written at `out`, which has room for NumberRoom(width, digits) bytes, so that rows
-// are written where they stay without a check of their room per column; returns the end of the
-// rendering. On an error the bytes at `out` are undefined. Inline, so that a row's loop keeps the
-// arguments for the general way in its own registers.
-inline char *WriteFormatNumber(char *out, std::string_view valueText, int width, int digits,
-                               const NumberSettings &settings) {
-    if (char *const end = CopyPlainNumber(out, valueText, width, digits, ResultMark(settings)))
-        return end;
-    return WriteGeneralWay(out, valueText, width, digits, settings);
-}
+// FormatNumber written at `out`, which has room for NumberRoom(width, digits) bytes, by the
+// general way: the text read and rounded, for every text that CopyPlainNumber does not copy (which
+// a row tries first, so that rows are written where they stay, without a check of their room per
+// column). Returns the end of the rendering; on an error the bytes at `out` are undefined.
+char *WriteRoundedNumber(char *out, std::string_view valueText, int width, int digits,
+                         const NumberSettings &settings);
 
 } // namespace qor
