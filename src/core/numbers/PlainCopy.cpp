@@ -97,12 +97,30 @@ Drop DropOf(const char *first, const char *end) {
     return std::any_of(first + 1, end, [](char c) { return c != '0'; }) ? Drop::Up : Drop::Tie;
 }
 
-// Which way a tie in the text goes: the way of the 18-digit form of the nearest double, which
-// TieGoesUp tells for the scanned text; Tie where it cannot. Apart from the copy, which needs it
-// for one text in tens.
-[[gnu::noinline]] Drop TieWay(std::string_view text) {
-    const std::optional<ScannedNumber> number = ScanNumber(text, PointOrComma);
-    const std::optional<bool> up = number ? TieGoesUp(*number) : std::nullopt;
+// The plain text as ScanNumber reads it: its significant digits (15 at most) as a whole number,
+// their count and the exponent of the first, each zero before the first lowering the exponent.
+ScannedNumber ScannedPlain(std::string_view text, std::size_t sign, std::size_t markAt) {
+    ScannedNumber number{.negative = sign != 0, .digits = text.substr(sign)};
+    number.exponent = static_cast<long long>(markAt - sign);
+    for (std::size_t i = sign; i < text.size(); ++i) {
+        if (i == markAt)
+            continue;
+        const auto digit = static_cast<std::uint64_t>(text[i] - '0');
+        if (number.count == 0 && digit == 0) {
+            --number.exponent;
+            continue;
+        }
+        number.significand = number.significand * 10 + digit;
+        ++number.count;
+    }
+    return number;
+}
+
+// Which way a tie in the plain text goes: the way of the 18-digit form of the nearest double,
+// which TieGoesUp tells; Tie where it cannot. Apart from the copy, which needs it for one text in
+// tens.
+[[gnu::noinline]] Drop TieWay(std::string_view text, std::size_t sign, std::size_t markAt) {
+    const std::optional<bool> up = TieGoesUp(ScannedPlain(text, sign, markAt));
     if (!up)
         return Drop::Tie;
     return *up ? Drop::Up : Drop::Down;
@@ -172,7 +190,7 @@ char *CopyPlainNumber(char *out, std::string_view text, int width, int digits, c
     // that the text has; at most 1 + 5 + 1 + 0 or 1 + 1 + 1 + 5.
     const std::size_t keptEnd = std::min(markAt + 1 + kept, size);
     Drop drop = DropOf(bytes + keptEnd, bytes + size);
-    if (drop == Drop::Tie && (drop = TieWay(text)) == Drop::Tie)
+    if (drop == Drop::Tie && (drop = TieWay(text, sign, markAt)) == Drop::Tie)
         return nullptr;
     std::memcpy(out, Blanks.data(), Run);
     char *const number = out + blanks;
