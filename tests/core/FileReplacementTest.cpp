@@ -71,6 +71,21 @@ TEST(FileReplacement, ReplacesARegularFileAndKeepsItsMode) {
     EXPECT_EQ(Entries(dir), (std::vector<std::string>{"other", "out.frd"}));
 }
 
+// A file removed while its replacement is written leaves the new file under its name all the
+// same, and nothing else.
+TEST(FileReplacement, TargetRemovedMeanwhileIsWrittenAllTheSame) {
+    const TempDir dir;
+    const std::string out = dir.Write("out.frd", "old");
+    qor::TextFile file;
+    file.Assign(out);
+    file.Rewrite();
+    file.Write("new");
+    fs::remove(out);
+    file.Close();
+    EXPECT_EQ(dir.Read("out.frd"), "new");
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"out.frd"}));
+}
+
 TEST(FileReplacement, NewFileTakesTheModeOfTheUmask) {
     const TempDir dir;
     const mode_t umask = ::umask(027);

@@ -34,6 +34,19 @@ TEST_P(FormatNumberCases, SameResultUnderEverySystemSeparator) {
             << "system separator '" << separator << "'";
 }
 
+// Written in place by the general way, which takes every text, a rendering is the same and stays
+// within its room.
+TEST_P(FormatNumberCases, WrittenInPlaceWithinItsRoom) {
+    const Case &c = GetParam();
+    constexpr char Untouched = '\x7f';
+    const std::size_t room = NumberRoom(c.width, c.digits);
+    std::string out(room + 16, Untouched);
+    const char *const end =
+        WriteRoundedNumber(out.data(), c.text, c.width, c.digits, {'.', c.decimalComma});
+    EXPECT_EQ(std::string(static_cast<const char *>(out.data()), end), c.expected);
+    EXPECT_EQ(out.substr(room), std::string(16, Untouched));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, FormatNumberCases,
     testing::Values(

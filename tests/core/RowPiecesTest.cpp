@@ -22,4 +22,18 @@ TEST(AppendPiece, AppendsEveryLengthWhetherTheRowGrowsOrNot) {
         }
 }
 
+// Written in place, a short piece of every length is its bytes, and nothing after its word
+// changes.
+TEST(WritePiece, WritesEveryShortLengthAndNothingAfter) {
+    const std::string_view pieces[] = {"", "\t", "\r\n", "   ", "\r\n\r\n"};
+    for (const std::string_view piece : pieces) {
+        std::string out(16, '7');
+        const char *const end = qor::WritePiece(out.data() + 1, qor::ShortPieceOf(piece));
+        EXPECT_EQ(end, out.data() + 1 + piece.size());
+        EXPECT_EQ(out.substr(0, 1 + piece.size()), "7" + std::string(piece));
+        EXPECT_EQ(out.substr(1 + qor::ShortPieceBytes),
+                  std::string(15 - qor::ShortPieceBytes, '7'));
+    }
+}
+
 } // namespace

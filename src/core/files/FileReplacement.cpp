@@ -253,6 +253,7 @@ void FileReplacement::CreateFile(const struct stat *old) {
                       target_);
     if (old)
         KeepOwnerAndMode(fd_, *old);
+    replaces_ = old != nullptr;
 }
 
 // The name is registered before the file exists, so that no moment passes in which a signal
@@ -280,7 +281,8 @@ void FileReplacement::CreateNamedTemporary(mode_t mode) {
 FileReplacement::FileReplacement(FileReplacement &&other) noexcept
     : target_(std::move(other.target_)), temporary_(std::move(other.temporary_)),
       registration_(std::move(other.registration_)), fd_(other.fd_), direct_(other.direct_),
-      unnamed_(other.unnamed_), temporaryNamed_(other.temporaryNamed_), synced_(other.synced_) {
+      unnamed_(other.unnamed_), replaces_(other.replaces_), temporaryNamed_(other.temporaryNamed_),
+      synced_(other.synced_) {
     other.fd_ = -1;
     other.temporaryNamed_ = false;
 }
@@ -294,6 +296,7 @@ FileReplacement &FileReplacement::operator=(FileReplacement &&other) noexcept {
         fd_ = other.fd_;
         direct_ = other.direct_;
         unnamed_ = other.unnamed_;
+        replaces_ = other.replaces_;
         temporaryNamed_ = other.temporaryNamed_;
         synced_ = other.synced_;
         other.fd_ = -1;
@@ -341,9 +344,11 @@ int FileReplacement::Commit() noexcept {
 }
 
 // A file without a name takes the target's name straight where nothing has it; else it is
-// linked under a temporary name, to be renamed over what is there.
+// linked under a temporary name, to be renamed over what is there. Where a file had the name
+// when the new one was made, the straight link is not tried: it would fail for the name taken
+// (and a rename over a name that has gone since works as well).
 int FileReplacement::GiveName() noexcept {
-    const int err = LinkDescriptor(fd_, target_);
+    const int err = replaces_ ? EEXIST : LinkDescriptor(fd_, target_);
     if (err != EEXIST)
         return err;
     return LinkUnderTemporaryName();

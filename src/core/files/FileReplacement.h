@@ -66,6 +66,7 @@ class FileReplacement {
     int fd_ = -1;
     bool direct_ = false;         // a device, FIFO or stream written where it stands
     bool unnamed_ = false;        // the new file has no name yet
+    bool replaces_ = false;       // a file had the target's name when the new one was made
     bool temporaryNamed_ = false; // the new file is under the temporary name
     bool synced_ = false;         // Sync succeeded
 };

@@ -1,5 +1,7 @@
 #include "core/formats/ExportFormats.h"
 
+#include "core/formats/RowPieces.h"
+
 #include <algorithm>
 
 namespace qor {
@@ -9,7 +11,7 @@ constexpr std::string_view Lf = "\n";
 
 } // namespace
 
-const std::array<ExportFormat, 9> ExportFormats{{
+constexpr std::array<ExportFormat, 9> ExportFormats{{
     {
         .menuItem = "LAUDfrd1",
         .cliName = "laud-frd",
@@ -112,6 +114,11 @@ const std::array<ExportFormat, 9> ExportFormats{{
         .firstRowIndex = 0,
     },
 }};
+
+// Rows are written with their separators and line ends as words of their bytes.
+static_assert(std::ranges::all_of(ExportFormats, [](const ExportFormat &format) {
+    return IsShortPiece(format.lineEnd) && IsShortPiece(format.row.separator);
+}));
 
 const ExportFormat *FindFormatByCliName(std::string_view name) {
     const auto found = std::ranges::find(ExportFormats, name, &ExportFormat::cliName);

@@ -13,30 +13,32 @@ constexpr std::size_t PlannedBytesPerLine = 64;
 
 } // namespace
 
-ExportPlan::ExportPlan(const ExportFormat &format, bool split) : format_(format), split_(split) {
+ExportPlan::ExportPlan(const ExportFormat &format, bool split)
+    : format_(format), lineEnd_(ShortPieceOf(format.lineEnd)), split_(split) {
     Clear();
 }
 
 void ExportPlan::Clear() {
     row_ = 0;
     files_.assign(1, File{});
-    bytes_.clear();
+    bytes_.Clear();
 }
 
 void ExportPlan::Reserve(std::size_t lines) {
-    bytes_.reserve(lines * PlannedBytesPerLine);
+    bytes_.Reserve(lines * PlannedBytesPerLine);
 }
 
 void ExportPlan::Add(std::string_view dataLine, std::string_view row) {
     const std::size_t i = row_++;
     switch (StepOf(format_, split_, i, dataLine, row)) {
     case RowStep::StartsFile:
-        files_.push_back({std::string(Trimmed(row)), i, bytes_.size()});
+        files_.push_back({std::string(Trimmed(row)), i, bytes_.Size()});
         break;
     case RowStep::Written:
-        bytes_ += row;
-        AppendPiece(bytes_, format_.lineEnd);
-        files_.back().end = bytes_.size();
+        bytes_.Reserve(row.size() + ShortPieceBytes);
+        bytes_.Append(row);
+        bytes_.SetEnd(WritePiece(bytes_.End(), lineEnd_));
+        files_.back().end = bytes_.Size();
         break;
     case RowStep::Skipped:
         break;
@@ -45,7 +47,7 @@ void ExportPlan::Add(std::string_view dataLine, std::string_view row) {
 
 std::string_view ExportPlan::BytesOf(std::size_t file) const {
     const std::size_t begin = file == 0 ? 0 : files_[file - 1].end;
-    return std::string_view(bytes_).substr(begin, files_[file].end - begin);
+    return bytes_.View().substr(begin, files_[file].end - begin);
 }
 
 std::string_view Trimmed(std::string_view text) {

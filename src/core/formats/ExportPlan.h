@@ -1,6 +1,7 @@
 #pragma once
 // The files of an export as bytes, before anything is written.
 #include "core/formats/ExportFormats.h"
+#include "core/formats/RowBytes.h"
 #include "core/formats/RowPieces.h"
 #include "core/formats/RowRenderer.h"
 #include "core/reading/SourceContents.h"
@@ -46,10 +47,11 @@ class ExportPlan {
 
   private:
     const ExportFormat &format_;
+    ShortPiece lineEnd_;
     bool split_;
     std::size_t row_ = 0;
     std::vector<File> files_;
-    std::string bytes_;
+    RowBytes bytes_;
 };
 
 // A character that trimming drops: codes 0 to 32.
@@ -83,37 +85,46 @@ std::string_view Trimmed(std::string_view text);
 // step skips are taken off again; a written one stays, with the format's line end.
 enum class RowAdded { Marker, Written, Skipped };
 
-// Renders the row of a data line's values at the end of `out` (a curve marker's values too, which
-// render as every line's) as output row `row`, which counts the rows of lines that are no marker.
-// Inline, so that the builders' loop renders each row without a call of its own.
-[[gnu::always_inline]] inline RowAdded
-AppendDataRow(std::string &out, const ExportFormat &format, bool split, std::size_t &row,
-              std::string_view dataLine, const RowRenderer &renderer,
-              std::initializer_list<std::string_view> values) {
-    const std::size_t start = out.size();
-    renderer.AppendRow(out, values);
-    if (IsCurveMarker(dataLine)) {
-        out.resize(start);
-        return RowAdded::Marker;
-    }
-    if (StepOf(format, split, row++, dataLine, std::string_view(out).substr(start)) !=
-        RowStep::Written) {
-        out.resize(start);
-        return RowAdded::Skipped;
-    }
-    AppendPiece(out, format.lineEnd);
-    return RowAdded::Written;
+struct WrittenRow {
+    RowAdded added;
+    char *end; // the end of the bytes that stay
+};
+
+// The bytes a data line's row may take at the end of the rows: the renderer's room and the line
+// end's.
+inline std::size_t DataRowRoom(const RowRenderer &renderer) {
+    return renderer.RowRoom() + ShortPieceBytes;
+}
+
+// Renders the row of a data line's values at `out`, which has room for DataRowRoom bytes (a curve
+// marker's values too, which render as every line's), as output row `row`, which counts the rows
+// of lines that are no marker, a written one followed by `lineEnd`, the format's. Inline, so that
+// the builders' loop renders each row without a call of its own.
+[[gnu::always_inline]] inline WrittenRow
+WriteDataRow(char *out, const ExportFormat &format, const ShortPiece &lineEnd, bool split,
+             std::size_t &row, std::string_view dataLine, const RowRenderer &renderer,
+             std::initializer_list<std::string_view> values) {
+    char *const end = renderer.WriteRow(out, values);
+    if (IsCurveMarker(dataLine))
+        return {RowAdded::Marker, out};
+    if (StepOf(format, split, row++, dataLine, std::string_view(out, end)) != RowStep::Written)
+        return {RowAdded::Skipped, out};
+    return {RowAdded::Written, WritePiece(end, lineEnd)};
 }
 
 [[gnu::always_inline]] inline void
 ExportPlan::AddValues(std::string_view dataLine, const RowRenderer &renderer,
                       std::initializer_list<std::string_view> values) {
-    switch (AppendDataRow(bytes_, format_, split_, row_, dataLine, renderer, values)) {
+    bytes_.Reserve(DataRowRoom(renderer));
+    const WrittenRow written =
+        WriteDataRow(bytes_.End(), format_, lineEnd_, split_, row_, dataLine, renderer, values);
+    switch (written.added) {
     case RowAdded::Marker:
         Add(dataLine, dataLine);
         break;
     case RowAdded::Written:
-        files_.back().end = bytes_.size();
+        bytes_.SetEnd(written.end);
+        files_.back().end = bytes_.Size();
         break;
     case RowAdded::Skipped:
         break;

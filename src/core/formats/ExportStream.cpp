@@ -8,16 +8,10 @@
 #include <optional>
 
 namespace qor {
-namespace {
-
-// The room beyond BufferSize: a row rendered into the buffer once it is full fits in it.
-constexpr std::size_t RowRoom = 256;
-
-} // namespace
 
 ExportStream::ExportStream(const ExportFormat &format, bool split, std::string fileName)
-    : format_(format), split_(split), fileName_(std::move(fileName)) {
-    buffer_.reserve(BufferSize + RowRoom);
+    : format_(format), lineEnd_(ShortPieceOf(format.lineEnd)), split_(split),
+      fileName_(std::move(fileName)), buffer_(BufferSize) {
     Open(fileName_, {});
 }
 
@@ -55,19 +49,18 @@ void ExportStream::Open(const std::string &name, std::string label) {
     label_ = std::move(label);
 }
 
-// Adds the row and its line end to the buffer, writing the buffer out first where it is full.
+// Adds the row and its line end to the buffer, writing the buffer out first where they do not fit.
 void ExportStream::AppendRow(std::string_view row) {
-    if (buffer_.size() > BufferSize && !Flush())
-        return;
-    buffer_.append(row);
-    AppendPiece(buffer_, format_.lineEnd);
+    MakeRoom(row.size() + ShortPieceBytes);
+    buffer_.Append(row);
+    buffer_.SetEnd(WritePiece(buffer_.End(), lineEnd_));
 }
 
 // Hands the buffered bytes to the system; false, with everything dropped, when that fails or
 // failed before.
 bool ExportStream::Flush() noexcept {
-    const bool written = failed_ || WriteAll(file_.Descriptor(), buffer_) == 0;
-    buffer_.clear();
+    const bool written = failed_ || WriteAll(file_.Descriptor(), buffer_.View()) == 0;
+    buffer_.Clear();
     if (!written)
         Fail();
     return !failed_;
@@ -92,7 +85,7 @@ bool ExportStream::FinishFile() noexcept {
 
 void ExportStream::Fail() noexcept {
     failed_ = true;
-    buffer_.clear();
+    buffer_.Clear();
     file_.Discard();
     finished_ = StagedExport();
 }

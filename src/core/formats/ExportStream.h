@@ -10,6 +10,7 @@
 #include "core/files/FileReplacement.h"
 #include "core/formats/ExportFormats.h"
 #include "core/formats/ExportPlan.h"
+#include "core/formats/RowBytes.h"
 #include "core/formats/RowPieces.h"
 #include "core/formats/RowRenderer.h"
 #include "core/formats/StagedExport.h"
@@ -35,16 +36,18 @@ class ExportStream {
     StagedExport Finish();
 
   private:
-    // The buffer is written out once it holds this much.
+    // The bytes the buffer holds before it is written out.
     static constexpr std::size_t BufferSize = std::size_t{1} << 16;
 
     void Open(const std::string &name, std::string label);
     void AppendRow(std::string_view row);
+    void MakeRoom(std::size_t count);
     bool Flush() noexcept;
     bool FinishFile() noexcept;
     void Fail() noexcept;
 
     const ExportFormat &format_;
+    ShortPiece lineEnd_;
     bool split_;
     std::string fileName_;
     std::size_t row_ = 0;
@@ -53,7 +56,7 @@ class ExportStream {
     FileReplacement file_;  // the file being written
     std::string name_;
     std::string label_;
-    std::string buffer_; // the bytes not yet handed to the system
+    RowBytes buffer_; // the bytes not yet handed to the system
 };
 
 // Inline, so that the builders' loop renders each row without a call of its own. Once the stream
@@ -62,11 +65,21 @@ class ExportStream {
 [[gnu::always_inline]] inline void
 ExportStream::AddValues(std::string_view dataLine, const RowRenderer &renderer,
                         std::initializer_list<std::string_view> values) {
-    if (buffer_.size() > BufferSize)
-        Flush();
-    if (AppendDataRow(buffer_, format_, split_, row_, dataLine, renderer, values) ==
-        RowAdded::Marker)
+    MakeRoom(DataRowRoom(renderer));
+    const WrittenRow written =
+        WriteDataRow(buffer_.End(), format_, lineEnd_, split_, row_, dataLine, renderer, values);
+    buffer_.SetEnd(written.end);
+    if (written.added == RowAdded::Marker)
         Add(dataLine, dataLine);
+}
+
+// Room for `count` bytes in the buffer: it is written out first where they do not fit, and
+// grows where they do not fit it empty either. Inline for the check, as every row asks.
+inline void ExportStream::MakeRoom(std::size_t count) {
+    if (buffer_.HasRoom(count))
+        return;
+    Flush();
+    buffer_.Reserve(count);
 }
 
 } // namespace qor

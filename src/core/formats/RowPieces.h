@@ -1,5 +1,8 @@
 #pragma once
 // The separators and line ends between the values of rows, appended to the rows' bytes.
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -27,6 +30,34 @@ namespace qor {
         out.append(piece);
         break;
     }
+}
+
+// A separator or a line end of at most this many bytes, as every one of the formats' tables is,
+// is held as a word of its bytes.
+inline constexpr std::size_t ShortPieceBytes = 4;
+
+struct ShortPiece {
+    std::array<char, ShortPieceBytes> bytes; // the piece, then zeros
+    std::size_t size;
+};
+
+constexpr bool IsShortPiece(std::string_view piece) {
+    return piece.size() <= ShortPieceBytes;
+}
+
+// The piece held as a word, for a short piece (IsShortPiece).
+constexpr ShortPiece ShortPieceOf(std::string_view piece) {
+    ShortPiece held{{}, piece.size()};
+    for (std::size_t i = 0; i < piece.size() && i < ShortPieceBytes; ++i)
+        held.bytes[i] = piece[i];
+    return held;
+}
+
+// Writes the piece at `out`, which has room for ShortPieceBytes bytes, with one move of its word,
+// and returns its end.
+[[gnu::always_inline]] inline char *WritePiece(char *out, const ShortPiece &piece) {
+    std::memcpy(out, piece.bytes.data(), ShortPieceBytes);
+    return out + piece.size;
 }
 
 } // namespace qor

@@ -2,8 +2,23 @@
 
 namespace qor {
 
+namespace {
+
+static_assert(IsShortPiece(FourDecimalRow.separator) && IsShortPiece(ClioSplRow.separator) &&
+              IsShortPiece(ClioImpRow.separator));
+
+std::size_t RoomOf(const RowLayout &layout) {
+    std::size_t room = 0;
+    for (const ColumnRendering &rendering : layout.columns)
+        room += NumberRoom(rendering.width, rendering.digits) + ShortPieceBytes;
+    return room;
+}
+
+} // namespace
+
 RowRenderer::RowRenderer(const RowLayout &layout, const NumberSettings &settings)
-    : layout_(layout), settings_(settings) {
+    : layout_(layout), settings_(settings), separator_(ShortPieceOf(layout.separator)),
+      rowRoom_(RoomOf(layout)) {
     row_.reserve(RowCapacity);
 }
 

@@ -24,30 +24,44 @@ class RowRenderer {
     // The rendering of value `index` in the last row; empty for a value that is no number.
     std::string_view Rendering(std::size_t index) const;
 
-    // The same row appended to `out` instead, for a caller that keeps the rows' bytes itself;
-    // Rendering does not see it.
-    void AppendRow(std::string &out, std::initializer_list<std::string_view> values) const;
+    // The bytes WriteRow may write, past the end of the row too: the room of each column's
+    // rendering and of a separator after it.
+    std::size_t RowRoom() const { return rowRoom_; }
+
+    // The same row written at `out`, which has room for RowRoom() bytes, for a caller that keeps
+    // the rows' bytes itself; returns the row's end. Rendering does not see it.
+    char *WriteRow(char *out, std::initializer_list<std::string_view> values) const;
 
   private:
     static constexpr std::size_t RowCapacity = 64; // three columns of (6, 4) take 39 characters
 
     RowLayout layout_;
     NumberSettings settings_;
+    ShortPiece separator_;
+    std::size_t rowRoom_;
     std::string row_;
     std::array<std::size_t, 3> starts_{}; // where each value's rendering begins in row_
     std::array<std::size_t, 3> ends_{};
 };
 
-// Each value after the first goes after a separator. Inline, as the plan and the stream append
-// every row through it.
-inline void RowRenderer::AppendRow(std::string &out,
+// Each value after the first goes after a separator. A value is copied where it can be, else
+// rendered the general way, which takes the value and its rendering from where they lie again:
+// kept across the copy instead, they took registers that the loop saved and restored for every
+// value. Inline, as the plan and the stream write every row through it.
+inline char *RowRenderer::WriteRow(char *out,
                                    std::initializer_list<std::string_view> values) const {
     const ColumnRendering *rendering = layout_.columns.data();
+    const char mark = ResultMark(settings_);
     for (const std::string_view *value = values.begin(); value != values.end(); ++rendering) {
-        AppendFormatNumber(out, *value, rendering->width, rendering->digits, settings_);
+        char *const copied =
+            CopyPlainNumber(out, *value, rendering->width, rendering->digits, mark);
+        out = copied != nullptr
+                  ? copied
+                  : WriteRoundedNumber(out, *value, rendering->width, rendering->digits, settings_);
         if (++value != values.end())
-            AppendPiece(out, layout_.separator);
+            out = WritePiece(out, separator_);
     }
+    return out;
 }
 
 } // namespace qor

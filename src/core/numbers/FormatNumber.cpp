@@ -4,12 +4,14 @@
 #include "core/numbers/FixedForm.h"
 #include "core/numbers/NumberConversion.h"
 #include "core/numbers/NumberRounding.h"
+#include "core/numbers/PlainCopy.h"
 #include "core/numbers/PlainNumber.h"
 #include "core/numbers/ShortNumberRounding.h"
 #include "core/numbers/TieRounding.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <optional>
 
 namespace qor {
@@ -112,6 +114,27 @@ std::optional<RoundedValue> RoundedByConversion(std::string_view valueText,
     return RoundToPrecision(*value, digits);
 }
 
+// The input mark is a point or a comma, and a text with two of them breaks the rules
+// whichever is the mark; so the text is scanned once with either as its mark, and the separator
+// only shapes the message of the invalid-number error. Plain texts, the common case, are read
+// and rounded in one short pass; other short numbers are rounded on their own digits, those that
+// end in a tie by comparing the nearest double with the tie; the others on the double's digits.
+void AppendGeneralWay(std::string &out, std::string_view valueText, int width, int digits,
+                      const NumberSettings &settings) {
+    if (FixedValue plain; RoundPlainNumber(valueText, digits, plain)) {
+        AppendFixedForm(out, plain, width, digits, ResultMark(settings));
+        return;
+    }
+    const std::optional<ScannedNumber> number = ScanNumber(valueText, PointOrComma);
+    std::optional<RoundedValue> rounded = number ? RoundShortNumber(*number, digits) : std::nullopt;
+    if (!rounded && number)
+        rounded = RoundShortTie(*number, digits);
+    if (!rounded)
+        rounded = RoundedByConversion(valueText, number, digits, settings.systemSeparator);
+    if (rounded)
+        AppendRendered(out, *rounded, width, digits, ResultMark(settings));
+}
+
 } // namespace
 
 std::optional<double> ValueOfText(std::string_view valueText, char systemSeparator) {
@@ -130,25 +153,24 @@ std::string FormatNumber(std::string_view valueText, int width, int digits,
     return text;
 }
 
-// The input mark is a point or a comma, and a text with two of them breaks the rules
-// whichever is the mark; so the text is scanned once with either as its mark, and the separator
-// only shapes the message of the invalid-number error. Plain texts, the common case, are read
-// and rounded in one short pass; other short numbers are rounded on their own digits, those that
-// end in a tie by comparing the nearest double with the tie; the others on the double's digits.
+// Plain texts whose rendering keeps their digits, the common case, are copied; every other text
+// goes the general way.
 void AppendFormatNumber(std::string &out, std::string_view valueText, int width, int digits,
                         const NumberSettings &settings) {
-    if (FixedValue plain; RoundPlainNumber(valueText, digits, plain)) {
-        AppendFixedForm(out, plain, width, digits, ResultMark(settings));
+    if (char copy[PlainCopyRoom]; const char *const end = CopyPlainNumber(
+                                      copy, valueText, width, digits, ResultMark(settings))) {
+        out.append(copy, static_cast<std::size_t>(end - copy));
         return;
     }
-    const std::optional<ScannedNumber> number = ScanNumber(valueText, PointOrComma);
-    std::optional<RoundedValue> rounded = number ? RoundShortNumber(*number, digits) : std::nullopt;
-    if (!rounded && number)
-        rounded = RoundShortTie(*number, digits);
-    if (!rounded)
-        rounded = RoundedByConversion(valueText, number, digits, settings.systemSeparator);
-    if (rounded)
-        AppendRendered(out, *rounded, width, digits, ResultMark(settings));
+    AppendGeneralWay(out, valueText, width, digits, settings);
+}
+
+char *WriteRoundedNumber(char *out, std::string_view valueText, int width, int digits,
+                         const NumberSettings &settings) {
+    std::string rendered;
+    AppendGeneralWay(rendered, valueText, width, digits, settings);
+    std::memcpy(out, rendered.data(), rendered.size());
+    return out + rendered.size();
 }
 
 } // namespace qor

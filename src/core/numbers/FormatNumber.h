@@ -1,6 +1,10 @@
 #pragma once
 // Number rendering: one value text of a data line becomes the fixed-width text of an output
 // column. Uses std::from_chars / std::to_chars only, so no C locale can change a result.
+#include "core/numbers/PlainCopy.h"
+
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,5 +47,20 @@ std::string FormatNumber(std::string_view valueText, int width, int digits,
 // column. On an error `out` stays as it was.
 void AppendFormatNumber(std::string &out, std::string_view valueText, int width, int digits,
                         const NumberSettings &settings);
+
+// The bytes CopyPlainNumber or WriteRoundedNumber may write for a field of `width` and `digits`,
+// past the end of the rendering too: the copy's room, or the widest rendering of the general way
+// (the field, a sign and five digits, the mark and the decimals, or an exponent form of four
+// decimals and E308).
+constexpr std::size_t NumberRoom(int width, int digits) {
+    return PlainCopyRoom + static_cast<std::size_t>(std::max(width, 0) + digits);
+}
+
+// FormatNumber written at `out`, which has room for NumberRoom(width, digits) bytes, by the
+// general way: the text read and rounded, for every text that CopyPlainNumber does not copy (which
+// a row tries first, so that rows are written where they stay, without a check of their room per
+// column). Returns the end of the rendering; on an error the bytes at `out` are undefined.
+char *WriteRoundedNumber(char *out, std::string_view valueText, int width, int digits,
+                         const NumberSettings &settings);
 
 } // namespace qor

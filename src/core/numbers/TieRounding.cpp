@@ -58,11 +58,25 @@ bool AtLeast(double magnitude, std::uint64_t units, int p) {
     return scaled >= bound;
 }
 
+// The numbers whose tie the comparison decides.
+bool IsDecidable(const ScannedNumber &number) {
+    return number.count != 0 && IsShortNumber(number) && number.exponent >= LowestExponent &&
+           number.exponent <= HighestExponent;
+}
+
 } // namespace
 
+std::optional<bool> TieGoesUp(const ScannedNumber &number) noexcept {
+    if (!IsDecidable(number))
+        return std::nullopt;
+    const double nearest = std::fabs(ConvertNumber(number).value);
+    const std::uint64_t halfUnitBelow =
+        number.significand * PowerOfTen(UnitDigits - number.count) - 5;
+    return AtLeast(nearest, halfUnitBelow, UnitDigits - static_cast<int>(number.exponent));
+}
+
 std::optional<RoundedValue> RoundShortTie(const ScannedNumber &number, int decimals) noexcept {
-    if (number.count == 0 || !IsShortNumber(number) || number.exponent < LowestExponent ||
-        number.exponent > HighestExponent)
+    if (!IsDecidable(number))
         return std::nullopt;
     const auto exponent = static_cast<int>(number.exponent);
     const int kept = KeptDigits(exponent, decimals);
@@ -70,12 +84,8 @@ std::optional<RoundedValue> RoundShortTie(const ScannedNumber &number, int decim
     if (kept < 0 || number.count <= kept ||
         DropDigits(keptDigits, number.count - kept) != Rest::Half)
         return std::nullopt;
-    const double nearest = std::fabs(ConvertNumber(number).value);
-    const std::uint64_t halfUnitBelow =
-        number.significand * PowerOfTen(UnitDigits - number.count) - 5;
-    const bool up = AtLeast(nearest, halfUnitBelow, UnitDigits - exponent);
-    return FinishRounding(static_cast<std::uint32_t>(keptDigits), kept, up, exponent,
-                          number.negative);
+    return FinishRounding(static_cast<std::uint32_t>(keptDigits), kept, *TieGoesUp(number),
+                          exponent, number.negative);
 }
 
 } // namespace qor

@@ -10,6 +10,11 @@
 
 namespace qor {
 
+// Whether the 18-digit form of the double nearest to `number` is at least the number itself, so
+// that a tie in the number's digits rounds up; nullopt unless the number is short
+// (IsShortNumber), not 0, and of an exponent from -8 to 15. Neither throws nor allocates.
+std::optional<bool> TieGoesUp(const ScannedNumber &number) noexcept;
+
 // The rounding of RoundToPrecision for the double nearest to `number`, for a short number
 // (IsShortNumber) that ends in a tie for `decimals` decimals and whose exponent lies from -8 to
 // 15; nullopt for every other number. Neither throws nor allocates.

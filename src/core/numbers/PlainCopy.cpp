@@ -1,0 +1,205 @@
+#include "core/numbers/PlainCopy.h"
+
+#include "core/numbers/NumberRounding.h"
+#include "core/numbers/NumberScan.h"
+#include "core/numbers/PlainNumber.h"
+#include "core/numbers/TieRounding.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+namespace qor {
+namespace {
+
+// Why a copy gives FormatNumber's result: the text is plain, so RoundPlainNumber's reasoning
+// holds and its rounding is the one of the text's digits. An integer part of 1 to 5 digits
+// without a leading zero has the exponent E of its length, so the rounding keeps
+// min(decimals, 5 - E) of the text's decimals; one of "0" has E of 0 or less and keeps all
+// `digits` decimals asked for while they are 5 or fewer. Rounding up raises the last kept digit;
+// a carry that stops inside the digits leaves the field's layout as it is. A tie rounds up
+// where RoundShortTie's comparison does.
+
+// Blanks and zeros are written in runs of this many bytes, the unused ones overwritten or past
+// the result.
+constexpr std::size_t Run = 16;
+
+constexpr std::array<char, Run> RunOf(char c) {
+    std::array<char, Run> run{};
+    run.fill(c);
+    return run;
+}
+
+constexpr std::array<char, Run> Blanks = RunOf(' ');
+constexpr std::array<char, Run> Zeros = RunOf('0');
+
+// A plain text that is copied has at most this many bytes, so that it is read as two words.
+constexpr std::size_t WordBytes = 8;
+constexpr std::size_t LongestText = 2 * WordBytes;
+
+// `count` bytes (1 to 8) from `from` on as a word, the first of them in its lowest byte. The
+// moves have a size known where they are compiled, two of them overlapping where the count is
+// not their sum: a move of a count known only when it runs would be a call.
+[[gnu::always_inline]] inline std::uint64_t WordOf(const char *from, std::size_t count) {
+    std::uint64_t word = 0;
+    if (count == WordBytes) {
+        std::memcpy(&word, from, WordBytes);
+    } else if (count >= 4) {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, from, 4);
+        std::memcpy(&last, from + count - 4, 4);
+        word = first | std::uint64_t{last} << (8 * (count - 4));
+    } else {
+        word = static_cast<unsigned char>(from[0]) |
+               std::uint64_t{static_cast<unsigned char>(from[count / 2])} << (8 * (count / 2)) |
+               std::uint64_t{static_cast<unsigned char>(from[count - 1])} << (8 * (count - 1));
+    }
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return word;
+}
+
+constexpr std::uint64_t EachByte(std::uint8_t value) {
+    return value * std::uint64_t{0x0101010101010101};
+}
+
+// One bit for each byte of `word` that is no digit, bit i for byte i: a byte x is a digit when
+// x ^ '0' is 9 or less, which adding 0x76 to its low seven bits tells in the high bit without
+// a carry into the next byte. The multiplication gathers the high bits into the top byte.
+unsigned NonDigits(std::uint64_t word) {
+    const std::uint64_t offset = word ^ EachByte('0');
+    const std::uint64_t high =
+        (((offset & EachByte(0x7F)) + EachByte(0x76)) | offset) & EachByte(0x80);
+    return static_cast<unsigned>(((high >> 7) * std::uint64_t{0x0102040810204080}) >> 56);
+}
+
+// One bit for each of the `count` bytes of the text (1 to 16) that is no digit.
+unsigned NonDigitsOf(const char *text, std::size_t count) {
+    if (count <= WordBytes)
+        return NonDigits(WordOf(text, count)) & ((1U << count) - 1);
+    const unsigned low = NonDigits(WordOf(text, WordBytes));
+    const unsigned high = NonDigits(WordOf(text + WordBytes, count - WordBytes));
+    return (low | high << WordBytes) & ((1U << count) - 1);
+}
+
+// What the dropped decimals do to the kept digits; Tie where they are exactly half a unit.
+enum class Drop { Down, Up, Tie };
+
+Drop DropOf(const char *first, const char *end) {
+    if (first == end || *first < '5')
+        return Drop::Down;
+    if (*first > '5')
+        return Drop::Up;
+    return std::any_of(first + 1, end, [](char c) { return c != '0'; }) ? Drop::Up : Drop::Tie;
+}
+
+// The plain text as ScanNumber reads it: its significant digits (15 at most) as a whole number,
+// their count and the exponent of the first, each zero before the first lowering the exponent.
+ScannedNumber ScannedPlain(std::string_view text, std::size_t sign, std::size_t markAt) {
+    ScannedNumber number{.negative = sign != 0, .digits = text.substr(sign)};
+    number.exponent = static_cast<long long>(markAt - sign);
+    for (std::size_t i = sign; i < text.size(); ++i) {
+        if (i == markAt)
+            continue;
+        const auto digit = static_cast<std::uint64_t>(text[i] - '0');
+        if (number.count == 0 && digit == 0) {
+            --number.exponent;
+            continue;
+        }
+        number.significand = number.significand * 10 + digit;
+        ++number.count;
+    }
+    return number;
+}
+
+// Which way a tie in the plain text goes: the way of the 18-digit form of the nearest double,
+// which TieGoesUp tells; Tie where it cannot. Apart from the copy, which needs it for one text in
+// tens.
+[[gnu::noinline]] Drop TieWay(std::string_view text, std::size_t sign, std::size_t markAt) {
+    const std::optional<bool> up = TieGoesUp(ScannedPlain(text, sign, markAt));
+    if (!up)
+        return Drop::Tie;
+    return *up ? Drop::Up : Drop::Down;
+}
+
+// Copies `count` bytes (8 at most) in moves of a size known where they are compiled, two of them
+// overlapping where the count is not their sum: a copy of a count known only when it runs would
+// be a call.
+void CopyShort(char *to, const char *from, std::size_t count) {
+    if (count >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + count - 4, from + count - 4, 4);
+    } else if (count > 0) {
+        to[0] = from[0];
+        to[count / 2] = from[count / 2];
+        to[count - 1] = from[count - 1];
+    }
+}
+
+// Adds one unit to the digit before `end`, carrying through nines and over the mark at `mark`;
+// false when the carry passes `first`.
+bool RaiseLastDigit(char *first, char *end, const char *mark) {
+    for (char *digit = end; digit != first;) {
+        if (--digit == mark)
+            continue;
+        if (*digit != '9') {
+            ++*digit;
+            return true;
+        }
+        *digit = '0';
+    }
+    return false;
+}
+
+} // namespace
+
+char *CopyPlainNumber(char *out, std::string_view text, int width, int digits, char mark) noexcept {
+    const std::size_t size = text.size();
+    if (size - 1 >= LongestText) // the empty text too
+        return nullptr;
+    const char *const bytes = text.data();
+    const std::size_t sign = bytes[0] == '-' ? 1 : 0;
+    // The characters that are no digit: the sign, then at most one, the mark.
+    const unsigned others = NonDigitsOf(bytes, size) & ~static_cast<unsigned>(sign);
+    if ((others & (others - 1)) != 0)
+        return nullptr;
+    // The integer part ends at the mark, or at the end of a text without one. "." and "," are
+    // the characters that a set second bit makes ".".
+    const std::size_t markAt =
+        others != 0 ? static_cast<std::size_t>(std::countr_zero(others)) : size;
+    const std::size_t integerLength = markAt - sign;
+    if (integerLength - 1 >= Precision || (markAt != size && (bytes[markAt] | 2) != '.'))
+        return nullptr;
+    const auto decimals = static_cast<std::size_t>(digits);
+    std::size_t kept = 0; // the decimals that the rounding keeps
+    if (bytes[sign] != '0')
+        kept = std::min(decimals, Precision - integerLength);
+    else if (integerLength == 1 && sign == 0 && decimals <= Precision)
+        kept = decimals;
+    else
+        return nullptr;
+    const std::size_t blanks =
+        width > static_cast<int>(markAt) ? static_cast<std::size_t>(width) - markAt : 0;
+    if (blanks > Run || decimals - 1 >= Run)
+        return nullptr;
+    // The bytes of the text that stay: the sign, the integer part, the mark and the kept decimals
+    // that the text has; at most 1 + 5 + 1 + 0 or 1 + 1 + 1 + 5.
+    const std::size_t keptEnd = std::min(markAt + 1 + kept, size);
+    Drop drop = DropOf(bytes + keptEnd, bytes + size);
+    if (drop == Drop::Tie && (drop = TieWay(text, sign, markAt)) == Drop::Tie)
+        return nullptr;
+    std::memcpy(out, Blanks.data(), Run);
+    char *const number = out + blanks;
+    std::memcpy(number + markAt + 1, Zeros.data(), Run);
+    CopyShort(number, bytes, keptEnd);
+    number[markAt] = mark;
+    if (drop == Drop::Up && !RaiseLastDigit(number + sign, number + keptEnd, number + markAt))
+        return nullptr;
+    return number + markAt + 1 + decimals;
+}
+
+} // namespace qor
