@@ -66,7 +66,10 @@ int main(int argc, char **argv) {
     const std::vector<std::string> words = qorcli::CommandWords(argc, argv);
     const qorcli::CliTexts &texts = qorcli::CliTextsFor(qorcli::MessageLanguage(words));
     const std::vector<std::string> parserWords = qorcli::ParserWords(words);
-    CLI::App app{std::string(texts.programDescription), std::string(qorcli::ProgramName)};
+    // The parser is left for the end of the process, which gives back all of its memory at
+    // once, instead of freeing each of its many small blocks in turn.
+    static CLI::App &app =
+        *new CLI::App{std::string(texts.programDescription), std::string(qorcli::ProgramName)};
     qorcli::SetUpCommandLine(app, texts);
     const CommandRuns runs = AddCommands(app, texts, qorcli::NamedCommand(parserWords));
     qorcli::GroupHelpFlags(app, texts);

@@ -266,6 +266,22 @@ TEST(TemporaryFiles, IgnoredSignalsStayIgnored) {
     }
 }
 
+// A signal that has a handler of the program's own when the temporaries' handler is set up
+// keeps it: the signal runs that handler and the program goes on.
+TEST(TemporaryFiles, HandlersSetBeforeStay) {
+    static volatile std::sig_atomic_t handled = 0;
+    for (const int signal : {SIGHUP, SIGTERM, SIGUSR1}) {
+        const int status = StatusOfChild(
+            signal, [signal] { std::signal(signal, [](int) { handled = 1; }); },
+            [](int ready, int go) {
+                Signal(ready);
+                Wait(go);
+                return handled == 1 ? 0 : 1;
+            });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << signal << " " << status;
+    }
+}
+
 // A file past the size limit (ulimit -f) is a failed write: the program reports it instead of
 // being ended by SIGXFSZ, and the old file stays.
 TEST(TemporaryFiles, FileSizeLimitIsAWriteError) {

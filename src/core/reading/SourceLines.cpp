@@ -136,7 +136,8 @@ SourceLines::SourceLines(const std::string &name, Reading reading)
         // One byte more than the file holds, so that the read that meets the end needs no new
         // piece.
         const auto size = static_cast<std::size_t>(info.st_size);
-        NewPiece(S_ISREG(info.st_mode) ? size + 1 : PieceSize);
+        firstPieceSize_ = S_ISREG(info.st_mode) ? size + 1 : PieceSize;
+        NewPiece(firstPieceSize_);
     } catch (...) {
         ::close(fd_);
         throw;

@@ -31,6 +31,9 @@ class SourceLines {
     bool Eof();                  // true at the physical end or at the first byte 26
     std::string_view ReadLine(); // the next line without its line end; empty at the end
     void Close();                // closes the file; the lines read stay valid. Throws IoError.
+    // The most lines that the bytes of the first read can hold (a line takes at least its line
+    // end, the last one none): the lines of a regular file that keeps its size as it is read.
+    std::size_t FirstReadLines() const noexcept { return firstPieceSize_; }
 
   private:
     std::string_view ReadLineAcrossReads(std::size_t searched);
@@ -48,6 +51,7 @@ class SourceLines {
     char *pos_ = nullptr;   // the next byte to hand out
     char *end_ = nullptr;   // the end of the bytes read
     char *limit_ = nullptr; // the end of the last piece
+    std::size_t firstPieceSize_ = 0;
 };
 
 } // namespace qor

@@ -280,12 +280,16 @@ void ReadSource(SourceContents &contents, const std::string &fileName, ReadRepor
 }
 
 // The lists of a source view: views into the file's bytes; the markers' texts kept beside them.
+// Room for as many lines as the reader takes is made at once, or for as many as the first read
+// can hold where they are fewer: a short file then takes no megabyte of mapped memory that
+// is given back at its end.
 class SourceView::Lists {
   public:
-    Lists(SourceView &view, RawLines rawLines) : view_(view), keepRaw_(rawLines == RawLines::Kept) {
+    Lists(SourceView &view, RawLines rawLines, std::size_t linesAtMost)
+        : view_(view), keepRaw_(rawLines == RawLines::Kept) {
         if (keepRaw_)
-            view_.raw_.reserve(RawLineCapacity);
-        view_.data_.reserve(DataListCapacity);
+            view_.raw_.reserve(std::min<std::size_t>(RawLineCapacity, linesAtMost));
+        view_.data_.reserve(std::min(DataListCapacity, 2 * linesAtMost + 1));
     }
 
     void Examined(std::string_view line) {
@@ -306,7 +310,7 @@ class SourceView::Lists {
 
 SourceView::SourceView(const std::string &fileName, RawLines rawLines)
     : lines_(fileName, Reading::FilesAndStreams) {
-    Lists lists(*this, rawLines);
+    Lists lists(*this, rawLines, lines_.FirstReadLines());
     Reader(lines_, lists, report_).Run();
     lines_.Close();
 }
