@@ -205,6 +205,21 @@ bool RaiseLastDigit(char *first, char *end, const char *mark) {
     return false;
 }
 
+// The copy at `number`, ending at `end`, of a text whose first dropped decimal (at `keptEnd`) is
+// 5 or more: rounded up where the dropped decimals make more than half a unit, or for a tie that
+// goes up; nullptr where the tie is not decided or the carry passes the first digit. Apart from
+// the copy, which needs it for one text in four, so that the copy keeps fewer registers.
+[[gnu::noinline]] char *RoundedUp(std::string_view text, std::size_t markAt, std::size_t keptEnd,
+                                  char *number, char *end) {
+    const std::size_t sign = text[0] == '-' ? 1 : 0;
+    Drop drop = DropOf(text.data() + keptEnd, text.data() + text.size());
+    if (drop == Drop::Tie && (drop = TieWay(text, sign, markAt)) == Drop::Tie)
+        return nullptr;
+    if (drop == Drop::Up && !RaiseLastDigit(number + sign, number + keptEnd, number + markAt))
+        return nullptr;
+    return end;
+}
+
 } // namespace
 
 char *CopyPlainNumber(char *out, std::string_view text, int width, int digits, char mark) noexcept {
@@ -240,16 +255,14 @@ char *CopyPlainNumber(char *out, std::string_view text, int width, int digits, c
     // The bytes of the text that stay: the sign, the integer part, the mark and the kept decimals
     // that the text has; at most 1 + 5 + 1 + 0 or 1 + 1 + 1 + 5.
     const std::size_t keptEnd = std::min(markAt + 1 + kept, size);
-    Drop drop = DropOf(bytes + keptEnd, bytes + size);
-    if (drop == Drop::Tie && (drop = TieWay(text, sign, markAt)) == Drop::Tie)
-        return nullptr;
     std::memcpy(out, Blanks.data(), Run);
     char *const number = out + blanks;
     WriteKept(number, words, keptEnd, markAt, mark);
     std::memcpy(number + LongestText, Zeros.data(), Run);
-    if (drop == Drop::Up && !RaiseLastDigit(number + sign, number + keptEnd, number + markAt))
-        return nullptr;
-    return number + markAt + 1 + decimals;
+    char *const end = number + markAt + 1 + decimals;
+    if (keptEnd == size || bytes[keptEnd] < '5')
+        return end;
+    return RoundedUp(text, markAt, keptEnd, number, end);
 }
 
 } // namespace qor
