@@ -71,28 +71,25 @@ constexpr std::uint64_t EachByte(std::uint8_t value) {
     return value * std::uint64_t{0x0101010101010101};
 }
 
-// The bytes of a text of 1 to 16 bytes as two words, byte i of the text in byte i % 8 of word
-// i / 8 and zeros after the text.
-struct TextWords {
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-};
+#if defined(__SSE2__)
+// The bytes of a text of 1 to 16 bytes, zeros after the text.
+using TextBytes = __m128i;
 
-TextWords WordsOf(const char *text, std::size_t count) {
-    if (count <= WordBytes)
-        return {WordOf(text, count), 0};
-    return {WordOf(text, WordBytes), WordOf(text + WordBytes, count - WordBytes)};
+__m128i WordVector(std::uint64_t word) {
+    return _mm_cvtsi64_si128(static_cast<long long>(word));
 }
 
-#if defined(__SSE2__)
-__m128i VectorOf(TextWords words) {
-    return _mm_set_epi64x(static_cast<long long>(words.high), static_cast<long long>(words.low));
+TextBytes BytesOf(const char *text, std::size_t count) {
+    if (count <= WordBytes)
+        return WordVector(WordOf(text, count));
+    return _mm_unpacklo_epi64(WordVector(WordOf(text, WordBytes)),
+                              WordVector(WordOf(text + WordBytes, count - WordBytes)));
 }
 
 // One bit for each of the `count` bytes of the text that is no digit: a byte x is a digit when
 // x - '0', taken without sign, is 9 or less.
-unsigned NonDigitsOf(TextWords words, std::size_t count) {
-    const __m128i offset = _mm_sub_epi8(VectorOf(words), _mm_set1_epi8('0'));
+unsigned NonDigitsOf(TextBytes text, std::size_t count) {
+    const __m128i offset = _mm_sub_epi8(text, _mm_set1_epi8('0'));
     const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(9)), offset);
     return ~static_cast<unsigned>(_mm_movemask_epi8(digit)) & ((1U << count) - 1);
 }
@@ -106,15 +103,28 @@ constexpr std::array<char, 2 *Run> KeepWindow = [] {
 }();
 
 // Writes the first `kept` bytes of the text at `to`, `mark` at `markAt` and zeros up to 16 bytes.
-void WriteKept(char *to, TextWords words, std::size_t kept, std::size_t markAt, char mark) {
+void WriteKept(char *to, TextBytes text, std::size_t kept, std::size_t markAt, char mark) {
     const __m128i keep =
         _mm_loadu_si128(reinterpret_cast<const __m128i *>(KeepWindow.data() + Run - kept));
-    const __m128i bytes = _mm_or_si128(_mm_and_si128(keep, VectorOf(words)),
-                                       _mm_andnot_si128(keep, _mm_set1_epi8('0')));
+    const __m128i bytes =
+        _mm_or_si128(_mm_and_si128(keep, text), _mm_andnot_si128(keep, _mm_set1_epi8('0')));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(to), bytes);
     to[markAt] = mark;
 }
 #else
+// The bytes of a text of 1 to 16 bytes as two words, byte i of the text in byte i % 8 of word
+// i / 8 and zeros after the text.
+struct TextBytes {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+};
+
+TextBytes BytesOf(const char *text, std::size_t count) {
+    if (count <= WordBytes)
+        return {WordOf(text, count), 0};
+    return {WordOf(text, WordBytes), WordOf(text + WordBytes, count - WordBytes)};
+}
+
 // One bit for each byte of `word` that is no digit, bit i for byte i: a byte x is a digit when
 // x ^ '0' is 9 or less, which adding 0x76 to its low seven bits tells in the high bit without
 // a carry into the next byte. The multiplication gathers the high bits into the top byte.
@@ -126,7 +136,7 @@ unsigned NonDigits(std::uint64_t word) {
 }
 
 // One bit for each of the `count` bytes of the text that is no digit.
-unsigned NonDigitsOf(TextWords words, std::size_t count) {
+unsigned NonDigitsOf(TextBytes words, std::size_t count) {
     return (NonDigits(words.low) | NonDigits(words.high) << WordBytes) & ((1U << count) - 1);
 }
 
@@ -141,7 +151,7 @@ std::uint64_t KeptBytes(std::uint64_t word, std::size_t kept) {
 }
 
 // Writes the first `kept` bytes of the text at `to`, `mark` at `markAt` and zeros up to 16 bytes.
-void WriteKept(char *to, TextWords words, std::size_t kept, std::size_t markAt, char mark) {
+void WriteKept(char *to, TextBytes words, std::size_t kept, std::size_t markAt, char mark) {
     const std::uint64_t low = KeptBytes(words.low, kept);
     const std::uint64_t high = KeptBytes(words.high, kept > WordBytes ? kept - WordBytes : 0);
     std::memcpy(to, &low, WordBytes);
@@ -229,7 +239,7 @@ char *CopyPlainNumber(char *out, std::string_view text, int width, int digits, c
     const char *const bytes = text.data();
     const std::size_t sign = bytes[0] == '-' ? 1 : 0;
     // The characters that are no digit: the sign, then at most one, the mark.
-    const TextWords words = WordsOf(bytes, size);
+    const TextBytes words = BytesOf(bytes, size);
     const unsigned others = NonDigitsOf(words, size) & ~static_cast<unsigned>(sign);
     if ((others & (others - 1)) != 0)
         return nullptr;
