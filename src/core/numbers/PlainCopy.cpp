@@ -216,9 +216,10 @@ bool RaiseLastDigit(char *first, char *end, const char *mark) {
 }
 
 // The copy at `number`, ending at `end`, of a text whose first dropped decimal (at `keptEnd`) is
-// 5 or more: rounded up where the dropped decimals make more than half a unit, or for a tie that
-// goes up; nullptr where the tie is not decided or the carry passes the first digit. Apart from
-// the copy, which needs it for one text in four, so that the copy keeps fewer registers.
+// a 5, or whose rounding up carries past the last kept digit: rounded up where the dropped
+// decimals make more than half a unit, or for a tie that goes up; nullptr where the tie is not
+// decided or the carry passes the first digit. Apart from the copy, which needs it for one text
+// in ten, so that the copy keeps fewer registers.
 [[gnu::noinline]] char *RoundedUp(std::string_view text, std::size_t markAt, std::size_t keptEnd,
                                   char *number, char *end) {
     const std::size_t sign = text[0] == '-' ? 1 : 0;
@@ -228,6 +229,14 @@ bool RaiseLastDigit(char *first, char *end, const char *mark) {
     if (drop == Drop::Up && !RaiseLastDigit(number + sign, number + keptEnd, number + markAt))
         return nullptr;
     return end;
+}
+
+// The first dropped byte of the text, 0 where the text keeps all its bytes. The byte read lies in
+// the text either way, so that the choice is a selection, not a branch: which texts drop decimals
+// follows no pattern that a branch could learn.
+char FirstDropped(const char *bytes, std::size_t size, std::size_t keptEnd) {
+    const char last = bytes[keptEnd - (keptEnd == size ? 1 : 0)];
+    return keptEnd == size ? '\0' : last;
 }
 
 } // namespace
@@ -270,9 +279,15 @@ char *CopyPlainNumber(char *out, std::string_view text, int width, int digits, c
     WriteKept(number, words, keptEnd, markAt, mark);
     std::memcpy(number + LongestText, Zeros.data(), Run);
     char *const end = number + markAt + 1 + decimals;
-    if (keptEnd == size || bytes[keptEnd] < '5')
-        return end;
-    return RoundedUp(text, markAt, keptEnd, number, end);
+    // Rounding up raises the last kept digit, the one before the mark where no decimal is kept,
+    // unless that digit is a 9 or the dropped decimals begin with a 5 (a tie perhaps).
+    const char dropped = FirstDropped(bytes, size, keptEnd);
+    char &last = number[keptEnd - 1 == markAt ? markAt - 1 : keptEnd - 1];
+    const bool up = dropped > '5';
+    if ((dropped == '5') | (up & (last == '9')))
+        return RoundedUp(text, markAt, keptEnd, number, end);
+    last = static_cast<char>(last + (up ? 1 : 0));
+    return end;
 }
 
 } // namespace qor
