@@ -280,13 +280,15 @@ char *CopyPlainNumber(char *out, std::string_view text, int width, int digits, c
     std::memcpy(number + LongestText, Zeros.data(), Run);
     char *const end = number + markAt + 1 + decimals;
     // Rounding up raises the last kept digit, the one before the mark where no decimal is kept,
-    // unless that digit is a 9 or the dropped decimals begin with a 5 (a tie perhaps).
+    // unless that digit is a 9 or the dropped decimals begin with a 5 (a tie perhaps). The digit
+    // is read from the text: read back from the copy just stored, it waited for the store.
     const char dropped = FirstDropped(bytes, size, keptEnd);
-    char &last = number[keptEnd - 1 == markAt ? markAt - 1 : keptEnd - 1];
+    const std::size_t lastAt = keptEnd - 1 == markAt ? markAt - 1 : keptEnd - 1;
+    const char last = bytes[lastAt];
     const bool up = dropped > '5';
     if ((dropped == '5') | (up & (last == '9')))
         return RoundedUp(text, markAt, keptEnd, number, end);
-    last = static_cast<char>(last + (up ? 1 : 0));
+    number[lastAt] = static_cast<char>(last + (up ? 1 : 0));
     return end;
 }
 
