@@ -59,6 +59,8 @@ TEST(PlainCopy, Cases) {
              {"169.996", 6, 4, "   170.0000"},          // a carry over the mark
              {"-169.996", 6, 4, "  -170.0000"},         // the same below zero
              {"12345.678", 6, 4, " 12346.0000"},        // no decimal kept, rounded up
+             {"12349.7", 6, 4, " 12350.0000"},          // and carried from before the mark
+             {"1.2951", 6, 2, "     1.30"},             // a dropped 5, carried past a 9
              {"99999.4", 6, 4, " 99999.0000"},          // the widest integer part
              {"125.1251", 6, 2, "   125.13"},           // above the half by a later digit
              {"0.5", 6, 4, "     0.5000"},              // an integer part of "0"
