@@ -44,27 +44,34 @@ constexpr std::array<char, Run> Zeros = RunOf('0');
 constexpr std::size_t WordBytes = 8;
 constexpr std::size_t LongestText = 2 * WordBytes;
 
+// A word loaded from memory with its first byte made its lowest, whatever the byte order.
+std::uint32_t FirstByteLowest(std::uint32_t word) {
+    return std::endian::native == std::endian::big ? __builtin_bswap32(word) : word;
+}
+
+std::uint64_t FirstByteLowest(std::uint64_t word) {
+    return std::endian::native == std::endian::big ? __builtin_bswap64(word) : word;
+}
+
 // `count` bytes (1 to 8) from `from` on as a word, the first of them in its lowest byte. The
 // moves have a size known where they are compiled, two of them overlapping where the count is
 // not their sum: a move of a count known only when it runs would be a call.
 [[gnu::always_inline]] inline std::uint64_t WordOf(const char *from, std::size_t count) {
-    std::uint64_t word = 0;
     if (count == WordBytes) {
+        std::uint64_t word = 0;
         std::memcpy(&word, from, WordBytes);
-    } else if (count >= 4) {
+        return FirstByteLowest(word);
+    }
+    if (count >= 4) {
         std::uint32_t first = 0;
         std::uint32_t last = 0;
         std::memcpy(&first, from, 4);
         std::memcpy(&last, from + count - 4, 4);
-        word = first | std::uint64_t{last} << (8 * (count - 4));
-    } else {
-        word = static_cast<unsigned char>(from[0]) |
-               std::uint64_t{static_cast<unsigned char>(from[count / 2])} << (8 * (count / 2)) |
-               std::uint64_t{static_cast<unsigned char>(from[count - 1])} << (8 * (count - 1));
+        return FirstByteLowest(first) | std::uint64_t{FirstByteLowest(last)} << (8 * (count - 4));
     }
-    if constexpr (std::endian::native == std::endian::big)
-        word = __builtin_bswap64(word);
-    return word;
+    return static_cast<unsigned char>(from[0]) |
+           std::uint64_t{static_cast<unsigned char>(from[count / 2])} << (8 * (count / 2)) |
+           std::uint64_t{static_cast<unsigned char>(from[count - 1])} << (8 * (count - 1));
 }
 
 constexpr std::uint64_t EachByte(std::uint8_t value) {
