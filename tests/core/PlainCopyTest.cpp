@@ -5,12 +5,13 @@
 #include "core/numbers/FormatNumber.h"
 #include "core/numbers/NumberRounding.h"
 
+#include "common/RandomDigits.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -141,11 +142,9 @@ TEST(PlainCopy, WritesTheResultMark) {
 
 // Sign or none, up to 7 integer digits (leading zeros too), a point, a comma or no mark, and up
 // to 12 decimals; 5, 9 and 0 come often, so that ties, carries and zeros do too.
-class PlainTexts {
+class PlainTexts : public qortest::RandomDigits {
   public:
-    explicit PlainTexts(std::uint32_t seed) : random_(seed) {}
-
-    int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+    using RandomDigits::RandomDigits;
 
     std::string Next() {
         std::string text = Uniform(0, 2) == 0 ? "-" : "";
@@ -154,17 +153,6 @@ class PlainTexts {
             text += Uniform(0, 1) == 0 ? '.' : ',';
         return text + Digits(Uniform(0, 12));
     }
-
-  private:
-    std::string Digits(int count) {
-        std::string digits;
-        for (int i = 0; i < count; ++i)
-            digits +=
-                Uniform(0, 2) == 0 ? "590"[Uniform(0, 2)] : static_cast<char>('0' + Uniform(0, 9));
-        return digits;
-    }
-
-    std::mt19937 random_;
 };
 
 TEST(PlainCopy, RendersAsThePathThroughTheDouble) {

@@ -6,10 +6,11 @@
 #include "core/numbers/FormatNumber.h"
 #include "core/numbers/NumberRounding.h"
 
+#include "common/RandomDigits.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -38,11 +39,9 @@ std::optional<FixedValue> ThroughTheDouble(const std::string &text, int decimals
     return FixedValueOf(rounded);
 }
 
-class PlainTexts {
+class PlainTexts : public qortest::RandomDigits {
   public:
-    explicit PlainTexts(std::uint32_t seed) : random_(seed) {}
-
-    int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+    using RandomDigits::RandomDigits;
 
     // A sign or none, up to 7 integer digits (leading zeros too), a point, a comma or no mark,
     // and up to 9 decimals; 5, 9 and 0 come often, so that ties, carries and zeros do too.
@@ -56,17 +55,6 @@ class PlainTexts {
             text += Digits(Uniform(mark > 0 ? 0 : 1, 9));
         return text;
     }
-
-  private:
-    std::string Digits(int count) {
-        std::string digits;
-        for (int i = 0; i < count; ++i)
-            digits +=
-                Uniform(0, 2) == 0 ? "590"[Uniform(0, 2)] : static_cast<char>('0' + Uniform(0, 9));
-        return digits;
-    }
-
-    std::mt19937 random_;
 };
 
 TEST(PlainNumber, RendersAsThePathThroughTheDouble) {
