@@ -74,10 +74,6 @@ std::uint64_t FirstByteLowest(std::uint64_t word) {
            std::uint64_t{static_cast<unsigned char>(from[count - 1])} << (8 * (count - 1));
 }
 
-constexpr std::uint64_t EachByte(std::uint8_t value) {
-    return value * std::uint64_t{0x0101010101010101};
-}
-
 #if defined(__SSE2__)
 // The bytes of a text of 1 to 16 bytes, zeros after the text.
 using TextBytes = __m128i;
@@ -125,6 +121,10 @@ struct TextBytes {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
 };
+
+constexpr std::uint64_t EachByte(std::uint8_t value) {
+    return value * std::uint64_t{0x0101010101010101};
+}
 
 TextBytes BytesOf(const char *text, std::size_t count) {
     if (count <= WordBytes)
