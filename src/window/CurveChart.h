@@ -4,11 +4,10 @@
 // hold their points over log10 of the frequency, on a linear axis whose labels name the
 // frequencies of FrequencyTicks, in the chart's locale, anew at every zoom. The legend below the
 // plot is the chart's own (CurveLegend): Qt Charts' legend, which truncates its entries to fit one
-// row, stays hidden. A chart of
-// more points than its plot area has pixel columns hands each series only the points that draw
-// it (DrawnPoints), anew whenever the visible ranges or the plot area change. A series keeps
-// what it holds while its curve and the view stay the same: handing a series its points makes Qt
-// Charts build its path and its outline for the mouse again.
+// row, stays hidden. A chart of more points than its plot area has pixel columns hands each
+// series only the points that draw it (DrawnPoints), anew whenever the visible ranges or the plot
+// area change. A series keeps what it holds while its curve and the view stay the same: handing a
+// series its points makes Qt Charts build its path and its outline for the mouse again.
 #include "core/reading/CurveData.h"
 #include "view/CurveAxes.h"
 #include "window/CurveLegend.h"
