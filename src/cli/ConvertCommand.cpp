@@ -4,6 +4,7 @@
 #include "cli/CommandRun.h"
 #include "cli/Conversion.h"
 #include "cli/Diagnostics.h"
+#include "cli/HelpFormatter.h"
 #include "cli/ProcessingArguments.h"
 #include "cli/SourceLoading.h"
 
@@ -48,7 +49,7 @@ std::string FormatLine(std::string_view name, std::string_view caption, std::str
     line.resize(CaptionColumn, ' ');
     line += WithoutAccessKey(caption);
     line.resize(ContentsColumn, ' ');
-    return line.append(contents).append("\n");
+    return line + Wrapped(contents, ContentsColumn, ContentsColumn, HelpWidth) + "\n";
 }
 
 // The usage errors that the words show: the number of files, standard input and output where
@@ -104,7 +105,7 @@ CommandRun AddConvertCommand(CLI::App &app, const CliTexts &texts) {
     convert->add_flag("--split", arguments->split, std::string(texts.convertSplit));
     AddLanguageOption(*convert, arguments->language, texts);
     AddProcessingOptions(*convert, arguments->processing, texts);
-    convert->footer(FormatList(texts));
+    convert->footer([&texts] { return FormatList(texts); });
     // A callback, unlike a text, is not passed on to the commands added after this one.
     app.footer([&texts] { return FormatList(texts); });
     convert->callback([arguments, &texts] { CheckArguments(*arguments, texts); });

@@ -3,7 +3,6 @@
 namespace qorcli {
 namespace {
 
-constexpr std::size_t HelpWidth = 80;
 constexpr std::size_t EntryIndent = 2;
 constexpr std::size_t DescriptionColumn = 26;
 

@@ -10,6 +10,9 @@
 
 namespace qorcli {
 
+// The columns a help text's lines fill at most.
+constexpr std::size_t HelpWidth = 80;
+
 // The text broken at blanks into lines of at most `width` columns; the first line begins at
 // `firstColumn` (already filled by the caller), the others are indented to `indent`.
 std::string Wrapped(std::string_view text, std::size_t firstColumn, std::size_t indent,

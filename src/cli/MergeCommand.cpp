@@ -104,7 +104,7 @@ CommandRun AddMergeCommand(CLI::App &app, const CliTexts &texts) {
     merge->add_flag("--comma", arguments->comma, std::string(texts.mergeComma));
     AddLanguageOption(*merge, arguments->language, texts);
     AddProcessingOptions(*merge, arguments->processing, texts);
-    merge->footer(FormatList(texts));
+    merge->footer([&texts] { return FormatList(texts); });
     merge->callback([arguments, &texts] { CheckArguments(*arguments, texts); });
 
     return [arguments, &texts] {

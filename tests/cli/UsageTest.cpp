@@ -227,4 +227,34 @@ TEST_F(Usage, HelpFitsEightyColumnsAndNamesTheValuesTypes) {
     EXPECT_EQ(plot.out.find("TEXT"), std::string::npos) << plot.out;
 }
 
+// Each format's line holds its name, caption and contents in three columns; contents too long for
+// the line go on in the contents' column.
+TEST_F(Usage, TheFormatListKeepsItsColumns) {
+    for (const std::string command : {"convert", "merge"}) {
+        const ProgramResult result = Run({command, "--help", "--lang", "en"});
+        const std::size_t list = result.out.find("FORMAT is one of:\n");
+        ASSERT_NE(list, std::string::npos) << result.out;
+        std::istringstream lines(result.out.substr(result.out.find('\n', list) + 1));
+        std::size_t entries = 0;
+        for (std::string line; std::getline(lines, line) && !line.empty();) {
+            ASSERT_GT(line.size(), 34u) << line;
+            const bool continued = line.find_first_not_of(' ') == 34;
+            if (!continued) {
+                ++entries;
+                EXPECT_EQ(line.substr(0, 2), "  ") << line;
+                EXPECT_NE(line[2], ' ') << line;
+                EXPECT_EQ(line.substr(12, 2), "  ") << line;
+                EXPECT_NE(line[14], ' ') << line;
+                EXPECT_EQ(line[33], ' ') << line;
+                EXPECT_NE(line[34], ' ') << line;
+            }
+            EXPECT_LE(line.size(), 80u) << line;
+        }
+        EXPECT_EQ(entries, 11u) << result.out;
+        EXPECT_NE(result.out.find("  csv         CSV (*.csv)         Frequency - Level or"),
+                  std::string::npos)
+            << result.out;
+    }
+}
+
 } // namespace
