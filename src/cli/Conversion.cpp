@@ -79,7 +79,7 @@ void Converter::Build(const Lines &dataList, const qor::TextList &curveNames,
                       const qor::HeaderTexts &headers, const std::string &streamTo,
                       PreparedConversion &prepared) const {
     const qor::ValueKind kind = format_.KindFor(headers[qor::UnitsText]);
-    RequireSourceTakes(qor::CurveNumbersIn(dataList), processing_, kind, language_);
+    RequireSourceTakes(dataList, processing_, kind, language_);
     for (std::string &warning : LeftOffTheLogAxisWarnings(
              qor::PointsLeftOffTheLogAxis(dataList, processing_, numbers_.systemSeparator),
              processing_.minimumPhase, language_))

@@ -84,7 +84,7 @@ CommandRun AddPlotCommand(CLI::App &app, const CliTexts &texts) {
             const hpgl::PlotSettings settings{
                 {SystemDecimalSeparatorFromEnvironment(), arguments->comma}, arguments->window};
             const qor::ValueKind kind = qor::ValueKindOfUnits(source[qor::UnitsText]);
-            RequireSourceTakes(qor::CurveNumbersIn(source.DataList), options, kind, texts.language);
+            RequireSourceTakes(source.DataList, options, kind, texts.language);
             PrintWarnings(LeftOffTheLogAxisWarnings(
                               qor::PointsLeftOffTheLogAxis(source.DataList, options,
                                                            settings.numbers.systemSeparator),

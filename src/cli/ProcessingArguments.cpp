@@ -168,13 +168,18 @@ qor::ProcessingOptions ProcessingOptionsOf(const ProcessingArguments &arguments,
     return options;
 }
 
-void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::ProcessingOptions &options,
-                        qor::ValueKind kind, qor::Language language) {
+void RequireCurvesHeld(const std::vector<int> &curveNumbers, const qor::ProcessingOptions &options,
+                       qor::Language language) {
     const CliTexts &texts = CliTextsFor(language);
     for (const int number : options.curves)
         if (std::ranges::find(curveNumbers, number) == curveNumbers.end())
             throw SourceUsageError(
                 qor::Utf8ToCp1252(Fill(texts.curveNotHeld, {std::to_string(number)})));
+}
+
+void RequireKindTakes(const qor::ProcessingOptions &options, qor::ValueKind kind,
+                      qor::Language language) {
+    const CliTexts &texts = CliTextsFor(language);
     if (options.offset && kind == qor::ValueKind::Impedance)
         throw SourceUsageError(qor::Utf8ToCp1252(texts.offsetForImpedanceSource));
     if (options.minimumPhase && kind == qor::ValueKind::Impedance)

@@ -5,6 +5,7 @@
 
 #include "core/Errors.h"
 #include "core/LanguageTexts.h"
+#include "core/processing/CurveProcessing.h"
 #include "core/processing/ProcessingOptions.h"
 
 #include <string>
@@ -54,11 +55,23 @@ CLI::Validator CurveNumber(const CliTexts &texts);
 // The number of a text that NumberText accepted.
 double NumberValue(const std::string &text);
 
-// Throws SourceUsageError when a source whose data list holds the curve numbers cannot take the
-// options: a chosen curve number that it does not hold, a level offset or minimum phase for
-// curves of `kind` impedance.
-void RequireSourceTakes(const std::vector<int> &curveNumbers, const qor::ProcessingOptions &options,
-                        qor::ValueKind kind, qor::Language language);
+// Throws SourceUsageError for a chosen curve number that the curve numbers do not hold.
+void RequireCurvesHeld(const std::vector<int> &curveNumbers, const qor::ProcessingOptions &options,
+                       qor::Language language);
+
+// Throws SourceUsageError for a level offset or minimum phase for curves of `kind` impedance.
+void RequireKindTakes(const qor::ProcessingOptions &options, qor::ValueKind kind,
+                      qor::Language language);
+
+// Throws SourceUsageError when a source with this data list cannot take the options. The list is
+// looked through only where the options choose curves.
+template <class Lines>
+void RequireSourceTakes(const Lines &data, const qor::ProcessingOptions &options,
+                        qor::ValueKind kind, qor::Language language) {
+    if (!options.curves.empty())
+        RequireCurvesHeld(qor::CurveNumbersIn(data), options, language);
+    RequireKindTakes(options, kind, language);
+}
 
 // The warning, in the system's code page, that smoothing, resampling and (when on) minimum phase
 // left out `count` points at 0 Hz or below; none when the count is 0.
