@@ -383,6 +383,7 @@ TEST(FileReplacement, SetIdBitsStayOnlyWithTheOldOwner) {
         {"RootKeepsTheOwnerInAStickyFolder", Nobody, 06777, 01777, Root, 0, Nobody, 06777},
         {"OtherOwnerLosesSetId", Root, 06755, 0777, Nobody, 0, Nobody, 0755},
         {"StickyFolderRefusesOthers", Root, 06755, 01777, Nobody, 5, Root, 06755},
+        {"TheSameOwnerKeepsSetId", Root, 06750, 0755, Root, 0, Root, 06750},
     };
     for (const OwnerCase &c : cases) {
         const TempDir dir;

@@ -176,12 +176,19 @@ int LinkDescriptor(int fd, const std::string &name) noexcept {
 }
 
 // The new file takes the old one's owner and group where the process may give them, and its
-// permission bits; set-user-ID and set-group-ID only when owner and group are the old ones.
+// permission bits; set-user-ID and set-group-ID only when owner and group are the old ones. Mostly
+// the new file has the old one's owner and group already, being made by the same user, and often
+// its mode too: then nothing is changed that is the same.
 void KeepOwnerAndMode(int fd, const struct stat &old) {
+    struct stat made {};
+    if (::fstat(fd, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid) {
+        if ((made.st_mode & ModeBits) != (old.st_mode & ModeBits))
+            ::fchmod(fd, old.st_mode & ModeBits);
+        return;
+    }
     const bool given = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
                        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
     mode_t mode = old.st_mode & ModeBits;
-    struct stat made {};
     if (!given || ::fstat(fd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid)
         mode &= ~SetIdBits;
     // A file system without modes refuses; the file then has the mode it gives every file.
