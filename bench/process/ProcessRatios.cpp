@@ -45,8 +45,10 @@ constexpr int BatchSources = 2000;
 constexpr int BatchSourceLines = 800;
 constexpr int BatchSourceCurves = 2;
 
-// Runs of each program per comparison.
-constexpr int SingleRuns = 21;
+// Runs of each program per comparison. A conversion takes a few milliseconds, in which a virtual
+// machine's neighbours move its single runs by a fifth either way; 201 of them give a median that
+// moves by a few hundredths from one run of the benchmark to the next.
+constexpr int SingleRuns = 201;
 constexpr int BatchRuns = 5;
 constexpr int WindowRuns = 11;
 
