@@ -7,6 +7,7 @@
 
 #include "core/Cp1252.h"
 #include "core/Errors.h"
+#include "core/files/FolderSync.h"
 #include "core/formats/ExportWriter.h"
 #include "core/formats/RowBuilders.h"
 #include "core/processing/CurveProcessing.h"
@@ -148,6 +149,8 @@ std::vector<std::string> Converter::WriteFiles(PreparedConversion &prepared,
                                                const std::string &fileName, qor::KeptFiles &kept,
                                                const std::string &source) {
     kept.RequireNoneKept(FileNames(prepared, fileName));
+    // The files of a split share their folder: it is synced once, after the last is named.
+    qor::FolderSyncBatch folders;
     std::vector<std::string> finished;
     try {
         if (prepared.staged.Staged())
@@ -156,6 +159,7 @@ std::vector<std::string> Converter::WriteFiles(PreparedConversion &prepared,
             qor::WriteExport(*prepared.plan, fileName, finished);
         else
             qor::WriteNumericFiles(prepared.numericFiles, fileName, finished);
+        folders.Finish();
     } catch (const std::exception &) {
         kept.AddWritten(finished, source);
         throw;

@@ -361,6 +361,29 @@ TEST(FolderSync, BatchSyncsEachFolderOnceAtTheEnd) {
     EXPECT_EQ(syncedFolders, std::vector<std::string>{dir.PathOf("bad/")});
 }
 
+// A batch opened within another, as a conversion's within a batch of sources, hands its folders
+// on, finished or not: each is synced once, when the outer batch finishes.
+TEST(FolderSync, ABatchWithinABatchHandsItsFoldersOn) {
+    const TempDir dir;
+    for (const char *folder : {"a", "b"})
+        fs::create_directory(dir.PathOf(folder));
+    syncedFolders.clear();
+    qor::FolderSyncBatch outer(RecordSync);
+    {
+        qor::FolderSyncBatch finished(RecordSync);
+        EXPECT_EQ(WriteFile(dir.PathOf("a/1"), "new"), 0);
+        finished.Finish();
+    }
+    {
+        const qor::FolderSyncBatch left(RecordSync);
+        EXPECT_EQ(WriteFile(dir.PathOf("a/2"), "new"), 0);
+        EXPECT_EQ(WriteFile(dir.PathOf("b/1"), "new"), 0);
+    }
+    EXPECT_TRUE(syncedFolders.empty());
+    outer.Finish();
+    EXPECT_EQ(syncedFolders, (std::vector<std::string>{dir.PathOf("a/"), dir.PathOf("b/")}));
+}
+
 struct OwnerCase {
     const char *name;
     uid_t oldOwner;

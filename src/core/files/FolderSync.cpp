@@ -39,6 +39,10 @@ FolderSyncBatch::FolderSyncBatch(Syncer sync) : sync_(sync), outer_(openBatch) {
 
 FolderSyncBatch::~FolderSyncBatch() {
     openBatch = outer_;
+    if (outer_ != nullptr) {
+        outer_->pending_.merge(pending_);
+        return;
+    }
     for (const std::string &folder : pending_)
         sync_(folder);
 }
@@ -48,6 +52,10 @@ void FolderSyncBatch::Add(const std::string &folder) {
 }
 
 void FolderSyncBatch::Finish() {
+    if (outer_ != nullptr) {
+        outer_->pending_.merge(pending_);
+        return;
+    }
     std::set<std::string> folders;
     folders.swap(pending_);
     const std::string *failed = nullptr;

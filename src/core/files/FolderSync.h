@@ -1,7 +1,8 @@
 #pragma once
 // A new name lasts through a power cut only once its folder is synced. A replacement syncs its
 // folder after the rename, unless a FolderSyncBatch is open: then each folder is synced once,
-// when the batch finishes, however many files were written in it.
+// when the batch finishes, however many files were written in it. A batch opened while another
+// is open hands its folders to that one, which syncs them when it finishes.
 #include <set>
 #include <string>
 
@@ -23,10 +24,11 @@ class FolderSyncBatch {
     explicit FolderSyncBatch(Syncer sync = SyncFolder);
     FolderSyncBatch(const FolderSyncBatch &) = delete;
     FolderSyncBatch &operator=(const FolderSyncBatch &) = delete;
-    ~FolderSyncBatch(); // syncs what is still pending, without a word
+    ~FolderSyncBatch(); // syncs what is still pending (or hands it on), without a word
 
     void Add(const std::string &folder);
-    // Syncs each folder noted once; throws IoError naming the first folder that failed.
+    // Syncs each folder noted once; throws IoError naming the first folder that failed. Within
+    // another batch, hands them on instead.
     void Finish();
 
   private:
