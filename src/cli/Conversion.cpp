@@ -105,9 +105,9 @@ void Converter::Build(const Lines &dataList, const qor::TextList &curveNames,
 template <class Lines>
 bool Converter::Stream(const Lines &rows, const std::string &fileName,
                        PreparedConversion &prepared) const {
-    if (!qor::FileReplacement::ReplacesFile(fileName))
-        return false;
     qor::ExportStream stream(*format_.rows, split_, fileName);
+    if (stream.Failed())
+        return false;
     RequireAllColumns(qor::StreamExport(rows, numbers_, stream));
     prepared.staged = stream.Finish();
     return prepared.staged.Staged();

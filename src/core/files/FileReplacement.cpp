@@ -200,7 +200,7 @@ void KeepOwnerAndMode(int fd, const struct stat &old) {
 FileReplacement::FileReplacement(const std::string &target) : target_(target) {
     const Plan plan = PlanFor(target);
     if (plan.way != Way::Direct) {
-        CreateFile(plan.way == Way::ReplaceFile ? &plan.old : nullptr);
+        CreateFile(plan.way == Way::ReplaceFile ? &plan.old : nullptr, Fallback::NamedTemporary);
         return;
     }
     direct_ = true;
@@ -216,12 +216,17 @@ FileReplacement::FileReplacement(const std::string &target) : target_(target) {
     OpenDevice();
 }
 
-bool FileReplacement::ReplacesFile(const std::string &target) noexcept {
-    try {
-        return target.find('\0') == std::string::npos && PlanFor(target).way != Way::Direct;
-    } catch (...) {
-        return false;
-    }
+std::optional<FileReplacement> FileReplacement::Ahead(const std::string &target) {
+    if (target.find('\0') != std::string::npos)
+        return std::nullopt;
+    const Plan plan = PlanFor(target);
+    if (plan.way == Way::Direct)
+        return std::nullopt;
+    FileReplacement replacement;
+    replacement.target_ = target;
+    if (!replacement.CreateFile(plan.way == Way::ReplaceFile ? &plan.old : nullptr, Fallback::None))
+        return std::nullopt;
+    return replacement;
 }
 
 // A device or FIFO has nothing to truncate, so it is opened without O_TRUNC. Should a regular
@@ -237,7 +242,7 @@ void FileReplacement::OpenDevice() {
     ::close(fd_);
     fd_ = -1;
     direct_ = false;
-    CreateFile(&opened);
+    CreateFile(&opened, Fallback::NamedTemporary);
 }
 
 std::string FileReplacement::FolderPath() const {
@@ -245,22 +250,26 @@ std::string FileReplacement::FolderPath() const {
     return folder.empty() ? std::string(".") : std::string(folder);
 }
 
-// `old`: the file replaced, none for a new file.
-void FileReplacement::CreateFile(const struct stat *old) {
+// `old`: the file replaced, none for a new file. False, with nothing made, where the folder's
+// file system has no files without names and there is no fallback.
+bool FileReplacement::CreateFile(const struct stat *old, Fallback fallback) {
     temporary_ = TemporaryName(target_);
     const mode_t mode = old ? old->st_mode & ModeBits : NewFileMode;
     fd_ = ::open(FolderPath().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode & 0777);
     if (fd_ >= 0)
         unnamed_ = true;
-    else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+    else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+        if (fallback == Fallback::None)
+            return false;
         CreateNamedTemporary(mode); // no files without a name here
-    else
+    } else
         throw IoError(errno == ENOENT ? static_cast<int>(IoCode::InvalidFileName)
                                       : IoCodeFromErrno(errno),
                       target_);
     if (old)
         KeepOwnerAndMode(fd_, *old);
     replaces_ = old != nullptr;
+    return true;
 }
 
 // The name is registered before the file exists, so that no moment passes in which a signal

@@ -15,6 +15,7 @@
 // named as /dev/fd/N, is written through that descriptor, after what it holds.
 #include "core/files/TemporaryFiles.h"
 
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -32,9 +33,10 @@ class FileReplacement {
     FileReplacement &operator=(FileReplacement &&other) noexcept;
     ~FileReplacement(); // discards what was not committed
 
-    // Whether the target would be replaced by a new file: no device, FIFO or stream written where
-    // it stands, and a name that can be looked at. Such a file may be written ahead of its turn.
-    static bool ReplacesFile(const std::string &target) noexcept;
+    // A new file without a name for the target, which may be written ahead of its turn; none
+    // where the target is written where it stands (a device, FIFO or stream) or where the
+    // folder's file system has no files without names. Throws IoError as the constructor does.
+    static std::optional<FileReplacement> Ahead(const std::string &target);
 
     bool IsOpen() const noexcept { return fd_ >= 0; }
     // The new file has no name at all yet (O_TMPFILE): nothing of it is left whatever ends the
@@ -52,8 +54,11 @@ class FileReplacement {
     void Discard() noexcept;
 
   private:
+    // Where a new file may go when the folder's file system has no files without names.
+    enum class Fallback { NamedTemporary, None };
+
     void OpenDevice();
-    void CreateFile(const struct stat *old);
+    bool CreateFile(const struct stat *old, Fallback fallback);
     void CreateNamedTemporary(mode_t mode);
     int GiveName() noexcept;
     int LinkUnderTemporaryName() noexcept;

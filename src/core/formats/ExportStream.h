@@ -26,6 +26,8 @@ class ExportStream {
     ExportStream(const ExportFormat &format, bool split, std::string fileName);
 
     const ExportFormat &Format() const { return format_; }
+    // A file could not be opened ahead or written: the stream writes nothing more.
+    bool Failed() const { return failed_; }
     // Output row i, paired with data line i, in order from row 0.
     void Add(std::string_view dataLine, std::string_view row);
     // The same for the row the renderer makes of the values, rendered straight into the buffer;

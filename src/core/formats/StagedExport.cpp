@@ -21,17 +21,15 @@ StagedExport::StagedExport(const ExportPlan &plan, const std::string &fileName) 
 std::optional<FileReplacement> StagedExport::OpenAhead(const std::string &name,
                                                        std::string_view label,
                                                        const ExportFormat &format) {
-    if (label.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos ||
-        !FileReplacement::ReplacesFile(name))
+    if (label.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
         return std::nullopt;
     try {
-        FileReplacement replacement(name);
+        std::optional<FileReplacement> replacement = FileReplacement::Ahead(name);
         const std::string_view lineEnd = format.headerNeedsLineEnd && !format.headerLine.empty()
                                              ? format.lineEnd
                                              : std::string_view();
-        const int fd = replacement.Descriptor();
-        if (!replacement.Unnamed() || WriteAll(fd, format.headerLine) != 0 ||
-            WriteAll(fd, lineEnd) != 0)
+        if (!replacement || WriteAll(replacement->Descriptor(), format.headerLine) != 0 ||
+            WriteAll(replacement->Descriptor(), lineEnd) != 0)
             return std::nullopt;
         return replacement;
     } catch (const std::exception &) {
