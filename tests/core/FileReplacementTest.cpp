@@ -1,5 +1,6 @@
 // How a written file takes the place of what stands at its name: complete or not at all, never
 // written in place, never through a link, with no temporary file left behind.
+#include "core/files/FileReplacement.h"
 #include "core/Errors.h"
 #include "core/files/FolderSync.h"
 #include "core/files/TemporaryFiles.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +123,28 @@ TEST(FileReplacement, WritesDevicesDirectly) {
     EXPECT_EQ(WriteFile(dir.PathOf("null"), "new"), 0);
     EXPECT_TRUE(fs::is_symlink(dir.PathOf("null")));
     EXPECT_EQ(Entries(dir), std::vector<std::string>{"null"});
+}
+
+// A file written ahead of its turn has no name until it is committed; a target written where it
+// stands gets none and is not opened (a FIFO would wait for a reader).
+TEST(FileReplacement, AheadOnlyWhereTheTargetIsReplaced) {
+    const TempDir dir;
+    const std::string old = dir.Write("old.frd", "old");
+    ASSERT_EQ(::mkfifo(dir.PathOf("fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", dir.PathOf("null"));
+    for (const std::string &target : {old, dir.PathOf("new.frd")}) {
+        std::optional<qor::FileReplacement> ahead = qor::FileReplacement::Ahead(target);
+        ASSERT_TRUE(ahead.has_value()) << target;
+        EXPECT_TRUE(ahead->Unnamed()) << target;
+        EXPECT_EQ(::write(ahead->Descriptor(), "new", 3), 3);
+        EXPECT_EQ(ahead->Commit(), 0);
+        EXPECT_EQ(dir.Read(fs::path(target).filename().string()), "new");
+    }
+    for (const std::string &target : {dir.PathOf("fifo"), dir.PathOf("null"),
+                                      std::string("/dev/stdout"), std::string("a\0b", 3)})
+        EXPECT_FALSE(qor::FileReplacement::Ahead(target).has_value()) << target;
+    EXPECT_THROW(qor::FileReplacement::Ahead(dir.PathOf("")), qor::IoError);
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"fifo", "new.frd", "null", "old.frd"}));
 }
 
 TEST(FileReplacement, DirectoryOrMissingFolderIsAnError) {
