@@ -145,16 +145,17 @@ void SetUpCommandLine(CLI::App &app, const CliTexts &texts) {
 }
 
 void AddHelpCommand(CLI::App &app, const CliTexts &texts) {
-    CLI::App *help = app.add_subcommand(std::string(HelpCommand), std::string(texts.helpCommand));
-    help->group(std::string(texts.commandsLabel));
+    app.add_subcommand(std::string(HelpCommand), std::string(texts.helpCommand));
 }
 
-// A command makes its help flag before it takes the program's option defaults, so the flag would
-// stand under CLI11's own heading.
-void GroupHelpFlags(CLI::App &app, const CliTexts &texts) {
-    for (CLI::App *command : app.get_subcommands({}))
+// A command takes CLI11's own heading, and makes its help flag before it takes the program's
+// option defaults, so that both would stand under CLI11's English headings.
+void GroupUnderHeadings(CLI::App &app, const CliTexts &texts) {
+    for (CLI::App *command : app.get_subcommands({})) {
+        command->group(std::string(texts.commandsLabel));
         if (CLI::Option *help = command->get_help_ptr(); help != nullptr)
             help->group(std::string(texts.optionsLabel));
+    }
 }
 
 void AddLanguageOption(CLI::App &command, std::string &code, const CliTexts &texts) {

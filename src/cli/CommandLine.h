@@ -28,8 +28,9 @@ qor::Language MessageLanguage(const std::vector<std::string> &words);
 void SetUpCommandLine(CLI::App &app, const CliTexts &texts);
 // Puts the `help` command first in the list of commands.
 void AddHelpCommand(CLI::App &app, const CliTexts &texts);
-// Puts each command's help flag under the options' heading; called once the commands are added.
-void GroupHelpFlags(CLI::App &app, const CliTexts &texts);
+// Puts every command under the commands' heading and each command's help flag under the options'
+// heading, in the texts' language; called once the commands are added.
+void GroupUnderHeadings(CLI::App &app, const CliTexts &texts);
 
 // Adds --lang to a command; the value is the texts' code unless the words give another.
 void AddLanguageOption(CLI::App &command, std::string &code, const CliTexts &texts);

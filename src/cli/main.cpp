@@ -72,7 +72,7 @@ int main(int argc, char **argv) {
         *new CLI::App{std::string(texts.programDescription), std::string(qorcli::ProgramName)};
     qorcli::SetUpCommandLine(app, texts);
     const CommandRuns runs = AddCommands(app, texts, qorcli::NamedCommand(parserWords));
-    qorcli::GroupHelpFlags(app, texts);
+    qorcli::GroupUnderHeadings(app, texts);
 
     try {
         qorcli::ParseWords(app, parserWords);

@@ -9,6 +9,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -225,6 +226,22 @@ TEST_F(Usage, HelpFitsEightyColumnsAndNamesTheValuesTypes) {
     for (const std::string shown : {"--xmin HZ", "--ymax VALUE", "--from HZ", "--offset DB"})
         EXPECT_NE(plot.out.find(shown), std::string::npos) << shown;
     EXPECT_EQ(plot.out.find("TEXT"), std::string::npos) << plot.out;
+}
+
+// The program's help lists `help` and every command under one heading in the help's language.
+TEST_F(Usage, TheProgramsHelpListsEveryCommandUnderOneHeading) {
+    for (const auto &[language, heading] : {std::pair{"de", "Befehle:"}, {"en", "Commands:"}}) {
+        const ProgramResult result = Run({"--help", "--lang", language});
+        const std::size_t list = result.out.find(std::string("\n") + heading + "\n");
+        ASSERT_NE(list, std::string::npos) << result.out;
+        std::string commands;
+        std::istringstream lines(result.out.substr(list + std::string(heading).size() + 2));
+        for (std::string line; std::getline(lines, line) && !line.empty();)
+            if (line.size() > 2 && line[2] != ' ')
+                commands += line.substr(2, line.find(' ', 2) - 2) + " ";
+        EXPECT_EQ(commands, "help read convert plot merge ts ") << language << result.out;
+        EXPECT_EQ(result.out.find("Subcommands"), std::string::npos) << language << result.out;
+    }
 }
 
 // Each format's line holds its name, caption and contents in three columns; contents too long for
