@@ -35,8 +35,9 @@ struct CliTexts {
     std::string_view unknownCommand;
     std::string_view unexpectedArgument;
     std::string_view commandRequired;
-    std::string_view argumentRequired; // {} the argument's or option's name
-    std::string_view valueMissing;     // {} the option
+    std::string_view argumentRequired;  // {} the argument's or option's name
+    std::string_view valueMissing;      // {} the option
+    std::string_view givenMoreThanOnce; // {} the option
     std::string_view noNumber;
     std::string_view noCoordinate; // {} the text: a number too large for a plot coordinate
     std::string_view noCurveList;

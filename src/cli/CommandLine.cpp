@@ -80,8 +80,13 @@ std::string ParseErrorMessage(const CLI::App &app, const CLI::ParseError &error,
     }
     const std::string what = error.what();
     if (dynamic_cast<const CLI::ArgumentMismatch *>(&error) &&
-        what.find(" missing") != std::string::npos && what.find(':') != std::string::npos)
-        return Fill(texts.valueMissing, {what.substr(0, what.find(':'))});
+        what.find(':') != std::string::npos) {
+        const std::string option = what.substr(0, what.find(':'));
+        if (what.find(" missing") != std::string::npos)
+            return Fill(texts.valueMissing, {option});
+        if (what.find(": At Most ") != std::string::npos)
+            return Fill(texts.givenMoreThanOnce, {option});
+    }
     return what;
 }
 

@@ -63,6 +63,13 @@ TEST_F(Usage, ErrorsNameTheProgramTheCommandAndTheHelpToRead) {
          "Try 'qorexport-cli plot --help'.\n"},
         {{"plot", source, Path("out"), "--xmax"},
          "qorexport-cli: plot: --xmax needs a value\nTry 'qorexport-cli plot --help'.\n"},
+        {{"convert", "laud-frd", source, Path("out"), "--from", "20", "--from", "30"},
+         "qorexport-cli: convert: --from may be given only once\n"
+         "Try 'qorexport-cli convert --help'.\n"},
+        {{"convert", "laud-frd", source, Path("out"), "--curves", "1", "--curves=2", "--lang",
+          "de"},
+         "qorexport-cli: convert: --curves darf nur einmal stehen\n"
+         "Mehr mit 'qorexport-cli convert --help'.\n"},
         {{"read", source, "--lang", "fr"},
          "qorexport-cli: read: --lang: 'fr' is none of de, en\n"
          "Try 'qorexport-cli read --help'.\n"},
