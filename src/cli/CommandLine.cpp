@@ -11,11 +11,17 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace qorcli {
 namespace {
 
 constexpr std::string_view LanguageFlag = "--lang";
+// How CLI11 words the parse errors that are told in the texts' language.
+constexpr std::string_view AtMost = ": At Most ";
+constexpr std::string_view NotConverted = "Could not convert: ";
+constexpr std::string_view ValueAfter = " = ";
+constexpr std::string_view SwitchValues = "true, false";
 constexpr std::string_view GermanPrefix = "de";
 // The environment variables that name the messages language, the first set one counting.
 constexpr const char *LocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
@@ -68,6 +74,30 @@ std::string MissingName(const CLI::App &command) {
     return {};
 }
 
+// An option without its value ("NAME: ... missing") or given more than once ("NAME: At Most 1
+// required but received 2"), as CLI11 tells them.
+std::optional<std::string> MismatchMessage(const std::string &what, const CliTexts &texts) {
+    const std::size_t colon = what.find(':');
+    if (colon == std::string::npos)
+        return std::nullopt;
+    const std::string option = what.substr(0, colon);
+    if (what.find(" missing", colon) != std::string::npos)
+        return Fill(texts.valueMissing, {option});
+    if (what.compare(colon, AtMost.size(), AtMost) == 0)
+        return Fill(texts.givenMoreThanOnce, {option});
+    return std::nullopt;
+}
+
+// A switch given a value that is no truth value, as CLI11 tells it: "Could not convert: NAME =
+// VALUE".
+std::optional<std::string> SwitchValueMessage(const std::string &what, const CliTexts &texts) {
+    const std::size_t equals = what.find(ValueAfter);
+    if (!what.starts_with(NotConverted) || equals == std::string::npos)
+        return std::nullopt;
+    return what.substr(NotConverted.size(), equals - NotConverted.size()) + ": " +
+           Fill(texts.notOneOf, {what.substr(equals + ValueAfter.size()), SwitchValues});
+}
+
 // The message of a parse error in the texts' language where its kind is known; CLI11's own
 // otherwise. A value that a check refused comes with the check's message, already in it.
 std::string ParseErrorMessage(const CLI::App &app, const CLI::ParseError &error,
@@ -79,14 +109,10 @@ std::string ParseErrorMessage(const CLI::App &app, const CLI::ParseError &error,
                                : Fill(texts.argumentRequired, {missing});
     }
     const std::string what = error.what();
-    if (dynamic_cast<const CLI::ArgumentMismatch *>(&error) &&
-        what.find(':') != std::string::npos) {
-        const std::string option = what.substr(0, what.find(':'));
-        if (what.find(" missing") != std::string::npos)
-            return Fill(texts.valueMissing, {option});
-        if (what.find(": At Most ") != std::string::npos)
-            return Fill(texts.givenMoreThanOnce, {option});
-    }
+    if (dynamic_cast<const CLI::ArgumentMismatch *>(&error))
+        return MismatchMessage(what, texts).value_or(what);
+    if (dynamic_cast<const CLI::ConversionError *>(&error))
+        return SwitchValueMessage(what, texts).value_or(what);
     return what;
 }
 

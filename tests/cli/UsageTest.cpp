@@ -66,6 +66,9 @@ TEST_F(Usage, ErrorsNameTheProgramTheCommandAndTheHelpToRead) {
         {{"convert", "laud-frd", source, Path("out"), "--from", "20", "--from", "30"},
          "qorexport-cli: convert: --from may be given only once\n"
          "Try 'qorexport-cli convert --help'.\n"},
+        {{"read", source, "--numbers=maybe"},
+         "qorexport-cli: read: --numbers: 'maybe' is none of true, false\n"
+         "Try 'qorexport-cli read --help'.\n"},
         {{"convert", "laud-frd", source, Path("out"), "--curves", "1", "--curves=2", "--lang",
           "de"},
          "qorexport-cli: convert: --curves darf nur einmal stehen\n"
