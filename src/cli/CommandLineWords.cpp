@@ -15,6 +15,19 @@ bool IsCommand(std::string_view word) {
     return std::ranges::find(CommandNames, word) != std::end(CommandNames);
 }
 
+// The place of the first word from `from` on that is not the program's --lang with its value.
+std::size_t PastLanguageOptions(const std::vector<std::string> &words, std::size_t from) {
+    while (from < words.size()) {
+        if (words[from] == LanguageFlag)
+            from += 2;
+        else if (words[from].starts_with(LanguageFlag) && words[from][LanguageFlag.size()] == '=')
+            ++from;
+        else
+            return from;
+    }
+    return words.size();
+}
+
 } // namespace
 
 std::vector<std::string> CommandWords(int argc, const char *const *argv) {
@@ -22,13 +35,15 @@ std::vector<std::string> CommandWords(int argc, const char *const *argv) {
 }
 
 std::vector<std::string> ParserWords(std::vector<std::string> words) {
-    if (words.empty() || words.front() != HelpCommand)
+    const std::size_t help = PastLanguageOptions(words, 0);
+    if (help == words.size() || words[help] != HelpCommand)
         return words;
-    words.erase(words.begin());
-    if (words.empty())
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(help));
+    const std::size_t next = PastLanguageOptions(words, help);
+    if (next == words.size())
         words.emplace_back(HelpFlag);
-    else if (IsCommand(words.front()))
-        words.insert(words.begin() + 1, std::string(HelpFlag));
+    else if (IsCommand(words[next]))
+        words.insert(words.begin() + static_cast<std::ptrdiff_t>(next) + 1, std::string(HelpFlag));
     return words;
 }
 

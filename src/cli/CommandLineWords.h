@@ -17,7 +17,7 @@ inline constexpr std::string_view CommandNames[] = {"read", "convert", "plot", "
 std::vector<std::string> CommandWords(int argc, const char *const *argv);
 
 // The words as the parser takes them: `help COMMAND ...` as `COMMAND --help ...`, `help` alone
-// as `--help`; other words as they are.
+// as `--help`, the program's --lang before or after `help` kept; other words as they are.
 std::vector<std::string> ParserWords(std::vector<std::string> words);
 
 // The command that the parser chooses for the words: the first word that names one, the word

@@ -99,6 +99,7 @@ TEST_F(Usage, ErrorsNameTheProgramTheCommandAndTheHelpToRead) {
 TEST_F(Usage, TheCommandIsTheFirstWordNamingOneAfterTheProgramsOptions) {
     const qortest::ScopedEnvironment english({{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "C"}});
     const std::string source = dir.Write("source.txt", OneCurve);
+    const std::string readHelp = Run({"read", "--help", "--lang", "en"}).out;
     const struct {
         std::vector<std::string> args;
         int exitCode;
@@ -123,10 +124,7 @@ TEST_F(Usage, TheCommandIsTheFirstWordNamingOneAfterTheProgramsOptions) {
          2,
          "",
          "qorexport-cli: merge: --at fehlt\nMehr mit 'qorexport-cli merge --help'.\n"},
-        {{"--lang", "en", "help", "read"},
-         2,
-         "",
-         "qorexport-cli: help: unexpected argument 'read'\nTry 'qorexport-cli help --help'.\n"},
+        {{"--lang", "en", "help", "read"}, 0, readHelp, ""},
         {{"--lang", "en", "convert", "laud-frd", source, Path("out"), "--comma"},
          0,
          Path("out.frd") + "\n",
@@ -211,6 +209,24 @@ TEST_F(Usage, HelpCommandShowsTheHelpOfACommand) {
     EXPECT_EQ(top.exitCode, 0);
     EXPECT_EQ(top.out, Run({"--help"}).out);
     EXPECT_EQ(Run({"help", "bogus"}).exitCode, 2);
+    // The program's --lang may stand before `help` or after it.
+    const std::string germanTop = Run({"--help", "--lang", "de"}).out;
+    const std::string germanConvert = Run({"convert", "--help", "--lang", "de"}).out;
+    const struct {
+        std::vector<std::string> args;
+        const std::string &expected;
+    } languageFirst[] = {
+        {{"--lang", "de", "help"}, germanTop},
+        {{"help", "--lang", "de"}, germanTop},
+        {{"--lang=de", "help"}, germanTop},
+        {{"--lang", "de", "help", "convert"}, germanConvert},
+        {{"help", "--lang", "de", "convert"}, germanConvert},
+    };
+    for (const auto &c : languageFirst) {
+        const ProgramResult result = Run(c.args);
+        EXPECT_EQ(result.exitCode, 0) << c.args.front() << " " << c.args.back();
+        EXPECT_EQ(result.out, c.expected) << c.args.front() << " " << c.args.back();
+    }
 }
 
 TEST_F(Usage, HelpFitsEightyColumnsAndNamesTheValuesTypes) {
