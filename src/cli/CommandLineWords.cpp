@@ -39,7 +39,11 @@ std::vector<std::string> ParserWords(std::vector<std::string> words) {
     if (help == words.size() || words[help] != HelpCommand)
         return words;
     words.erase(words.begin() + static_cast<std::ptrdiff_t>(help));
-    const std::size_t next = PastLanguageOptions(words, help);
+    std::size_t next = PastLanguageOptions(words, help);
+    while (next < words.size() && words[next] == HelpCommand) { // `help help` is `help`
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(next));
+        next = PastLanguageOptions(words, next);
+    }
     if (next == words.size())
         words.emplace_back(HelpFlag);
     else if (IsCommand(words[next]))

@@ -208,6 +208,9 @@ TEST_F(Usage, HelpCommandShowsTheHelpOfACommand) {
     const ProgramResult top = Run({"help"});
     EXPECT_EQ(top.exitCode, 0);
     EXPECT_EQ(top.out, Run({"--help"}).out);
+    const ProgramResult ofHelp = Run({"help", "help"});
+    EXPECT_EQ(ofHelp.exitCode, 0);
+    EXPECT_EQ(ofHelp.out, top.out);
     EXPECT_EQ(Run({"help", "bogus"}).exitCode, 2);
     // The program's --lang may stand before `help` or after it.
     const std::string germanTop = Run({"--help", "--lang", "de"}).out;
@@ -221,6 +224,7 @@ TEST_F(Usage, HelpCommandShowsTheHelpOfACommand) {
         {{"--lang=de", "help"}, germanTop},
         {{"--lang", "de", "help", "convert"}, germanConvert},
         {{"help", "--lang", "de", "convert"}, germanConvert},
+        {{"help", "help", "--lang", "de"}, germanTop},
     };
     for (const auto &c : languageFirst) {
         const ProgramResult result = Run(c.args);
