@@ -133,10 +133,11 @@ TEST(FileReplacement, AheadOnlyWhereTheTargetIsReplaced) {
     ASSERT_EQ(::mkfifo(dir.PathOf("fifo").c_str(), 0600), 0);
     fs::create_symlink("/dev/null", dir.PathOf("null"));
     for (const std::string &target : {old, dir.PathOf("new.frd")}) {
+        const std::vector<std::string> before = Entries(dir);
         std::optional<qor::FileReplacement> ahead = qor::FileReplacement::Ahead(target);
         ASSERT_TRUE(ahead.has_value()) << target;
-        EXPECT_TRUE(ahead->Unnamed()) << target;
         EXPECT_EQ(::write(ahead->Descriptor(), "new", 3), 3);
+        EXPECT_EQ(Entries(dir), before) << target;
         EXPECT_EQ(ahead->Commit(), 0);
         EXPECT_EQ(dir.Read(fs::path(target).filename().string()), "new");
     }

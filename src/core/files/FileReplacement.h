@@ -39,9 +39,6 @@ class FileReplacement {
     static std::optional<FileReplacement> Ahead(const std::string &target);
 
     bool IsOpen() const noexcept { return fd_ >= 0; }
-    // The new file has no name at all yet (O_TMPFILE): nothing of it is left whatever ends the
-    // program.
-    bool Unnamed() const noexcept { return unnamed_; }
     // Where the content is written.
     int Descriptor() const noexcept { return fd_; }
     // Syncs the new file to the disk ahead of Commit, which then does not sync it again; returns 0
