@@ -52,13 +52,13 @@ std::vector<std::string> ParserWords(std::vector<std::string> words) {
 }
 
 std::optional<std::string_view> NamedCommand(const std::vector<std::string> &parserWords) {
-    for (auto word = parserWords.begin(); word != parserWords.end(); ++word) {
-        if (*word == HelpCommand || *word == ArgumentsMark)
+    for (std::size_t i = PastLanguageOptions(parserWords, 0); i < parserWords.size();
+         i = PastLanguageOptions(parserWords, i + 1)) {
+        const std::string &word = parserWords[i];
+        if (word == HelpCommand || word == ArgumentsMark)
             return std::nullopt;
-        if (IsCommand(*word))
-            return *std::ranges::find(CommandNames, *word);
-        if (*word == LanguageFlag && word + 1 != parserWords.end())
-            ++word;
+        if (IsCommand(word))
+            return *std::ranges::find(CommandNames, word);
     }
     return std::nullopt;
 }
