@@ -85,9 +85,11 @@ inline const char *FindLineStop(const char *p, const char *end) noexcept {
 // made present at once where the system can (Linux 5.14 and later; an older one refuses and
 // leaves them to be faulted in): a read into fresh pages otherwise stops at every page for a
 // fault of its own. Pages beyond stay untouched until a read reaches them, as a file larger than
-// the reader takes is never read whole.
+// the reader takes is never read whole. The page size is asked of getpagesize, which lies in the
+// C library beside the calls that every run makes: sysconf's code lies apart from them, and the
+// kernel maps 64 KB of the library around it for this one call.
 char *NewPages(std::size_t size) {
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto page = static_cast<std::size_t>(::getpagesize());
     const std::size_t whole = (size + page - 1) / page * page;
     auto *bytes = static_cast<char *>(std::aligned_alloc(page, whole));
     if (bytes != nullptr)
