@@ -79,7 +79,7 @@ void ReadSourceFirstTime(benchmark::State &state) {
 void ReadSourceView(benchmark::State &state) {
     for (auto _ : state) {
         const qor::SourceView view(Source().Path(), qor::SourceView::RawLines::Kept);
-        benchmark::DoNotOptimize(view.DataList().data());
+        benchmark::DoNotOptimize(view.DataList().size());
     }
 }
 
@@ -88,7 +88,7 @@ void ReadSourceView(benchmark::State &state) {
 void ReadSourceViewCounted(benchmark::State &state) {
     for (auto _ : state) {
         const qor::SourceView view(Source().Path(), qor::SourceView::RawLines::Counted);
-        benchmark::DoNotOptimize(view.DataList().data());
+        benchmark::DoNotOptimize(view.DataList().size());
     }
 }
 

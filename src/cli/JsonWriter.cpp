@@ -169,14 +169,14 @@ inline bool JsonWriter::PutPlainText(std::string_view start, std::string_view cp
 
 // After the first text, every member begins with the same line end, indent and quote, made once.
 // A plain text that fits in the block goes in with them at once; any other goes as a text.
-void JsonWriter::TextArray(std::span<const std::string_view> cp1252Texts) {
+void JsonWriter::TextArray(const qor::LineViews &cp1252Texts) {
     BeginArray();
     if (!cp1252Texts.empty()) {
-        Text(cp1252Texts.front());
+        Text(cp1252Texts[0]);
         std::string start(",\n");
         start.append(empty_.size() * IndentWidth, ' ').append(1, '"');
-        for (const std::string_view text : cp1252Texts.subspan(1))
-            if (!PutPlainText(start, text))
+        for (std::size_t i = 1; i < cp1252Texts.size(); ++i)
+            if (const std::string_view text = cp1252Texts[i]; !PutPlainText(start, text))
                 Text(text);
     }
     EndArray();

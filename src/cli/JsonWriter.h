@@ -4,10 +4,11 @@
 // system's code page (Windows-1252) and written as UTF-8, escaped as that dump escapes them.
 // Output is gathered in one block of fixed size that goes out whenever it is full, so that a
 // long list is never held whole.
+#include "core/reading/LineViews.h"
+
 #include <cstdint>
 #include <memory>
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ class JsonWriter {
     void EndArray();
     void Key(std::string_view key); // an object's next key (ASCII)
     void Text(std::string_view cp1252);
-    void TextArray(std::span<const std::string_view> cp1252Texts); // an array of texts
+    void TextArray(const qor::LineViews &cp1252Texts); // an array of texts
     void Integer(std::int64_t value);
     void Number(double value); // finite; its shortest round-trip text
     void Boolean(bool value);

@@ -268,9 +268,8 @@ TextList Processed(const Lines &data, const ProcessingOptions &options,
         if (ChangesLines(options))
             steps.Run(data, curve, processed);
         else
-            processed.insert(processed.end(),
-                             data.begin() + static_cast<std::ptrdiff_t>(curve.first),
-                             data.begin() + static_cast<std::ptrdiff_t>(curve.end));
+            for (std::size_t i = curve.first; i < curve.end; ++i)
+                processed.emplace_back(data[i]);
     }
     if ((!options.curves.empty() || options.from || options.to) && !HoldsAPoint(processed) &&
         HoldsAPoint(data))
@@ -340,6 +339,24 @@ std::optional<int> CurveNumberOf(std::string_view marker) {
 
 std::vector<int> CurveNumbersIn(const TextList &data) {
     return NumbersIn(data);
+}
+
+LineViews JoinedViews(const TextList &texts, std::string &bytes) {
+    std::size_t size = 0;
+    for (const std::string &text : texts)
+        size += text.size();
+    bytes.clear();
+    bytes.reserve(size);
+    for (const std::string &text : texts)
+        bytes += text;
+    LineViews views;
+    views.reserve(texts.size());
+    std::size_t at = 0;
+    for (const std::string &text : texts) {
+        views.push_back(std::string_view(bytes).substr(at, text.size()));
+        at += text.size();
+    }
+    return views;
 }
 
 std::vector<int> CurveNumbersIn(const LineViews &data) {

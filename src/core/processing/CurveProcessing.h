@@ -8,6 +8,7 @@
 #include "core/reading/SourceReader.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -45,9 +46,11 @@ std::size_t PointsLeftOffTheLogAxis(const TextList &data, const ProcessingOption
 std::size_t PointsLeftOffTheLogAxis(const LineViews &data, const ProcessingOptions &options,
                                     char systemSeparator);
 
+// The texts of a list one after the other in `bytes`, and the list of their views there.
+LineViews JoinedViews(const TextList &texts, std::string &bytes);
+
 // The data list an output works from: the list itself when no option is on, else what
-// ProcessData makes of it, in the form of the list given (texts, or views into the source's
-// bytes).
+// ProcessData makes of it, in the form of the list given (texts, or views into bytes of its own).
 template <class Lines> class ProcessedData {
   public:
     ProcessedData(const Lines &data, const ProcessingOptions &options,
@@ -55,26 +58,20 @@ template <class Lines> class ProcessedData {
         : data_(data) {
         if (!options.AnyOn())
             return;
-        processed_ = ProcessData(data, options, context);
         if constexpr (std::is_same_v<Lines, LineViews>)
-            views_.assign(processed_->begin(), processed_->end());
+            processed_ = JoinedViews(ProcessData(data, options, context), bytes_);
+        else
+            processed_ = ProcessData(data, options, context);
     }
     ProcessedData(const ProcessedData &) = delete;
     ProcessedData &operator=(const ProcessedData &) = delete;
 
-    const Lines &List() const {
-        if (!processed_)
-            return data_;
-        if constexpr (std::is_same_v<Lines, LineViews>)
-            return views_;
-        else
-            return *processed_;
-    }
+    const Lines &List() const { return processed_ ? *processed_ : data_; }
 
   private:
     const Lines &data_;
-    std::optional<TextList> processed_;
-    LineViews views_; // views into processed_, for a list of views
+    std::optional<Lines> processed_;
+    std::string bytes_; // the processed lines' bytes, for a list of views
 };
 
 // The number of a curve marker ("V12" is 12); nullopt for a marker of other text.

@@ -3,6 +3,7 @@
 // lines into the data list, the header blocks into the header texts. The window reads into the
 // source contents it shows; a command that shows nothing takes the lists as views into the
 // file's bytes. Both follow the same rules, in one reader.
+#include "core/reading/LineViews.h"
 #include "core/reading/SourceContents.h"
 #include "core/reading/SourceLines.h"
 
@@ -32,8 +33,6 @@ struct ReadReport {
 // whether a FIFO or pipe is read as a stream or refused.
 void ReadSource(SourceContents &contents, const std::string &fileName, ReadReport &report,
                 Reading reading = Reading::FilesOnly);
-
-using LineViews = std::vector<std::string_view>;
 
 // A read that no window shows: the raw list and the data list are views into the file's bytes,
 // which this object holds, and the header texts are texts of its own, as ReadSource gives them. A
