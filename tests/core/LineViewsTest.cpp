@@ -53,6 +53,10 @@ TEST(LineViews, GivesBackEveryViewWhereverItsBytesLie) {
     const std::string first = NumberedLines(1000, 7);
     const std::string second = NumberedLines(300, 5);
     const std::string text = "V1";
+    // Lines of 64 KB and more, and short lines as far apart, among short lines in order.
+    std::string wide = first;
+    for (const std::size_t length : {65534UL, 65535UL, 65536UL, 200000UL})
+        wide += std::string(length, 'x') + "\n" + NumberedLines(100, 3);
     const struct {
         const char *layout;
         std::function<Views()> lines;
@@ -60,6 +64,13 @@ TEST(LineViews, GivesBackEveryViewWhereverItsBytesLie) {
         {"none", [] { return Views{}; }},
         {"one buffer in order, over several blocks", [&] { return LinesOf(first); }},
         {"only empty lines", [] { return Views(600, std::string_view()); }},
+        {"long lines, and lines as far apart", [&] { return LinesOf(wide); }},
+        {"only the short lines, the long ones between them left out",
+         [&] {
+             Views lines = LinesOf(wide);
+             std::erase_if(lines, [](std::string_view line) { return line.size() > 1000; });
+             return lines;
+         }},
         {"lines of a block before its first",
          [&] {
              Views lines = LinesOf(first);

@@ -49,9 +49,9 @@ void LineViews::PushBackSlowly(std::string_view line) {
     const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(line.data()) - blockBase_;
     if (line.empty())
         places_[index] = {0, 0};
-    else if (blockBase_ != 0 && offset <= UINT32_MAX && line.size() < Apart)
-        places_[index] = {static_cast<std::uint32_t>(offset),
-                          static_cast<std::uint32_t>(line.size())};
+    else if (blockBase_ != 0 && offset < Apart && line.size() < Apart)
+        places_[index] = {static_cast<std::uint16_t>(offset),
+                          static_cast<std::uint16_t>(line.size())};
     else {
         apart_.emplace_back(index, line);
         places_[index] = {0, Apart};

@@ -1,11 +1,12 @@
 #pragma once
 // A list of lines whose bytes are held elsewhere (a source file's buffer, or texts of a list's
-// own), in eight bytes a line where a std::string_view takes sixteen: a source of 32,700 lines
+// own), in four bytes a line where a std::string_view takes sixteen: a source of 32,700 lines
 // holds about 16,000 data lines, and their views were a quarter of a megabyte of the command
 // line's peak memory. A line is kept as its offset from the first line of its block of
-// BlockLines lines and its length; a line that lies before that first line, or 4 GB or more
-// beyond it, is kept apart whole. The lines of one buffer in the order they were read all lie
-// within a block's reach unless the buffer is larger than 4 GB.
+// BlockLines lines and its length, both below 64 KB; a line that lies before that first line or
+// farther beyond it, or that is longer, is kept apart whole. The lines that a reader takes in
+// order from one buffer lie within a block's reach while they average less than 500 bytes with
+// the lines between them.
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +39,8 @@ class LineViews {
     void push_back(std::string_view line) {
         const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(line.data()) - blockBase_;
         if (size_ < quickEnd_ && (offset | line.size()) < Apart) [[likely]]
-            places_[size_++] = {static_cast<std::uint32_t>(offset),
-                                static_cast<std::uint32_t>(line.size())};
+            places_[size_++] = {static_cast<std::uint16_t>(offset),
+                                static_cast<std::uint16_t>(line.size())};
         else
             PushBackSlowly(line);
     }
@@ -57,13 +58,13 @@ class LineViews {
     const_iterator end() const noexcept;
 
   private:
-    static constexpr std::size_t BlockLines = 256;
+    static constexpr std::size_t BlockLines = 64;
     // The length of a line kept apart.
-    static constexpr std::uint32_t Apart = UINT32_MAX;
+    static constexpr std::uint16_t Apart = UINT16_MAX;
 
     struct Place {
-        std::uint32_t offset;
-        std::uint32_t length;
+        std::uint16_t offset;
+        std::uint16_t length;
     };
 
     // A line that begins a block, one of a block without a base yet, one kept apart, or one
