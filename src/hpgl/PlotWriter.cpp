@@ -5,6 +5,7 @@
 #include "hpgl/Hpgl.h"
 #include "hpgl/PlotCoordinate.h"
 
+#include <array>
 #include <optional>
 
 namespace hpgl {
@@ -62,10 +63,9 @@ class PlotWriter {
     std::optional<Point> RenderEntry(const std::string &entry) {
         const qor::SplitText head = qor::SplitAtFirstSemicolon(entry);
         if (head.after.find(';') == std::string_view::npos) {
-            rows_.push_back(renderer_.Row({head.before, head.after}));
+            rows_.push_back(renderer_.Row(std::array{head.before, head.after}));
         } else {
-            const qor::ThreeValues values = qor::SplitThree(entry);
-            rows_.push_back(renderer_.Row({values.first, values.second, values.third}));
+            rows_.push_back(renderer_.Row(qor::SplitThree(entry)));
         }
         const std::string_view first = renderer_.Rendering(0);
         const std::string_view second = renderer_.Rendering(1);

@@ -27,7 +27,7 @@ Values PlainSplit(const std::string &line) {
 
 Values Split(const std::string &line) {
     const qor::ThreeValues values = qor::SplitThree(line);
-    return {std::string(values.first), std::string(values.second), std::string(values.third)};
+    return {std::string(values[0]), std::string(values[1]), std::string(values[2])};
 }
 
 TEST(SplitThree, DataLines) {

@@ -36,8 +36,7 @@ class ExportPlan {
     void Add(std::string_view dataLine, std::string_view row);
     // The same for the row the renderer makes of the values, rendered straight among the bytes;
     // the row of a curve marker is its line. Throws what the renderer throws.
-    void AddValues(std::string_view dataLine, const RowRenderer &renderer,
-                   std::initializer_list<std::string_view> values);
+    void AddValues(std::string_view dataLine, const RowRenderer &renderer, RowValues values);
 
     const ExportFormat &Format() const { return format_; }
     const std::vector<File> &Files() const { return files_; }
@@ -100,10 +99,11 @@ inline std::size_t DataRowRoom(const RowRenderer &renderer) {
 // marker's values too, which render as every line's), as output row `row`, which counts the rows
 // of lines that are no marker, a written one followed by `lineEnd`, the format's. Inline, so that
 // the builders' loop renders each row without a call of its own.
-[[gnu::always_inline]] inline WrittenRow
-WriteDataRow(char *out, const ExportFormat &format, const ShortPiece &lineEnd, bool split,
-             std::size_t &row, std::string_view dataLine, const RowRenderer &renderer,
-             std::initializer_list<std::string_view> values) {
+[[gnu::always_inline]] inline WrittenRow WriteDataRow(char *out, const ExportFormat &format,
+                                                      const ShortPiece &lineEnd, bool split,
+                                                      std::size_t &row, std::string_view dataLine,
+                                                      const RowRenderer &renderer,
+                                                      RowValues values) {
     char *const end = renderer.WriteRow(out, values);
     if (IsCurveMarker(dataLine))
         return {RowAdded::Marker, out};
@@ -113,8 +113,7 @@ WriteDataRow(char *out, const ExportFormat &format, const ShortPiece &lineEnd, b
 }
 
 [[gnu::always_inline]] inline void
-ExportPlan::AddValues(std::string_view dataLine, const RowRenderer &renderer,
-                      std::initializer_list<std::string_view> values) {
+ExportPlan::AddValues(std::string_view dataLine, const RowRenderer &renderer, RowValues values) {
     bytes_.Reserve(DataRowRoom(renderer));
     const WrittenRow written =
         WriteDataRow(bytes_.End(), format_, lineEnd_, split_, row_, dataLine, renderer, values);

@@ -32,8 +32,7 @@ class ExportStream {
     void Add(std::string_view dataLine, std::string_view row);
     // The same for the row the renderer makes of the values, rendered straight into the buffer;
     // the row of a curve marker is its line. Throws what the renderer throws.
-    void AddValues(std::string_view dataLine, const RowRenderer &renderer,
-                   std::initializer_list<std::string_view> values);
+    void AddValues(std::string_view dataLine, const RowRenderer &renderer, RowValues values);
     // Writes what is pending and syncs every file; the files staged, none where a step failed.
     StagedExport Finish();
 
@@ -65,8 +64,7 @@ class ExportStream {
 // has failed, the rows still render (their errors come in their order) and the next flush drops
 // them.
 [[gnu::always_inline]] inline void
-ExportStream::AddValues(std::string_view dataLine, const RowRenderer &renderer,
-                        std::initializer_list<std::string_view> values) {
+ExportStream::AddValues(std::string_view dataLine, const RowRenderer &renderer, RowValues values) {
     MakeRoom(DataRowRoom(renderer));
     const WrittenRow written =
         WriteDataRow(buffer_.End(), format_, lineEnd_, split_, row_, dataLine, renderer, values);

@@ -3,6 +3,8 @@
 #include "core/formats/RowRenderer.h"
 #include "core/reading/ValueSplit.h"
 
+#include <array>
+
 namespace qor {
 namespace {
 
@@ -22,10 +24,10 @@ void BuildThreeColumn(const Lines &data, RowRenderer &renderer, Rows &rows) {
             continue;
         }
         const ThreeValues values = SplitThree(line);
-        if (values.third.size() == line.size())
+        if (values[2].size() == line.size())
             rows.Add(line, {});
         else
-            rows.AddValues(line, renderer, {values.first, values.second, values.third});
+            rows.AddValues(line, renderer, values);
     }
 }
 
@@ -36,7 +38,7 @@ BuildOutcome BuildTwoColumn(const Lines &data, RowRenderer &renderer, Rows &rows
         const SplitText values = SplitAtFirstSemicolon(line);
         if (values.after.find(';') != std::string_view::npos)
             return BuildOutcome::TooManyColumns;
-        rows.AddValues(line, renderer, {values.before, values.after});
+        rows.AddValues(line, renderer, std::array{values.before, values.after});
     }
     return BuildOutcome::Built;
 }
@@ -44,8 +46,7 @@ BuildOutcome BuildTwoColumn(const Lines &data, RowRenderer &renderer, Rows &rows
 template <class Lines, class Rows>
 void BuildClio(const Lines &data, RowRenderer &renderer, Rows &rows) {
     for (const std::string_view line : data) {
-        const ThreeValues values = SplitThree(line);
-        rows.AddValues(line, renderer, {values.first, values.second, values.third});
+        rows.AddValues(line, renderer, SplitThree(line));
     }
 }
 
@@ -66,8 +67,7 @@ BuildOutcome Build(const Lines &data, const ExportFormat &format, const NumberSe
 struct OutputRows {
     TextList &list;
     void Add(std::string_view, std::string_view row) { list.emplace_back(row); }
-    void AddValues(std::string_view line, RowRenderer &renderer,
-                   std::initializer_list<std::string_view> values) {
+    void AddValues(std::string_view line, RowRenderer &renderer, RowValues values) {
         const std::string &row = renderer.Row(values);
         list.emplace_back(IsCurveMarker(line) ? line : std::string_view(row));
     }

@@ -22,7 +22,7 @@ RowRenderer::RowRenderer(const RowLayout &layout, const NumberSettings &settings
     row_.reserve(RowCapacity);
 }
 
-const std::string &RowRenderer::Row(std::initializer_list<std::string_view> values) {
+const std::string &RowRenderer::Row(RowValues values) {
     row_.clear();
     std::size_t column = 0;
     for (const std::string_view value : values) {

@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace qor {
+
+// The values of a row, at most three.
+using RowValues = std::span<const std::string_view>;
 
 class RowRenderer {
   public:
@@ -19,7 +22,7 @@ class RowRenderer {
     // The values (at most three) rendered with FormatNumber by their columns' renderings and
     // joined by the layout's separator; valid until the next call. Throws InvalidNumberError or
     // OverflowError.
-    const std::string &Row(std::initializer_list<std::string_view> values);
+    const std::string &Row(RowValues values);
 
     // The rendering of value `index` in the last row; empty for a value that is no number.
     std::string_view Rendering(std::size_t index) const;
@@ -30,7 +33,7 @@ class RowRenderer {
 
     // The same row written at `out`, which has room for RowRoom() bytes, for a caller that keeps
     // the rows' bytes itself; returns the row's end. Rendering does not see it.
-    char *WriteRow(char *out, std::initializer_list<std::string_view> values) const;
+    char *WriteRow(char *out, RowValues values) const;
 
   private:
     static constexpr std::size_t RowCapacity = 64; // three columns of (6, 4) take 39 characters
@@ -48,11 +51,10 @@ class RowRenderer {
 // rendered the general way, which takes the value and its rendering from where they lie again:
 // kept across the copy instead, they took registers that the loop saved and restored for every
 // value. Inline, as the plan and the stream write every row through it.
-inline char *RowRenderer::WriteRow(char *out,
-                                   std::initializer_list<std::string_view> values) const {
+inline char *RowRenderer::WriteRow(char *out, RowValues values) const {
     const ColumnRendering *rendering = layout_.columns.data();
     const char mark = ResultMark(settings_);
-    for (const std::string_view *value = values.begin(); value != values.end(); ++rendering) {
+    for (auto value = values.begin(); value != values.end(); ++rendering) {
         char *const copied =
             CopyPlainNumber(out, *value, rendering->width, rendering->digits, mark);
         out = copied != nullptr

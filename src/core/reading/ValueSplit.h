@@ -1,5 +1,6 @@
 #pragma once
 // Cutting a data line at its ";" signs, as every reader of the data list does.
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <string_view>
@@ -22,11 +23,11 @@ inline SplitText SplitAtFirstSemicolon(std::string_view text) {
     return {text.substr(0, p), text.substr(p + 1)};
 }
 
-// first, second and third value of a line; values 3 onwards stay together in third, and a line
-// of two values gives an empty second.
-struct ThreeValues {
-    std::string_view first, second, third;
-};
+// The first, second and third value of a line; values 3 onwards stay together in the third, and
+// a line of two values gives an empty second. An array, so that a row renders them where they
+// lie: copied into a list of their own, each value was read back as one 16-byte word from the
+// two 8-byte words just written, which the processor cannot hand on from its stores.
+using ThreeValues = std::array<std::string_view, 3>;
 
 // SplitThree for any line, one ";" sign after the other.
 inline ThreeValues SplitThreeAtEachSign(std::string_view line) {
@@ -48,9 +49,9 @@ inline ThreeValues SplitThreeAtEachSign(std::string_view line) {
             const auto first = static_cast<std::size_t>(std::countr_zero(signs));
             const auto second = static_cast<std::size_t>(std::countr_zero(later));
             const char *text = line.data();
-            return {{text, first},
-                    {text + first + 1, second - first - 1},
-                    {text + second + 1, line.size() - second - 1}};
+            return {{{text, first},
+                     {text + first + 1, second - first - 1},
+                     {text + second + 1, line.size() - second - 1}}};
         }
     }
 #endif
