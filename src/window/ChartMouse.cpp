@@ -15,10 +15,17 @@ ChartMouse::ChartMouse(QWidget *chart)
 bool ChartMouse::eventFilter(QObject *watched, QEvent *event) {
     if (watched != chart_)
         return false;
-    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    if (event->type() == QEvent::Leave) {
+        emit CursorLeft();
+        return false;
+    }
+    const auto *mouse = dynamic_cast<const QMouseEvent *>(event);
+    if (!mouse)
+        return false;
+    const bool left = mouse->button() == Qt::LeftButton;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton)
+        if (left)
             Press(mouse->position().toPoint());
         break;
     case QEvent::MouseMove:
@@ -26,15 +33,12 @@ bool ChartMouse::eventFilter(QObject *watched, QEvent *event) {
         emit CursorMoved(mouse->position());
         break;
     case QEvent::MouseButtonRelease:
-        if (mouse->button() == Qt::LeftButton)
+        if (left)
             Release(mouse->position().toPoint());
         break;
     case QEvent::MouseButtonDblClick:
-        if (mouse->button() == Qt::LeftButton)
+        if (left)
             emit WholeViewRequested();
-        break;
-    case QEvent::Leave:
-        emit CursorLeft();
         break;
     default:
         break;

@@ -444,6 +444,16 @@ class CurveWindowTest : public QObject {
         ExpectWholeView();
     }
 
+    // A click, or a drag along a line, draws no rectangle to zoom into.
+    void aClickOrALineDoesNotZoom() {
+        window_->ShowData(TwoCurves, {});
+        const QPointF centre = window_->Chart().PlotArea().center();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, InView(centre));
+        ExpectWholeView();
+        Drag(centre, centre + QPointF(40, 0));
+        ExpectWholeView();
+    }
+
     void newDataShowsTheWholeViewOfIt() {
         window_->ShowData(TwoCurves, {});
         DragOverTheMiddle();
