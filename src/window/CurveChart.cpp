@@ -60,9 +60,7 @@ void CurveChart::SetCurves(const std::vector<qor::Curve> &curves, const QStringL
     const qor::ValueRange frequencies =
         qor::FrequencyRange(ranges.frequency.value_or(EmptyFrequencies));
     wholeValues_ = qor::NiceScale(ranges.value.value_or(EmptyValues));
-    whole_ = {{std::log10(frequencies.min), std::log10(frequencies.max)},
-              {wholeValues_.min, wholeValues_.max},
-              {WholeTurn.min, WholeTurn.max}};
+    wholeFrequencies_ = {std::log10(frequencies.min), std::log10(frequencies.max)};
     phase_.visible = ranges.third.has_value();
 
     CurveLines lines = LinesOf(curves);
@@ -142,8 +140,8 @@ void CurveChart::ZoomInto(QRectF rectangle) {
 }
 
 void CurveChart::ShowWholeView() {
-    frequency_.min = whole_.logFrequency.min;
-    frequency_.max = whole_.logFrequency.max;
+    frequency_.min = wholeFrequencies_.min;
+    frequency_.max = wholeFrequencies_.max;
     SetScale(value_, wholeValues_);
     SetScale(phase_, WholeTurn);
     Relabel();

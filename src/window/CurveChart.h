@@ -135,7 +135,8 @@ class CurveChart : public QWidget {
     ChartAxis frequency_;
     ChartAxis value_;
     ChartAxis phase_;
-    qor::PlotRanges whole_{};
+    // The whole view of the curves: log10 of their frequencies' range, their values' scale.
+    qor::ValueRange wholeFrequencies_{};
     qor::AxisScale wholeValues_{};
     QList<ChartSeries> values_;
     QList<ChartSeries> phases_;
