@@ -6,7 +6,6 @@
 #include "window/CurveWindow.h"
 
 #include <QApplication>
-#include <QChartView>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -53,12 +52,11 @@ void OpenCommand(benchmark::State &state) {
 }
 
 // The curves of a data list into the curve window, then the window is painted with the whole
-// chart, in the same steps as the open command. Its list views paint all their rows again
-// whatever they hold; the chart's scene would paint only what changed, nothing for the same
-// curves.
+// chart, in the same steps as the open command, whose list views paint all their rows again
+// whatever they hold.
 void ShowAndPaint(qorwin::CurveWindow &window, const qorwin::SessionStore &store) {
     window.ShowData(store.DataList, store.CurveNames);
-    window.findChild<QChartView *>()->viewport()->update();
+    window.findChild<qorwin::CurveChart *>()->update();
     QCoreApplication::processEvents(); // as after the open command
     window.repaint();
 }

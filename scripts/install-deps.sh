@@ -13,7 +13,7 @@ set -euo pipefail
 
 declare -A groups=(
   [run]="cmake g++ lld-16 make pkg-config nlohmann-json3-dev libcli11-dev
-         qt6-base-dev qt6-qpa-plugins qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+         qt6-base-dev qt6-qpa-plugins qt6-svg-dev
          qt6-translations-l10n fonts-dejavu-core"
   [test]="googletest libgtest-dev libgmock-dev desktop-file-utils appstream man-db"
   [bench]="libbenchmark-dev"

@@ -1,5 +1,7 @@
 #include "view/CurveAxes.h"
 
+#include "core/processing/Phase.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -86,16 +88,6 @@ std::vector<double> MultiplesInRange(const std::array<double, N> &factors, Value
     return ticks;
 }
 
-// The multiples of the step of a linear axis over the range.
-std::vector<double> StepsInRange(ValueRange range) {
-    const double step = NiceStep(range.max - range.min);
-    std::vector<double> ticks;
-    for (double n = std::ceil(range.min / step - StepSlack);
-         n * step <= range.max * (1.0 + RangeSlack); ++n)
-        ticks.push_back(n * step);
-    return ticks;
-}
-
 bool EnoughLabels(const std::vector<double> &ticks) {
     return static_cast<int>(ticks.size()) >= MinFrequencyLabels;
 }
@@ -138,6 +130,21 @@ AxisScale NiceScale(ValueRange values) {
     return {first * step, last * step, step};
 }
 
+std::vector<double> LinearTicks(ValueRange range, double step) {
+    std::vector<double> ticks;
+    for (double n = std::ceil(range.min / step - StepSlack); n <= range.max / step + StepSlack; ++n)
+        ticks.push_back(n * step);
+    return ticks;
+}
+
+double PhaseStep(double span) {
+    if (span > HalfTurn)
+        return HalfTurn / 2.0;
+    if (span > HalfTurn / 2.0)
+        return HalfTurn / 4.0;
+    return NiceStep(span);
+}
+
 std::vector<double> FrequencyTicks(ValueRange range) {
     std::vector<double> ticks = MultiplesInRange(OneTwoFive, range);
     if (static_cast<int>(ticks.size()) > MaxFrequencyLabels)
@@ -145,7 +152,7 @@ std::vector<double> FrequencyTicks(ValueRange range) {
     if (!EnoughLabels(ticks))
         ticks = MultiplesInRange(WholeMultiples, range);
     if (!EnoughLabels(ticks) && range.max > range.min)
-        ticks = StepsInRange(range);
+        ticks = LinearTicks(range, NiceStep(range.max - range.min));
     return ticks;
 }
 

@@ -13,6 +13,7 @@ namespace qor {
 struct ValueRange {
     double min;
     double max;
+    bool operator==(const ValueRange &) const = default;
 };
 
 // The smallest and largest value of each kind over all points; nullopt when no point has one.
@@ -45,6 +46,15 @@ AxisScale NiceScale(ValueRange values);
 // The smallest step of 1, 2 or 5 times a power of ten that divides a span above 0 into at most
 // MaxSteps steps: 16 gives 2, 0.7 gives 0.1.
 double NiceStep(double span);
+
+// The ticks of a linear axis: the multiples of `step` from the first at or above range.min to
+// the last at or below range.max, rising; a value within a billionth of a step of a multiple
+// counts as on it, so that 85.1 to 85.6 in steps of 0.1 ends at 85.6.
+std::vector<double> LinearTicks(ValueRange range, double step);
+
+// The step between the ticks of the phase axis over a span of degrees above 0: 90 over more
+// than half a turn, 45 over more than a quarter, and NiceStep closer in.
+double PhaseStep(double span);
 
 // The labelled frequencies of a logarithmic axis over a range above 0, rising: 1, 2 and 5 times
 // each power of ten in it (120 to 1100 gives 200, 500 and 1000); where those are fewer than

@@ -30,8 +30,6 @@ QStaticText StaticText(const QString &text) {
 
 } // namespace
 
-CurveLegend::CurveLegend(QGraphicsItem *parent) : QGraphicsItem(parent) {}
-
 // The same entries again leave the legend as it is drawn.
 void CurveLegend::SetEntries(QList<LegendEntry> curves, const QList<LegendEntry> &key) {
     const qsizetype curveCount = curves.size();
@@ -41,7 +39,6 @@ void CurveLegend::SetEntries(QList<LegendEntry> curves, const QList<LegendEntry>
     curveCount_ = curveCount;
     entries_ = std::move(curves);
     LayOut();
-    update();
 }
 
 void CurveLegend::SetFont(const QFont &font) {
@@ -53,7 +50,6 @@ void CurveLegend::SetFont(const QFont &font) {
 
 void CurveLegend::SetTextColour(const QColor &colour) {
     textColour_ = colour;
-    update();
 }
 
 void CurveLegend::SetWidth(qreal width) {
@@ -63,11 +59,7 @@ void CurveLegend::SetWidth(qreal width) {
 
 QRectF CurveLegend::EntryArea(qsizetype index) const {
     const auto at = static_cast<std::size_t>(index);
-    return {corners_[at], QSizeF(entryWidths_[at], QFontMetricsF(font_).height())};
-}
-
-QRectF CurveLegend::boundingRect() const {
-    return {0.0, 0.0, width_, height_};
+    return {topLeft_ + corners_[at], QSizeF(entryWidths_[at], QFontMetricsF(font_).height())};
 }
 
 void CurveLegend::MeasureNames() {
@@ -100,7 +92,6 @@ void CurveLegend::LayOut() {
     std::vector<QPointF> corners;
     for (const qor::LegendPlace &place : qor::PlaceInRows(widths, width_, EntryGap))
         corners.emplace_back(place.x, TopGap + static_cast<qreal>(place.row) * rowHeight);
-    prepareGeometryChange();
     height_ = corners.empty() ? 0.0 : corners.back().y() + rowHeight;
     corners_ = std::move(corners);
     entryWidths_ = std::move(widths);
@@ -115,18 +106,18 @@ QString CurveLegend::FittingText(const QString &name, qreal textWidth) const {
     return QFontMetricsF(font_).elidedText(name, Qt::ElideRight, textWidth);
 }
 
-void CurveLegend::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) {
+void CurveLegend::Paint(QPainter &painter) const {
     const QFontMetricsF metrics(font_);
     const qreal middle = metrics.height() / 2.0;
-    painter->setFont(font_);
+    painter.setFont(font_);
     for (qsizetype i = 0; i < entries_.size(); ++i) {
-        const QPointF corner = corners_[static_cast<std::size_t>(i)];
+        const QPointF corner = topLeft_ + corners_[static_cast<std::size_t>(i)];
         QPen pen = entries_[i].pen;
         pen.setWidthF(MarkerLineWidth);
-        painter->setPen(pen);
-        painter->drawLine(corner + QPointF(0.0, middle), corner + QPointF(MarkerLength, middle));
-        painter->setPen(textColour_);
-        painter->drawStaticText(corner + QPointF(MarkerLength + MarkerGap, 0.0), texts_[i]);
+        painter.setPen(pen);
+        painter.drawLine(corner + QPointF(0.0, middle), corner + QPointF(MarkerLength, middle));
+        painter.setPen(textColour_);
+        painter.drawStaticText(corner + QPointF(MarkerLength + MarkerGap, 0.0), texts_[i]);
     }
 }
 

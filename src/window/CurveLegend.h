@@ -5,15 +5,18 @@
 // width or the font change.
 #include <QColor>
 #include <QFont>
-#include <QGraphicsItem>
 #include <QHash>
 #include <QList>
 #include <QPen>
+#include <QPointF>
+#include <QRectF>
 #include <QStaticText>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
+
+class QPainter;
 
 namespace qorwin {
 
@@ -24,10 +27,8 @@ struct LegendEntry {
     bool operator==(const LegendEntry &) const = default;
 };
 
-class CurveLegend : public QGraphicsItem {
+class CurveLegend {
   public:
-    explicit CurveLegend(QGraphicsItem *parent);
-
     // The entries of the curves, in order, then those of the key.
     void SetEntries(QList<LegendEntry> curves, const QList<LegendEntry> &key);
     const QList<LegendEntry> &Entries() const { return entries_; }
@@ -39,14 +40,17 @@ class CurveLegend : public QGraphicsItem {
     // Lays the entries out in rows of at most `width`; the legend is then as high as its rows.
     void SetWidth(qreal width);
     qreal Height() const { return height_; }
-    // Where the entry at `index` shows, its marker and its name, in the legend's coordinates.
+    // Where the legend's top left corner lies in the chart.
+    void SetTopLeft(QPointF corner) { topLeft_ = corner; }
+    // Where the legend lies in the chart, as wide as it was laid out for.
+    QRectF Area() const { return {topLeft_, QSizeF(width_, height_)}; }
+    // Where the entry at `index` shows, its marker and its name, in the chart.
     QRectF EntryArea(qsizetype index) const;
     // The text the entry at `index` shows: its whole name, shortened only where the name alone
     // is wider than the legend.
     QString ShownText(qsizetype index) const { return texts_[index].text(); }
 
-    QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    void Paint(QPainter &painter) const;
 
   private:
     // The widths of the names' texts, measured where they were not for the last names.
@@ -60,6 +64,7 @@ class CurveLegend : public QGraphicsItem {
     QColor textColour_;
     qreal width_ = 0.0;
     qreal height_ = 0.0;
+    QPointF topLeft_;
     QHash<QString, qreal> textWidths_; // of the entries' names
     // The layout: what it was made for, each entry's top left corner and text.
     QStringList laidOutNames_;

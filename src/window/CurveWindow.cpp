@@ -1,13 +1,12 @@
 #include "window/CurveWindow.h"
 
+#include "window/ChartMouse.h"
 #include "window/CurveChart.h"
-#include "window/CurvePlotView.h"
 #include "window/TextConversion.h"
 #include "window/ViewImage.h"
 
 #include "core/processing/CurveProcessing.h"
 
-#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,20 +92,21 @@ QStringList NamesOf(const std::vector<qor::Curve> &curves, const qor::TextList &
 
 CurveWindow::CurveWindow(WindowPlatform &platform, QWidget *parent)
     : QWidget(parent, Qt::Window), platform_(platform), chart_(new CurveChart),
-      view_(new CurvePlotView(chart_)), cursorLabel_(new QLabel), wholeViewButton_(new QPushButton),
-      saveButton_(new QPushButton) {
+      cursorLabel_(new QLabel), wholeViewButton_(new QPushButton), saveButton_(new QPushButton) {
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cursorLabel_, 1);
     buttons->addWidget(wholeViewButton_);
     buttons->addWidget(saveButton_);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(view_, 1);
+    layout->addWidget(chart_, 1);
     layout->addLayout(buttons);
     connect(wholeViewButton_, &QPushButton::clicked, this, &CurveWindow::ShowWholeView);
     connect(saveButton_, &QPushButton::clicked, this, &CurveWindow::SaveImageAs);
-    connect(view_, &CurvePlotView::WholeViewRequested, this, &CurveWindow::ShowWholeView);
-    connect(view_, &CurvePlotView::CursorMoved, this, &CurveWindow::ShowCursor);
-    connect(view_, &CurvePlotView::CursorLeft, cursorLabel_, &QLabel::clear);
+    auto *mouse = new ChartMouse(chart_);
+    connect(mouse, &ChartMouse::ZoomRequested, chart_, &CurveChart::ZoomInto);
+    connect(mouse, &ChartMouse::WholeViewRequested, this, &CurveWindow::ShowWholeView);
+    connect(mouse, &ChartMouse::CursorMoved, this, &CurveWindow::ShowCursor);
+    connect(mouse, &ChartMouse::CursorLeft, cursorLabel_, &QLabel::clear);
     auto *escape = new QShortcut(QKeySequence::Cancel, this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -129,11 +129,9 @@ void CurveWindow::ShowData(const qor::TextList &dataList, const qor::TextList &c
 }
 
 bool CurveWindow::SaveImage(const QString &path) {
-    chart_->setTitle(title_);
-    chart_->layout()->activate();
-    const bool saved = SaveViewImage(*view_, path);
-    chart_->setTitle({});
-    chart_->layout()->activate();
+    chart_->SetTitle(title_);
+    const bool saved = SaveViewImage(*chart_, path);
+    chart_->SetTitle({});
     return saved;
 }
 
@@ -153,7 +151,7 @@ QString CurveWindow::CursorText() const {
 }
 
 void CurveWindow::ShowWholeView() {
-    chart_->zoomReset();
+    chart_->ShowWholeView();
 }
 
 void CurveWindow::SaveImageAs() {

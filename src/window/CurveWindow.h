@@ -20,7 +20,6 @@ class QPushButton;
 namespace qorwin {
 
 class CurveChart;
-class CurvePlotView;
 
 class CurveWindow : public QWidget {
     Q_OBJECT
@@ -71,7 +70,6 @@ class CurveWindow : public QWidget {
     qor::Language language_ = qor::Language::German;
     QLocale numbers_; // the language's way of writing numbers, in the readout and the labels
     CurveChart *chart_;
-    CurvePlotView *view_;
     QLabel *cursorLabel_;
     QPushButton *wholeViewButton_;
     QPushButton *saveButton_;

@@ -5,10 +5,10 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QWidget>
 
 #include <cstddef>
 
@@ -32,8 +32,8 @@ bool WriteWhole(const QString &fileName, const QByteArray &bytes) {
     }
 }
 
-bool RenderSvg(QGraphicsView &view, QBuffer &buffer) {
-    const QSize size = view.viewport()->size();
+bool RenderSvg(QWidget &view, QBuffer &buffer) {
+    const QSize size = view.size();
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
@@ -48,15 +48,15 @@ bool RenderSvg(QGraphicsView &view, QBuffer &buffer) {
     return painter.end();
 }
 
-bool SaveSvg(QGraphicsView &view, const QString &fileName) {
+bool SaveSvg(QWidget &view, const QString &fileName) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     return RenderSvg(view, buffer) && WriteWhole(fileName, bytes);
 }
 
-bool SavePng(QGraphicsView &view, const QString &fileName) {
-    QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+bool SavePng(QWidget &view, const QString &fileName) {
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     view.render(&painter);
@@ -69,7 +69,7 @@ bool SavePng(QGraphicsView &view, const QString &fileName) {
 
 } // namespace
 
-bool SaveViewImage(QGraphicsView &view, const QString &fileName) {
+bool SaveViewImage(QWidget &view, const QString &fileName) {
     if (fileName.endsWith(SvgSuffix, Qt::CaseInsensitive))
         return SaveSvg(view, fileName);
     return SavePng(view, fileName);

@@ -99,6 +99,36 @@ TEST(NiceStep, OneTwoOrFiveTimesAPowerOfTenForAtMostMaxSteps) {
         EXPECT_DOUBLE_EQ(NiceStep(c.span), c.step) << c.span;
 }
 
+// The ticks of the value and phase axes: the multiples of the step in the range, with ends a
+// rounding error off a multiple kept.
+TEST(LinearTicks, MultiplesOfTheStepWithinTheRange) {
+    const struct {
+        ValueRange range;
+        double step;
+        std::vector<double> ticks;
+    } cases[] = {{{70.0, 86.0}, 4.0, {72.0, 76.0, 80.0, 84.0}},
+                 {{-180.0, 180.0}, 90.0, {-180.0, -90.0, 0.0, 90.0, 180.0}},
+                 {{85.1, 85.6}, 0.1, {85.1, 85.2, 85.3, 85.4, 85.5, 85.6}},
+                 {{-13.4, -12.1}, 0.5, {-13.0, -12.5}},
+                 {{0.3, 0.4}, 1.0, {}}};
+    for (const auto &c : cases) {
+        const std::vector<double> ticks = LinearTicks(c.range, c.step);
+        ASSERT_EQ(ticks.size(), c.ticks.size()) << c.range.min;
+        for (std::size_t i = 0; i < ticks.size(); ++i)
+            EXPECT_NEAR(ticks[i], c.ticks[i], 1e-12) << c.range.min << ' ' << i;
+    }
+}
+
+TEST(PhaseStep, QuarterTurnsOverTheWholeTurnThenEighthsThenNiceSteps) {
+    const struct {
+        double span;
+        double step;
+    } cases[] = {{360.0, 90.0}, {181.0, 90.0}, {180.0, 45.0},
+                 {91.0, 45.0},  {90.0, 20.0},  {16.0, 2.0}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(PhaseStep(c.span), c.step) << c.span;
+}
+
 struct TicksCase {
     ValueRange range;
     std::vector<double> ticks;

@@ -9,7 +9,6 @@
 #include "window/CurveWindow.h"
 #include "window/Tqorexp.h"
 
-#include <QLineSeries>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -63,7 +62,7 @@ void CurveViewCommandTest::OpensBesideTheMainWindowWithTheCurves() {
     QCOMPARE(curves->windowModality(), Qt::NonModal);
     QCOMPARE(curves->windowTitle(), u"Kurven"_s);
     QCOMPARE(CurveNames(window), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
-    QCOMPARE(qorwin::InHertz(curves->Chart().ValueSeries()[1]->points()),
+    QCOMPARE(qorwin::InHertz(curves->Chart().ValueSeries()[1].drawn),
              (QList<QPointF>{{20, 70.2}, {22, 70.5}}));
 
     // Choosing the item again brings the same window.

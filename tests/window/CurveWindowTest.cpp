@@ -4,17 +4,13 @@
 #include "window/CurveChart.h"
 #include "window/CurveLegend.h"
 
-#include <QCategoryAxis>
-#include <QChartView>
-#include <QGraphicsTextItem>
 #include <QLayout>
-#include <QLineSeries>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QValueAxis>
 #include <QtMath>
 #include <QtTest>
 
@@ -40,8 +36,24 @@ const qor::TextList TwoCurvesOneChanged{"V1", "20;85.1;-12.5", "21;85,3;-13,0", 
                                         "V2", "20;70.2;5.0",   "21;70.9",       "22;70.5;4.6"};
 
 // The points a series draws, in the curves' units.
-QList<QPointF> Points(const QLineSeries *series) {
-    return InHertz(series->points());
+QList<QPointF> Points(const ChartSeries &series) {
+    return InHertz(series.drawn);
+}
+
+// The texts of an axis's labels, in order.
+QStringList LabelsOf(const ChartAxis &axis) {
+    QStringList texts;
+    for (const AxisLabel &label : axis.labels)
+        texts << label.text;
+    return texts;
+}
+
+// Where the chart draws the text; an empty rectangle when it draws no such text.
+QRectF AreaOf(const CurveChart &chart, const QString &text) {
+    for (const PlacedText &placed : chart.Layout().texts)
+        if (placed.text == text)
+            return placed.area;
+    return {};
 }
 
 // The names the legend shows, in order: the curves', then the key's.
@@ -116,15 +128,13 @@ class CurveWindowTest : public QObject {
     std::unique_ptr<FakePlatform> platform_;
     std::unique_ptr<CurveWindow> window_;
 
-    QChartView *view() const { return window_->findChild<QChartView *>(); }
-    // The plot area point in view coordinates.
-    QPoint InView(QPointF chartPoint) const {
-        return view()->mapFromScene(window_->Chart().mapToScene(chartPoint));
-    }
+    CurveChart *view() const { return window_->findChild<CurveChart *>(); }
+    // The chart's point in the pixels of its widget, which it fills.
+    static QPoint InView(QPointF chartPoint) { return chartPoint.toPoint(); }
 
     // Drags the mouse from one point of the chart to another.
     void Drag(QPointF from, QPointF to) const {
-        QWidget *viewport = view()->viewport();
+        QWidget *viewport = view();
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, InView(from));
         QTest::mouseMove(viewport, InView(to));
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, InView(to));
@@ -132,17 +142,15 @@ class CurveWindowTest : public QObject {
 
     // Drags the mouse over the second quarter of the plot area, both ways.
     void DragOverTheMiddle() const {
-        const QRectF area = window_->Chart().plotArea();
+        const QRectF area = window_->Chart().PlotArea();
         Drag(area.topLeft() + QPointF(area.width() / 4, area.height() / 4), area.center());
     }
 
-    // The texts the chart shows: axis labels, titles and legend entries.
+    // The texts the chart shows besides the legend: axis labels and titles.
     QStringList LabelTexts() const {
         QStringList texts;
-        for (const QGraphicsItem *item : view()->scene()->items())
-            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
-                text && text->isVisible())
-                texts << text->toPlainText();
+        for (const PlacedText &text : window_->Chart().Layout().texts)
+            texts << text.text;
         return texts;
     }
 
@@ -151,10 +159,10 @@ class CurveWindowTest : public QObject {
         const CurveChart &chart = window_->Chart();
         QCOMPARE(chart.Frequencies().min, 10.0);
         QCOMPARE(chart.Frequencies().max, 100.0);
-        QCOMPARE(chart.ValueAxis()->min(), 70.0);
-        QCOMPARE(chart.ValueAxis()->max(), 86.0);
-        QCOMPARE(chart.PhaseAxis()->min(), -180.0);
-        QCOMPARE(chart.PhaseAxis()->max(), 180.0);
+        QCOMPARE(chart.ValueAxis().min, 70.0);
+        QCOMPARE(chart.ValueAxis().max, 86.0);
+        QCOMPARE(chart.PhaseAxis().min, -180.0);
+        QCOMPARE(chart.PhaseAxis().max, 180.0);
     }
 
   private slots:
@@ -204,8 +212,8 @@ class CurveWindowTest : public QObject {
         window_->ShowData(TwoCurves, {});
         const CurveChart &chart = window_->Chart();
         for (int i = 0; i < 2; ++i) {
-            const QPen value = chart.ValueSeries()[i]->pen();
-            const QPen phase = chart.PhaseSeries()[i]->pen();
+            const QPen value = chart.ValueSeries()[i].pen;
+            const QPen phase = chart.PhaseSeries()[i].pen;
             QCOMPARE(value.style(), Qt::SolidLine);
             QCOMPARE(phase.style(), Qt::DashLine);
             QCOMPARE(phase.color(), value.color());
@@ -214,7 +222,7 @@ class CurveWindowTest : public QObject {
         }
         // The phase series have no entries of their own: the curves' and the key's two.
         QCOMPARE(chart.Legend().Entries().size(), 4);
-        QVERIFY(chart.ValueSeries()[0]->pen().color() != chart.ValueSeries()[1]->pen().color());
+        QVERIFY(chart.ValueSeries()[0].pen.color() != chart.ValueSeries()[1].pen.color());
     }
 
     // Forty curves of long names: each entry shows its whole name beside its marker, below the
@@ -238,22 +246,20 @@ class CurveWindowTest : public QObject {
             window_->resize(width, 700);
             window_->layout()->activate();
             QCoreApplication::processEvents();
-            QCOMPARE(chart.size().width(), view()->viewport()->width());
+            QCOMPARE(chart.width(), window_->layout()->contentsRect().width());
             QCOMPARE(legend.Entries().size(), 42);
             QCOMPARE(legend.CurveCount(), 40);
-            const QRect shown = view()->viewport()->rect();
+            const QRect shown = view()->rect();
             QList<QRectF> areas;
             for (qsizetype i = 0; i < legend.Entries().size(); ++i) {
                 const QString name = legend.Entries()[i].name;
                 if (i < 40)
                     QVERIFY(name.startsWith(QStringLiteral("V%1 Tieft\u00F6ner %1 im").arg(i + 1)));
                 QCOMPARE(legend.ShownText(i), name);
-                const QRectF area =
-                    chart.mapRectToScene(legend.mapRectToParent(legend.EntryArea(i)));
+                const QRectF area = legend.EntryArea(i);
                 QVERIFY(area.width() > metrics.horizontalAdvance(name));
-                QVERIFY2(QRectF(shown).contains(view()->mapFromScene(area).boundingRect()),
-                         qPrintable(name));
-                QVERIFY(area.top() > chart.mapRectToScene(chart.plotArea()).bottom());
+                QVERIFY2(QRectF(shown).contains(area.toAlignedRect()), qPrintable(name));
+                QVERIFY(area.top() > chart.PlotArea().bottom());
                 for (const QRectF &other : std::as_const(areas))
                     QVERIFY(!area.intersects(other));
                 areas << area;
@@ -261,9 +267,9 @@ class CurveWindowTest : public QObject {
             QVERIFY(areas.back().top() > areas.front().bottom()); // more than one row
             // Each entry draws its marker in its pen's colour at its left end, and text up to
             // its right end.
-            const QImage image = view()->viewport()->grab().toImage();
+            const QImage image = view()->grab().toImage();
             for (qsizetype i = 0; i < areas.size(); ++i) {
-                const QRect area = view()->mapFromScene(areas[i]).boundingRect();
+                const QRect area = areas[i].toAlignedRect();
                 const QColor pen = legend.Entries()[i].pen.color();
                 QVERIFY(AnyPixel(image, area.adjusted(0, 0, -area.width() + 16, 0),
                                  [pen](QColor c) { return NearColour(c, pen); }));
@@ -281,10 +287,8 @@ class CurveWindowTest : public QObject {
         QCOMPARE(legend.Entries()[0].name, QString::fromStdString("V1 " + wide));
         QVERIFY(legend.ShownText(0).size() < legend.Entries()[0].name.size());
         QVERIFY(legend.ShownText(0).startsWith(u"V1 WWW"_s));
-        const QRectF area =
-            window_->Chart().mapRectToScene(legend.mapRectToParent(legend.EntryArea(0)));
-        QVERIFY(
-            QRectF(view()->viewport()->rect()).contains(view()->mapFromScene(area).boundingRect()));
+        const QRectF area = legend.EntryArea(0);
+        QVERIFY(QRectF(view()->rect()).contains(area.toAlignedRect()));
         QCOMPARE(legend.ShownText(1), legend.Entries()[1].name);
     }
 
@@ -293,14 +297,20 @@ class CurveWindowTest : public QObject {
         const CurveChart &chart = window_->Chart();
         QCOMPARE(chart.Frequencies().min, 10.0);
         QCOMPARE(chart.Frequencies().max, 100.0);
-        QCOMPARE(chart.ValueAxis()->min(), 70.0);
-        QCOMPARE(chart.ValueAxis()->max(), 86.0);
-        QCOMPARE(chart.ValueAxis()->tickInterval(), 2.0);
-        QVERIFY(chart.PhaseAxis()->isVisible());
-        QCOMPARE(chart.PhaseAxis()->min(), -180.0);
-        QCOMPARE(chart.PhaseAxis()->max(), 180.0);
-        QCOMPARE(chart.PhaseAxis()->tickInterval(), 90.0);
-        QCOMPARE(chart.PhaseAxis()->alignment(), Qt::AlignRight);
+        QCOMPARE(chart.ValueAxis().min, 70.0);
+        QCOMPARE(chart.ValueAxis().max, 86.0);
+        QCOMPARE(chart.ValueAxis().step, 2.0);
+        QVERIFY(chart.PhaseAxis().visible);
+        QCOMPARE(chart.PhaseAxis().min, -180.0);
+        QCOMPARE(chart.PhaseAxis().max, 180.0);
+        QCOMPARE(chart.PhaseAxis().step, 90.0);
+        // The phase axis is labelled on the right of the plot, the value axis on its left.
+        QCOMPARE(LabelsOf(chart.PhaseAxis()),
+                 QStringList({u"-180"_s, u"-90"_s, u"0"_s, u"90"_s, u"180"_s}));
+        for (const QString &label : LabelsOf(chart.PhaseAxis()))
+            QVERIFY2(AreaOf(chart, label).left() > chart.PlotArea().right(), qPrintable(label));
+        for (const QString &label : LabelsOf(chart.ValueAxis()))
+            QVERIFY2(AreaOf(chart, label).right() < chart.PlotArea().left(), qPrintable(label));
     }
 
     // A phase that wraps from +180 to -180 ends its line at the top edge and goes on from the
@@ -315,8 +325,8 @@ class CurveWindowTest : public QObject {
         QVERIFY(qFuzzyCompare(first[1].x(), 200.0));
         QCOMPARE(Points(chart.PhaseSeries()[1]).front().y(), -180.0);
         QCOMPARE(Points(chart.PhaseSeries()[2]).back(), QPointF(3200, 170));
-        for (const QLineSeries *series : chart.PhaseSeries()) {
-            QCOMPARE(series->pen().color(), chart.ValueSeries()[0]->pen().color());
+        for (const ChartSeries &series : chart.PhaseSeries()) {
+            QCOMPARE(series.pen.color(), chart.ValueSeries()[0].pen.color());
             const QList<QPointF> points = Points(series);
             for (qsizetype i = 1; i < points.size(); ++i)
                 QVERIFY(std::abs(points[i].y() - points[i - 1].y()) <= 180.0);
@@ -347,7 +357,7 @@ class CurveWindowTest : public QObject {
         window_->ShowData(data, {});
         const CurveChart &chart = window_->Chart();
         QCOMPARE(chart.PhaseSeries().size(), runs);
-        for (const QLineSeries *series : chart.PhaseSeries()) {
+        for (const ChartSeries &series : chart.PhaseSeries()) {
             const QList<QPointF> points = Points(series);
             for (qsizetype i = 1; i < points.size(); ++i)
                 QVERIFY(std::abs(points[i].y() - points[i - 1].y()) <= 180.0);
@@ -357,12 +367,12 @@ class CurveWindowTest : public QObject {
     void valueAxisTitledByTheDataKind() {
         const CurveChart &chart = window_->Chart();
         window_->ShowData(TwoCurves, {}, qor::ValueKind::Impedance);
-        QCOMPARE(chart.ValueAxis()->titleText(), u"Impedanz (\u03A9)"_s);
+        QCOMPARE(chart.ValueAxis().title, u"Impedanz (\u03A9)"_s);
         QCOMPARE(LegendNames(chart)[2], u"durchgezogen: Impedanz"_s);
         window_->SetLanguage(qor::Language::English);
-        QCOMPARE(chart.ValueAxis()->titleText(), u"Impedance (\u03A9)"_s);
+        QCOMPARE(chart.ValueAxis().title, u"Impedance (\u03A9)"_s);
         window_->ShowData(TwoCurves, {}, qor::ValueKind::Level);
-        QCOMPARE(chart.ValueAxis()->titleText(), u"Level (dB)"_s);
+        QCOMPARE(chart.ValueAxis().title, u"Level (dB)"_s);
         QCOMPARE(LegendNames(chart)[2], u"solid: level"_s);
     }
 
@@ -370,11 +380,11 @@ class CurveWindowTest : public QObject {
         window_->ShowData({"V1", "100;8.5", "1000;12", "10000;3,5;"}, {});
         const CurveChart &chart = window_->Chart();
         QVERIFY(chart.PhaseSeries().isEmpty());
-        QVERIFY(!chart.PhaseAxis()->isVisible());
+        QVERIFY(!chart.PhaseAxis().visible);
         QCOMPARE(chart.Frequencies().min, 100.0);
         QCOMPARE(chart.Frequencies().max, 10000.0);
-        QCOMPARE(chart.ValueAxis()->min(), 2.0);
-        QCOMPARE(chart.ValueAxis()->max(), 12.0);
+        QCOMPARE(chart.ValueAxis().min, 2.0);
+        QCOMPARE(chart.ValueAxis().max, 12.0);
     }
 
     void entriesWithoutAPointAreLeftOut() {
@@ -397,7 +407,7 @@ class CurveWindowTest : public QObject {
         const CurveChart &chart = window_->Chart();
         QCOMPARE(chart.ValueSeries().size(), 1);
         // The curve's two series.
-        QCOMPARE(chart.series().size(), 2);
+        QCOMPARE(chart.ValueSeries().size() + chart.PhaseSeries().size(), 2);
         QCOMPARE(chart.Frequencies().min, 100.0);
         QCOMPARE(chart.Frequencies().max, 1000.0);
     }
@@ -415,8 +425,8 @@ class CurveWindowTest : public QObject {
         const CurveChart &chart = window_->Chart();
         QVERIFY(chart.Frequencies().min > 10.0);
         QVERIFY(chart.Frequencies().max < 100.0);
-        QVERIFY(chart.ValueAxis()->min() > 70.0);
-        QVERIFY(chart.ValueAxis()->max() < 86.0);
+        QVERIFY(chart.ValueAxis().min > 70.0);
+        QVERIFY(chart.ValueAxis().max < 86.0);
     }
 
     void wholeViewButtonUndoesTheZoom() {
@@ -429,8 +439,18 @@ class CurveWindowTest : public QObject {
     void doubleClickUndoesTheZoom() {
         window_->ShowData(TwoCurves, {});
         DragOverTheMiddle();
-        QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           InView(window_->Chart().plotArea().center()));
+        QTest::mouseDClick(view(), Qt::LeftButton, Qt::NoModifier,
+                           InView(window_->Chart().PlotArea().center()));
+        ExpectWholeView();
+    }
+
+    // A click, or a drag along a line, draws no rectangle to zoom into.
+    void aClickOrALineDoesNotZoom() {
+        window_->ShowData(TwoCurves, {});
+        const QPointF centre = window_->Chart().PlotArea().center();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, InView(centre));
+        ExpectWholeView();
+        Drag(centre, centre + QPointF(40, 0));
         ExpectWholeView();
     }
 
@@ -444,7 +464,7 @@ class CurveWindowTest : public QObject {
     void positionInTheCurvesUnits() {
         window_->ShowData(TwoCurves, {});
         const CurveChart &chart = window_->Chart();
-        const QRectF area = chart.plotArea();
+        const QRectF area = chart.PlotArea();
         const std::optional<ChartPosition> corner = chart.PositionAt(area.bottomLeft());
         QVERIFY(corner);
         QCOMPARE(corner->frequency, 10.0);
@@ -460,8 +480,8 @@ class CurveWindowTest : public QObject {
     // The readout writes numbers as the window's language does.
     void cursorPositionShownWhileOverThePlot() {
         window_->ShowData(TwoCurves, {});
-        const QRectF area = window_->Chart().plotArea();
-        QWidget *viewport = view()->viewport();
+        const QRectF area = window_->Chart().PlotArea();
+        QWidget *viewport = view();
         const struct {
             qor::Language language;
             const char *pattern;
@@ -486,20 +506,24 @@ class CurveWindowTest : public QObject {
     void ticksAtRoundValuesAfterAZoom() {
         window_->ShowData(TwoCurves, {});
         const CurveChart &chart = window_->Chart();
-        QCOMPARE(chart.ValueAxis()->tickInterval(), 2.0);
-        QCOMPARE(chart.PhaseAxis()->tickInterval(), 90.0);
+        QCOMPARE(chart.ValueAxis().step, 2.0);
+        QCOMPARE(chart.PhaseAxis().step, 90.0);
         DragOverTheMiddle();
-        QVERIFY(chart.PhaseAxis()->tickInterval() < 90.0);
-        for (const QValueAxis *axis : {chart.ValueAxis()}) {
-            QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
-            QCOMPARE(axis->tickAnchor(), 0.0);
-            const double step = axis->tickInterval();
+        QVERIFY(chart.PhaseAxis().step < 90.0);
+        for (const ChartAxis *axis : {&chart.ValueAxis()}) {
+            // Every tick is labelled and stands on a multiple of the step within the range.
+            const double step = axis->step;
+            QVERIFY(!axis->labels.isEmpty());
+            for (const AxisLabel &label : axis->labels) {
+                QVERIFY(std::abs(label.at / step - std::round(label.at / step)) < 1e-6);
+                QVERIFY(label.at >= axis->min && label.at <= axis->max);
+            }
             const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
             QVERIFY2(qFuzzyCompare(mantissa, 1.0) || qFuzzyCompare(mantissa, 2.0) ||
                          qFuzzyCompare(mantissa, 5.0),
                      qPrintable(QString::number(step)));
-            QVERIFY((axis->max() - axis->min()) / step <= qor::MaxSteps);
-            QVERIFY((axis->max() - axis->min()) / step >= qor::MaxSteps / 5.0);
+            QVERIFY((axis->max - axis->min) / step <= qor::MaxSteps);
+            QVERIFY((axis->max - axis->min) / step >= qor::MaxSteps / 5.0);
         }
     }
 
@@ -518,10 +542,11 @@ class CurveWindowTest : public QObject {
     // never fewer than three, in the language's way of writing numbers.
     void frequencyLabelsOnOneTwoFiveSteps() {
         window_->ShowData({"V1", "20;1", "20000;2"}, {});
-        QCategoryAxis *axis = window_->Chart().FrequencyAxis();
+        CurveChart *chart = view();
+        const ChartAxis &axis = chart->FrequencyAxis();
         const QStringList audioBand{u"20"_s, u"50"_s, u"100"_s, u"200"_s, u"500"_s,
                                     u"1k"_s, u"2k"_s, u"5k"_s,  u"10k"_s, u"20k"_s};
-        QCOMPARE(axis->categoriesLabels(), audioBand);
+        QCOMPARE(LabelsOf(axis), audioBand);
         const auto shown = [this](const QStringList &labels) {
             const QStringList texts = LabelTexts();
             return std::all_of(labels.begin(), labels.end(),
@@ -539,36 +564,38 @@ class CurveWindowTest : public QObject {
              1300.0,
              {u"1k"_s, u"1,05k"_s, u"1,1k"_s, u"1,15k"_s, u"1,2k"_s, u"1,25k"_s, u"1,3k"_s}}};
         for (const auto &zoom : zooms) {
-            axis->setRange(std::log10(zoom.low), std::log10(zoom.high));
-            QCOMPARE(axis->categoriesLabels(), zoom.labels);
+            chart->ShowRanges({{std::log10(zoom.low), std::log10(zoom.high)},
+                               chart->ValueAxis().Range(),
+                               chart->PhaseAxis().Range()});
+            QCOMPARE(LabelsOf(axis), zoom.labels);
             QTRY_VERIFY2(shown(zoom.labels), qPrintable(LabelTexts().join(u' ')));
         }
         window_->SetLanguage(qor::Language::English);
-        QCOMPARE(axis->categoriesLabels()[1], u"1.05k"_s);
+        QCOMPARE(LabelsOf(axis)[1], u"1.05k"_s);
 
         window_->ShowWholeView();
         DragOverTheMiddle();
-        QVERIFY(axis->categoriesLabels().size() >= qor::MinFrequencyLabels);
-        for (const QString &label : axis->categoriesLabels()) {
-            const double end = axis->endValue(label);
-            QVERIFY(end >= axis->min() && end <= axis->max());
+        QVERIFY(LabelsOf(axis).size() >= qor::MinFrequencyLabels);
+        for (const AxisLabel &label : axis.labels) {
+            const double end = label.at;
+            QVERIFY(end >= axis.min && end <= axis.max);
         }
     }
 
     // A straight line of more points than the plot area has pixel columns draws from its two
     // ends; on a plot area wider than its points it draws them all again.
     void longCurveDrawsThePointsThatShow() {
-        const int columns = qCeil(window_->Chart().plotArea().width());
+        const int columns = qCeil(window_->Chart().PlotArea().width());
         window_->ShowData(LogSpreadCurve(columns + 50, [](int i) { return i; }), {});
         const CurveChart &chart = window_->Chart();
-        const QLineSeries *series = chart.ValueSeries()[0];
-        const QList<QPointF> &all = chart.CurvePoints(series);
+        const ChartSeries &series = chart.ValueSeries()[0];
+        const QList<QPointF> &all = series.points;
         QCOMPARE(all.size(), columns + 50);
-        QCOMPARE(series->points(), (QList<QPointF>{all.front(), all.back()}));
+        QCOMPARE(series.drawn, (QList<QPointF>{all.front(), all.back()}));
 
         window_->resize(window_->width() + 300, window_->height());
-        QTRY_COMPARE(series->points(), all);
-        QVERIFY(chart.plotArea().width() > double(all.size()));
+        QTRY_COMPARE(series.drawn, all);
+        QVERIFY(chart.PlotArea().width() > double(all.size()));
     }
 
     // A zigzag of many points per column draws at most four per column; zoomed in on a stretch
@@ -576,30 +603,30 @@ class CurveWindowTest : public QObject {
     void zoomDrawsEveryPointInView() {
         window_->ShowData(LogSpreadCurve(20000, [](int i) { return (i % 2) * 10; }), {});
         const CurveChart &chart = window_->Chart();
-        const QLineSeries *series = chart.ValueSeries()[0];
-        const QList<QPointF> &all = chart.CurvePoints(series);
-        const QRectF area = chart.plotArea();
-        QVERIFY(series->points().size() <= 4 * (qCeil(area.width()) + 2));
-        QVERIFY(InOrderOf(series->points(), all));
+        const ChartSeries &series = chart.ValueSeries()[0];
+        const QList<QPointF> &all = series.points;
+        const QRectF area = chart.PlotArea();
+        QVERIFY(series.drawn.size() <= 4 * (qCeil(area.width()) + 2));
+        QVERIFY(InOrderOf(series.drawn, all));
 
         Drag(QPointF(area.center().x(), area.top() + 1),
              QPointF(area.center().x() + 10, area.bottom() - 1));
         QTRY_VERIFY(chart.Frequencies().max < 2 * chart.Frequencies().min);
-        const double low = chart.FrequencyAxis()->min();
-        const double high = chart.FrequencyAxis()->max();
+        const double low = chart.FrequencyAxis().min;
+        const double high = chart.FrequencyAxis().max;
         QList<QPointF> inView;
         for (const QPointF &point : all)
             if (point.x() >= low && point.x() <= high)
                 inView << point;
         QVERIFY(inView.size() > 100 && double(inView.size()) < area.width());
-        QTRY_VERIFY(InOrderOf(inView, series->points()));
+        QTRY_VERIFY(InOrderOf(inView, series.drawn));
     }
 
     void savesPngAndSvgOfTheViewsSize() {
         window_->ShowData(TwoCurves, {"Woofer", "Tweeter"}, qor::ValueKind::Level, {},
                           u"two-curves.txt"_s);
         QTemporaryDir dir;
-        const QSize size = view()->viewport()->size();
+        const QSize size = view()->size();
         QVERIFY(window_->SaveImage(dir.filePath(QStringLiteral("curves.png"))));
         const QImage png(dir.filePath(QStringLiteral("curves.png")), "PNG");
         QCOMPARE(png.size(), size);
@@ -613,7 +640,7 @@ class CurveWindowTest : public QObject {
         // The legend's names are text of the picture.
         QVERIFY(svgText.contains("V1 Woofer"));
         QVERIFY(svgText.contains("V2 Tweeter"));
-        QVERIFY(window_->Chart().title().isEmpty());
+        QVERIFY(window_->Chart().Title().isEmpty());
         QSvgRenderer svg(dir.filePath(QStringLiteral("curves.SVG")));
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), size));
@@ -706,20 +733,19 @@ class CurveWindowTest : public QObject {
         }
     }
 
-    // Shown again, a series whose curve and view stay keeps what it holds (handing a series its
-    // points makes Qt Charts build its path and outline again); a changed curve's series takes
-    // its new points, and after a zoom every series takes those of the whole view.
+    // Shown again, a series whose curve and view stay keeps what it holds (thinning a long
+    // curve is work); a changed curve's series takes its new points, and after a zoom every
+    // series takes those of the whole view.
     void seriesTakeTheirPointsOnlyWhenTheyChange() {
         window_->ShowData(TwoCurves, {});
         const CurveChart &chart = window_->Chart();
-        const QList<QLineSeries *> series = chart.ValueSeries() + chart.PhaseSeries();
-        std::vector<std::unique_ptr<QSignalSpy>> replaced;
-        for (const QLineSeries *one : series)
-            replaced.push_back(std::make_unique<QSignalSpy>(one, &QXYSeries::pointsReplaced));
+        QCOMPARE(chart.ValueSeries().size() + chart.PhaseSeries().size(), 4);
+        QSignalSpy replaced(&chart, &CurveChart::DrawnPointsReplaced);
+        // How often each series took new points: the value series, then the phase series.
         const auto replacements = [&replaced] {
-            QList<qsizetype> counts;
-            for (const std::unique_ptr<QSignalSpy> &spy : replaced)
-                counts << spy->count();
+            QList<qsizetype> counts(4, 0);
+            for (const QList<QVariant> &arguments : std::as_const(replaced))
+                ++counts[arguments.front().value<qsizetype>()];
             return counts;
         };
         window_->ShowData(TwoCurves, {});
@@ -728,13 +754,14 @@ class CurveWindowTest : public QObject {
         window_->ShowData(TwoCurvesOneChanged, {});
         QCoreApplication::processEvents();
         QCOMPARE(replacements(), (QList<qsizetype>{0, 1, 0, 0}));
-        QCOMPARE(Points(series[1]), (QList<QPointF>{{20, 70.2}, {21, 70.9}, {22, 70.5}}));
+        QCOMPARE(Points(chart.ValueSeries()[1]),
+                 (QList<QPointF>{{20, 70.2}, {21, 70.9}, {22, 70.5}}));
 
         DragOverTheMiddle();
         window_->ShowData(TwoCurvesOneChanged, {});
         ExpectWholeView();
-        for (const QLineSeries *one : series)
-            QCOMPARE(one->points(), chart.CurvePoints(one));
+        for (const ChartSeries &one : chart.ValueSeries() + chart.PhaseSeries())
+            QCOMPARE(one.drawn, one.points);
     }
 
     void pictureRightAfterNewDataShowsThem() {
@@ -787,8 +814,8 @@ class CurveWindowTest : public QObject {
         const QList<QPushButton *> buttons = window_->findChildren<QPushButton *>();
         QCOMPARE(buttons.front()->text(), QStringLiteral("&Whole view"));
         QCOMPARE(buttons.back()->text(), QStringLiteral("&Save image..."));
-        QCOMPARE(window_->Chart().FrequencyAxis()->titleText(), QStringLiteral("Frequency (Hz)"));
-        QCOMPARE(window_->Chart().PhaseAxis()->titleText(), QStringLiteral("Phase (degrees)"));
+        QCOMPARE(window_->Chart().FrequencyAxis().title, QStringLiteral("Frequency (Hz)"));
+        QCOMPARE(window_->Chart().PhaseAxis().title, QStringLiteral("Phase (degrees)"));
         platform_->fileNames = {QStringLiteral("/nonexistent-dir/view.png")};
         window_->SaveImageAs();
         QCOMPARE(platform_->warnings.size(), 1);

@@ -13,9 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QGraphicsSimpleTextItem>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -83,6 +81,14 @@ QStringList CurveNames(const CurveWindow &curves) {
     for (const qorwin::LegendEntry &entry : legend.Entries().first(legend.CurveCount()))
         names << entry.name;
     return names;
+}
+
+// The note the curve view draws below its legend; none while it draws no note.
+std::optional<qorwin::PlacedText> NoteOf(const CurveWindow &curves) {
+    for (const qorwin::PlacedText &text : curves.Chart().Layout().texts)
+        if (text.kind == qorwin::TextKind::Note)
+            return text;
+    return std::nullopt;
 }
 
 QPushButton *OkButton(const ProcessingDialog &dialog) {
@@ -205,7 +211,7 @@ void ProcessingTest::CurveViewShowsTheProcessedCurvesWithTheNoteBelowTheLegend()
     Open(window, platform, TwoCurves);
     Choose(window, "Kurven1");
     CurveWindow *curves = Curves(window);
-    QVERIFY(!curves->Chart().Note().isVisible());
+    QVERIFY(!NoteOf(*curves));
     QCOMPARE(CurveNames(*curves), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
 
     platform.processingAnswers = {qor::ProcessingOptions{.curves = {1}, .smoothing = 1},
@@ -213,24 +219,23 @@ void ProcessingTest::CurveViewShowsTheProcessedCurvesWithTheNoteBelowTheLegend()
     Choose(window, "Aufbereitung1");
     QCOMPARE(CurveNames(*curves), QStringList({u"V1 Woofer"_s}));
     // Both points are ends of the curve, which keep their values.
-    const QList<QPointF> points = qorwin::InHertz(curves->Chart().ValueSeries()[0]->points());
+    const QList<QPointF> points = qorwin::InHertz(curves->Chart().ValueSeries()[0].drawn);
     QCOMPARE(points.size(), 2);
     QCOMPARE(points[0].y(), 85.1);
-    const QGraphicsSimpleTextItem &note = curves->Chart().Note();
-    QVERIFY(note.isVisible());
-    QCOMPARE(note.text(), u"Aufbereitung: Kurven 1 \u00b7 1/1 Oktave gegl\u00e4ttet"_s);
-    const qorwin::CurveLegend &shownLegend = curves->Chart().Legend();
-    const QRectF legend = shownLegend.mapRectToParent(shownLegend.boundingRect());
-    const QRectF noteArea = note.mapRectToParent(note.boundingRect());
+    const std::optional<qorwin::PlacedText> note = NoteOf(*curves);
+    QVERIFY(note);
+    QCOMPARE(note->text, u"Aufbereitung: Kurven 1 \u00b7 1/1 Oktave gegl\u00e4ttet"_s);
+    const QRectF legend = curves->Chart().Legend().Area();
+    const QRectF noteArea = note->area;
     QVERIFY(noteArea.top() >= legend.bottom() - 1.0);
     QVERIFY(noteArea.bottom() <= curves->Chart().rect().bottom());
     QVERIFY(std::abs(noteArea.center().x() - legend.center().x()) < 1.0);
 
     Choose(window, "English1");
-    QCOMPARE(note.text(), u"Processing: curves 1 \u00b7 1/1 octave smoothing"_s);
+    QCOMPARE(NoteOf(*curves).value().text, u"Processing: curves 1 \u00b7 1/1 octave smoothing"_s);
 
     Choose(window, "Aufbereitung1"); // every option off
-    QVERIFY(!note.isVisible());
+    QVERIFY(!NoteOf(*curves));
     QCOMPARE(CurveNames(*curves), QStringList({u"V1 Woofer"_s, u"V2 Tweeter"_s}));
 }
 
@@ -242,9 +247,9 @@ void ProcessingTest::CurveViewShowsTheDataAsReadWhenTheOptionsCannotApply() {
     Choose(window, "Kurven1");
     Open(window, platform, "//VAL01 Bass\r\n100;1\r\nx\r\n50;2\r\n");
     CurveWindow *curves = Curves(window);
-    QCOMPARE(qorwin::InHertz(curves->Chart().ValueSeries()[0]->points()),
+    QCOMPARE(qorwin::InHertz(curves->Chart().ValueSeries()[0].drawn),
              (QList<QPointF>{{100, 1}, {50, 2}}));
-    QCOMPARE(curves->Chart().Note().text(),
+    QCOMPARE(NoteOf(*curves).value().text,
              u"Aufbereitung: 1/3 Oktave gegl\u00e4ttet\n"
              u"Gl\u00e4ttung und Punkte pro Oktave brauchen Frequenzen, die "
              u"entlang jeder Kurve steigen. Datenzeile 3: '50;2'"_s);
