@@ -26,9 +26,6 @@ void ExpectSameViews(const Views &given) {
     EXPECT_TRUE(std::ranges::equal(lines, given));
     EXPECT_EQ(std::ranges::count_if(lines, &std::string_view::empty),
               std::ranges::count_if(given, &std::string_view::empty));
-    if (!given.empty()) {
-        EXPECT_EQ(lines.back(), given.back());
-    }
 }
 
 // The lines of `bytes` cut at every "\n", as a reader takes them from a buffer.

@@ -22,8 +22,6 @@ class LineViews {
   public:
     // Names as std::vector's, so that the code that takes any list of lines takes this one too.
     class const_iterator;
-    using value_type = std::string_view;
-    using size_type = std::size_t;
 
     LineViews() = default;
     template <class Iterator> LineViews(Iterator first, Iterator last) {
@@ -53,7 +51,6 @@ class LineViews {
             return LineApart(index);
         return {bases_[index / BlockLines] + place.offset, place.length};
     }
-    std::string_view back() const noexcept { return (*this)[size() - 1]; }
     const_iterator begin() const noexcept;
     const_iterator end() const noexcept;
 
